@@ -1,0 +1,50 @@
+#include <cstdio>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/scenario_runner.h"
+#include "engine/core/runtime.h"
+#include "scenes/assets.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+// The frame time of a headless run: fixed, so that the same script gives the same frames.
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+std::filesystem::path assetDirectory(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+  if (error) exe = std::filesystem::absolute(argv0);
+  return exe.parent_path() / "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = app::parseCommandLine(argc, argv);
+  if (auto* error = std::get_if<app::CommandLineError>(&parsed)) {
+    std::fprintf(stderr, "blockpaint: %s\n\n%s", error->message.c_str(), app::usage().c_str());
+    return 2;
+  }
+  const app::CommandLine& options = std::get<app::CommandLine>(parsed);
+  if (options.help) {
+    std::printf("%s", app::usage().c_str());
+    return 0;
+  }
+  try {
+    scenes::Assets assets(assetDirectory(argv[0]));
+    engine::Runtime runtime;
+    scenes::registerScenes(runtime, assets);
+    runtime.loadSceneNow(runtime.firstScene());
+    if (!options.headless) {
+      std::fprintf(stderr, "blockpaint: this build has no window yet; use --headless --script FILE\n");
+      return 2;
+    }
+    return app::runScenarioFile(runtime, *options.script,
+                                [&runtime] { runtime.frame(kHeadlessFrameSeconds); }, nullptr);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "blockpaint: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,205 @@
+#include "app/scenario_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "editor/edit_model.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/png.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "palettes/palitra_panel.h"
+#include "scenes/box_mesh.h"
+
+namespace app {
+
+namespace {
+
+// Taps of `click` use a finger of their own, so they never disturb a scripted touch.
+constexpr int kClickFinger = 9999;
+
+float toFloat(const std::string& s) { return std::stof(s); }
+int toInt(const std::string& s) { return std::stoi(s); }
+
+engine::Scene& sceneOf(engine::Runtime& runtime) {
+  if (runtime.scene() == nullptr) throw ScenarioFailure("no scene is loaded");
+  return *runtime.scene();
+}
+
+engine::GameObject& findObject(engine::Runtime& runtime, const std::string& path) {
+  engine::GameObject* object = sceneOf(runtime).find(path);
+  if (object == nullptr) throw ScenarioFailure("no object \"" + path + "\" in this scene");
+  return *object;
+}
+
+Program::Editor::Model& findModel(const std::string& which) {
+  auto* editModel = Program::Editor::EditModel::Singleton();
+  if (editModel == nullptr) throw ScenarioFailure("this scene has no models");
+  Program::Editor::Model* model = which == "skin"   ? editModel->SkinModel()
+                                  : which == "item" ? editModel->ItemModel()
+                                                    : editModel->BlockModel();
+  return *model;
+}
+
+engine::Camera& mainCamera(engine::Runtime& runtime) {
+  for (engine::Camera* camera : sceneOf(runtime).componentsOfType<engine::Camera>()) {
+    if (camera->isActiveAndEnabled()) return *camera;
+  }
+  throw ScenarioFailure("this scene has no active camera");
+}
+
+// The screen point of a point on a face of an object's box mesh.
+engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const ScenarioCommand& c) {
+  engine::GameObject& object = findObject(runtime, c.args[0]);
+  auto* filter = object.getComponent<engine::MeshFilter>();
+  if (filter == nullptr || !filter->mesh) throw ScenarioFailure("\"" + c.args[0] + "\" shows no mesh");
+  auto face = scenes::faceFromName(c.args[1]);
+  auto local = scenes::facePoint(*filter->mesh, *face, toFloat(c.args[2]), toFloat(c.args[3]));
+  if (!local) throw ScenarioFailure("\"" + c.args[0] + "\" has no " + c.args[1] + " face");
+  engine::Vec3 screen = mainCamera(runtime).worldToScreenPoint(object.transform().transformPoint(*local));
+  return {screen.x, screen.y};
+}
+
+void layoutCanvases(engine::Runtime& runtime) {
+  for (auto* canvas : sceneOf(runtime).componentsOfType<engine::ui::Canvas>()) {
+    canvas->layout(runtime.screen().width, runtime.screen().height);
+  }
+}
+
+std::string describeColor(engine::Color32 c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+         std::to_string(c.a) + ")";
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, FrameStep step, Screenshot screenshot)
+    : runtime_(runtime), step_(std::move(step)), screenshot_(std::move(screenshot)) {}
+
+void ScenarioRunner::run(const std::vector<ScenarioCommand>& commands) {
+  for (const ScenarioCommand& command : commands) {
+    try {
+      execute(command);
+    } catch (const ScenarioFailure& failure) {
+      throw ScenarioFailure(failure.what(), command.line);
+    } catch (const std::exception& error) {
+      throw ScenarioFailure(command.name + " failed: " + error.what(), command.line);
+    }
+  }
+}
+
+void ScenarioRunner::frames(int count) {
+  for (int i = 0; i < count; ++i) step_();
+}
+
+void ScenarioRunner::execute(const ScenarioCommand& c) {
+  engine::Input& input = runtime_.input();
+  const auto& a = c.args;
+  if (c.name == "size") {
+    if (toInt(a[0]) <= 0 || toInt(a[1]) <= 0) throw ScenarioFailure("the screen size must be positive");
+    runtime_.screen() = {toInt(a[0]), toInt(a[1])};
+  } else if (c.name == "scene") {
+    if (!runtime_.hasScene(toInt(a[0]))) throw ScenarioFailure("there is no scene " + a[0]);
+    runtime_.loadSceneNow(toInt(a[0]));
+  } else if (c.name == "frames") {
+    frames(toInt(a[0]));
+  } else if (c.name == "down") {
+    input.queueTouchDown(toInt(a[0]), {toFloat(a[1]), toFloat(a[2])});
+  } else if (c.name == "move") {
+    input.queueTouchMove(toInt(a[0]), {toFloat(a[1]), toFloat(a[2])});
+  } else if (c.name == "up") {
+    input.queueTouchUp(toInt(a[0]));
+  } else if (c.name == "click") {
+    engine::GameObject& object = findObject(runtime_, a[0]);
+    auto* rect = object.getComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) throw ScenarioFailure("\"" + a[0] + "\" is not a widget");
+    if (!object.activeInHierarchy()) throw ScenarioFailure("\"" + a[0] + "\" is switched off");
+    layoutCanvases(runtime_);
+    input.queueTouchDown(kClickFinger, rect->screenRect().center());
+    input.queueTouchUp(kClickFinger);
+    frames(2);
+  } else if (c.name == "down-on") {
+    input.queueTouchDown(0, screenPointOnFace(runtime_, c));
+  } else if (c.name == "move-on") {
+    input.queueTouchMove(0, screenPointOnFace(runtime_, c));
+  } else if (c.name == "select") {
+    auto* instruments = Program::UI::PalitraPanel::Instrument();
+    if (instruments == nullptr) throw ScenarioFailure("this scene has no tool selection (run a frame first)");
+    if (a[0] == "brush") instruments->TakePaint();
+    if (a[0] == "eyedropper") instruments->TakeColor();
+    if (a[0] == "fill") instruments->TakeFillColor();
+    if (a[0] == "eraser") instruments->TakeErase();
+    if (a[0] == "none") instruments->TakeNone();
+  } else if (c.name == "color") {
+    auto* slots = Program::UI::PalitraPanel::ColorList();
+    if (slots == nullptr || slots->GetCurrentItem() == nullptr) {
+      throw ScenarioFailure("this scene has no colour slots (run a frame first)");
+    }
+    slots->GetCurrentItem()->SetColor(engine::toColor(
+        {static_cast<std::uint8_t>(toInt(a[0])), static_cast<std::uint8_t>(toInt(a[1])),
+         static_cast<std::uint8_t>(toInt(a[2])), static_cast<std::uint8_t>(toInt(a[3]))}));
+  } else if (c.name == "active") {
+    findObject(runtime_, a[0]).setActive(a[1] == "on");
+  } else if (c.name == "save-texture") {
+    std::vector<std::uint8_t> png = engine::png::encode(*findModel(a[0]).GetTexture());
+    std::ofstream out(a[1], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out.flush()) throw ScenarioFailure("cannot write " + a[1]);
+  } else if (c.name == "expect-pixel") {
+    const engine::Texture& texture = *findModel(a[0]).GetTexture();
+    int x = toInt(a[1]);
+    int y = toInt(a[2]);
+    if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) {
+      throw ScenarioFailure("(" + a[1] + ", " + a[2] + ") lies outside the " + a[0] + "'s texture");
+    }
+    engine::Color32 want{static_cast<std::uint8_t>(toInt(a[3])), static_cast<std::uint8_t>(toInt(a[4])),
+                         static_cast<std::uint8_t>(toInt(a[5])), static_cast<std::uint8_t>(toInt(a[6]))};
+    engine::Color32 got = texture.getPixel32(x, y);
+    if (got != want) {
+      throw ScenarioFailure("the " + a[0] + "'s pixel (" + a[1] + ", " + a[2] + ") is " +
+                            describeColor(got) + ", expected " + describeColor(want));
+    }
+  } else if (c.name == "expect-log") {
+    const auto& lines = log_.lines();
+    for (std::size_t i = logRead_; i < lines.size(); ++i) {
+      if (lines[i].text == a[0]) {
+        logRead_ = i + 1;
+        return;
+      }
+    }
+    throw ScenarioFailure("the log has no line \"" + a[0] + "\" since the last expect-log");
+  } else if (c.name == "screenshot") {
+    if (!screenshot_) {
+      throw ScenarioFailure("this run has no renderer (--headless); run without --headless to take screenshots");
+    }
+    screenshot_(a[0]);
+  }
+}
+
+int runScenarioFile(engine::Runtime& runtime, const std::filesystem::path& script,
+                    ScenarioRunner::FrameStep step, ScenarioRunner::Screenshot screenshot) {
+  std::ifstream in(script, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot open the script\n", script.string().c_str());
+    return 2;
+  }
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto parsed = parseScenario(text);
+  if (auto* error = std::get_if<ScenarioSyntaxError>(&parsed)) {
+    std::fprintf(stderr, "%s:%d: %s\n", script.string().c_str(), error->line, error->message.c_str());
+    return 1;
+  }
+  ScenarioRunner runner(runtime, std::move(step), std::move(screenshot));
+  try {
+    runner.run(std::get<std::vector<ScenarioCommand>>(parsed));
+  } catch (const ScenarioFailure& failure) {
+    std::fprintf(stderr, "%s:%d: %s\n", script.string().c_str(), failure.line(), failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/scenario_script.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace app {
+
+// A command that cannot be carried out or an expectation that does not hold.
+class ScenarioFailure : public std::runtime_error {
+ public:
+  explicit ScenarioFailure(const std::string& message, int line = 0)
+      : std::runtime_error(message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// Drives the program through a parsed script: input goes through the same queues as a backend's,
+// and each frame is a real frame of the runtime.
+class ScenarioRunner {
+ public:
+  // Writes the frame last drawn to a PNG file; absent when there is no renderer.
+  using Screenshot = std::function<void(const std::filesystem::path&)>;
+  // Runs one frame of the program (the headless runner just ticks the runtime; the window also
+  // draws and presents).
+  using FrameStep = std::function<void()>;
+
+  ScenarioRunner(engine::Runtime& runtime, FrameStep step, Screenshot screenshot);
+
+  // Runs every command; throws ScenarioFailure naming the line at the first that fails.
+  void run(const std::vector<ScenarioCommand>& commands);
+
+ private:
+  void execute(const ScenarioCommand& command);
+  void frames(int count);
+
+  engine::Runtime& runtime_;
+  FrameStep step_;
+  Screenshot screenshot_;
+  engine::log::Capture log_;
+  std::size_t logRead_ = 0;
+};
+
+// Reads, parses and runs a script file; prints a failure as "FILE:LINE: message" and returns the
+// process exit code.
+int runScenarioFile(engine::Runtime& runtime, const std::filesystem::path& script,
+                    ScenarioRunner::FrameStep step, ScenarioRunner::Screenshot screenshot);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// One command of a scenario script: its line, its name and its arguments, already checked
+// against the command's signature.
+struct ScenarioCommand {
+  int line = 0;
+  std::string name;
+  std::vector<std::string> args;
+};
+
+struct ScenarioSyntaxError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses a whole script: one command a line, '#' starts a comment, blank lines are skipped.
+// Unknown commands, wrong argument counts and malformed numbers are reported with their line.
+std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(std::string_view text);
+
+// The command names with their arguments, for --help and error messages.
+std::string scenarioSynopsis();
+
+}  // namespace app

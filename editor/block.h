@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/model.h"
+
+namespace Program::Editor {
+
+// The 16 × 16 cube block.
+class Block : public Model {
+ public:
+  using Model::Model;
+
+  void ActiveEditorCallBack() override;
+  void DisableEditorCallBack() override;
+  engine::Vec2 GetSizeTexture() const override { return {16, 16}; }
+  float ScaleFactor() const override { return 1; }
+};
+
+}  // namespace Program::Editor

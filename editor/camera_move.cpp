@@ -1,0 +1,120 @@
+#include "editor/camera_move.h"
+
+#include <algorithm>
+
+#include "editor/default_camera.h"
+#include "editor/edit_model.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+
+namespace Program::Editor {
+
+namespace {
+
+// A stored start position within 1e-5 of the origin counts as not captured.
+bool Captured(engine::Vec2 p) { return p.sqrMagnitude() >= 9.9999994e-11f; }
+
+Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
+
+}  // namespace
+
+void CameraMove::onEnable() { DefaultCamera::ClickButton.add(this, &CameraMove::SetDefaultPosition); }
+
+void CameraMove::onDisable() {
+  DefaultCamera::ClickButton.remove(this, &CameraMove::SetDefaultPosition);
+}
+
+void CameraMove::update() {
+  const engine::Input& input = runtime().input();
+  int count = input.touchCount();
+  if (!isMove && count >= 1) {
+    engine::Ray ray = camera->screenPointToRay(input.touch(0).position);
+    bool onModel = engine::raycast(scene(), ray, engine::kInfinity,
+                                   engine::Layers::mask({"EditModel"}))
+                       .has_value();
+    if (!eventSystem->hasSelection() && !onModel && input.pointerWentDown()) {
+      startScrenPos = {};
+      startScrenPos2 = {};
+      isMove = true;
+    }
+  }
+  if (isMove) {
+    controll = count == 1 ? TypeControll::OneTouch
+               : count == 2 ? TypeControll::TwoTouch
+                            : TypeControll::None;
+  }
+  if (count == 0 && isMove) {
+    isMove = false;
+    controll = TypeControll::None;
+    startScrenPos = {};
+    startScrenPos2 = {};
+  }
+}
+
+void CameraMove::fixedUpdate() {
+  float dt = runtime().time().fixedDeltaTime;
+  int count = runtime().input().touchCount();
+  // A finger may lift between the frame that chose the gesture and this step; a step that would
+  // read a missing touch is skipped.
+  if (controll == TypeControll::OneTouch && count >= 1) TurnOneTouch(dt);
+  if (controll == TypeControll::TwoTouch && count >= 2) MoveTwoTouch(dt);
+  if (!Current().IsRotateCamera()) {
+    rotate = Current().GetDefaultRotate();
+    ApplyRotate();
+  }
+}
+
+void CameraMove::TurnOneTouch(float dt) {
+  engine::Vec2 t0 = runtime().input().touch(0).position;
+  if (!Captured(startScrenPos)) startScrenPos = t0;
+  engine::Vec2 d = t0 - startScrenPos;
+  startScrenPos = t0;
+  if (!Current().IsRotateCamera()) return;
+  rotate.x = std::clamp(rotate.x + d.y * speedRotate * dt, -90.0f, 90.0f);
+  rotate.y = rotate.y + d.x * speedRotate * dt;
+  ApplyRotate();
+}
+
+void CameraMove::MoveTwoTouch(float dt) {
+  const engine::Input& input = runtime().input();
+  engine::Vec2 t0 = input.touch(0).position;
+  engine::Vec2 t1 = input.touch(1).position;
+  if (!Captured(startScrenPos)) startScrenPos = t0;
+  if (!Captured(startScrenPos2)) startScrenPos2 = t1;
+  engine::Vec2 d0 = t0 - startScrenPos;
+  startScrenPos = t0;
+  engine::Vec2 d1 = t1 - startScrenPos2;
+  startScrenPos2 = t1;
+  float b = d1.x * d0.x + d1.y * d0.y;
+  if (b > 0.7f) {
+    if (d0.magnitude() > 2) {
+      engine::Transform& pivot = *cameraPos;
+      pivot.setPosition(pivot.position() + pivot.right() * ((d1.x + d0.x) * 0.5f) * speedMove * dt);
+      pivot.setPosition(pivot.position() - pivot.up() * ((d1.y + d0.y) * 0.5f) * speedMove * dt);
+    }
+  } else if (b < -0.7f) {
+    engine::Vec2 s = (t1 - t0).normalized();
+    engine::Vec2 m = d0.normalized();
+    float sm = engine::dot(s, m);
+    float z = camera->transform().localPosition().z;
+    if (sm > 0) z = std::clamp(z + speedScale * dt, limitScaleMin, limitScaleMax);
+    if (sm < 0) z = std::clamp(z - speedScale * dt, limitScaleMin, limitScaleMax);
+    if (sm != 0) camera->transform().setLocalPosition({0, 0, z});
+  }
+}
+
+void CameraMove::ApplyRotate() { cameraPos->setRotation(engine::Quat::euler(rotate)); }
+
+void CameraMove::SetDefaultPosition() {
+  rotate = {0, 0, 0};
+  isMove = false;
+  startScrenPos = {};
+  startScrenPos2 = {};
+  cameraPos->setRotation(engine::Quat::euler(Current().GetDefaultRotate()));
+  cameraPos->setPosition({0, 0, 0});
+  camera->transform().setLocalPosition({0, 0, limitScaleMax});
+  controll = TypeControll::None;
+}
+
+}  // namespace Program::Editor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/math/vector.h"
+#include "engine/ui/event_system.h"
+
+namespace Program::Editor {
+
+enum class TypeControll : std::int32_t { None = 0, OneTouch = 1, TwoTouch = 2 };
+
+// The orbit camera: one finger turns the pivot, two fingers dragged the same way slide it, two
+// fingers pinched or spread move the camera in and out. A gesture begins only on empty screen
+// space; while it lasts the painting tools stay idle.
+class CameraMove : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Set in the scene.
+  float speedRotate = 0;
+  float speedMove = 0;
+  float speedScale = 0;
+  float limitScaleMin = 0;
+  float limitScaleMax = 0;
+  engine::ui::EventSystem* eventSystem = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::Transform* cameraPos = nullptr;
+
+  bool IsBlock() const { return isMove; }
+  void SetDefaultPosition();
+
+  engine::Vec3 Rotate() const { return rotate; }
+  TypeControll Controll() const { return controll; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;
+  void fixedUpdate() override;
+
+ private:
+  void TurnOneTouch(float dt);
+  void MoveTwoTouch(float dt);
+  void ApplyRotate();
+
+  engine::Vec3 rotate;
+  engine::Vec2 startScrenPos;
+  engine::Vec2 startScrenPos2;
+  bool isMove = false;
+  TypeControll controll = TypeControll::None;
+};
+
+}  // namespace Program::Editor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+
+namespace Program::Editor {
+
+// The view's reset button: a click raises the class-wide ClickButton event.
+class DefaultCamera : public engine::Component {
+ public:
+  using Component::Component;
+
+  engine::ui::Button* button = nullptr;  // set in the scene
+
+  static inline engine::Event<> ClickButton;
+
+ protected:
+  void onStart() override {
+    button->onClick.add([] { ClickButton.raise(); });
+  }
+};
+
+}  // namespace Program::Editor

@@ -1,0 +1,54 @@
+#include "editor/edit_model.h"
+
+#include "palettes/palitra_panel.h"
+#include "program/singleton.h"
+#include "ui/menu_panel.h"
+
+namespace Program::Editor {
+
+using Registration = Program::Singleton<EditModel>;
+
+EditModel* EditModel::Singleton() { return Registration::Get(); }
+
+void EditModel::onCreate() { Registration::Register(*this); }
+
+void EditModel::onDestroy() { Registration::Unregister(*this); }
+
+void EditModel::onStart() {
+  TakeSkin();
+  UI::MenuPanel* menu = UI::MenuPanel::Singleton();
+  menu->EditBlock.add(this, &EditModel::TakeBlock);
+  menu->EditItem.add(this, &EditModel::TakeItem);
+  menu->EditPlayer.add(this, &EditModel::TakeSkin);
+  // Undo and redo step the history of the model being edited only: a hidden model's strokes are
+  // never undone unseen.
+  UI::PalitraPanel::History()->HistoryBack.add(this, &EditModel::Undo);
+  UI::PalitraPanel::History()->HistoryNext.add(this, &EditModel::Redo);
+}
+
+void EditModel::TakeSkin() {
+  currentModel = skinModel;
+  skinModel->ActiveEditor();
+  blockModel->DisableEditor();
+  itemModel->DisableEditor();
+}
+
+void EditModel::TakeItem() {
+  currentModel = itemModel;
+  itemModel->ActiveEditor();
+  blockModel->DisableEditor();
+  skinModel->DisableEditor();
+}
+
+void EditModel::TakeBlock() {
+  currentModel = blockModel;
+  blockModel->ActiveEditor();
+  skinModel->DisableEditor();
+  itemModel->DisableEditor();
+}
+
+void EditModel::Undo() { currentModel->BreakStory(); }
+
+void EditModel::Redo() { currentModel->NextStory(); }
+
+}  // namespace Program::Editor

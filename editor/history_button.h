@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace Program::Editor {
+
+// The undo and redo events, raised by the tool panel's buttons.
+class HistoryButton {
+ public:
+  engine::Event<> HistoryNext;
+  engine::Event<> HistoryBack;
+
+  void BackHistory() { HistoryBack.raise(); }
+  void NextHistory() { HistoryNext.raise(); }
+};
+
+}  // namespace Program::Editor

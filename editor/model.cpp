@@ -1,0 +1,117 @@
+#include "editor/model.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace Program::Editor {
+
+// A whole texture is copied pixel for pixel. Going through a PNG encoding and back, as the copy
+// of a picture is often made, gives the same 8-bit pixels, only slower.
+
+void Model::History::AddSotry(std::shared_ptr<Story> stroy) {
+  if (!stroy || !stroy->Save) return;
+  if (!stories_.empty() && currentStory_ < static_cast<int>(stories_.size()) - 1) {
+    ClearStory(currentStory_);
+  }
+  stories_.push_back(std::move(stroy));
+  currentStory_ = static_cast<int>(stories_.size()) - 1;
+  if (static_cast<int>(stories_.size()) > MaxStory) {
+    stories_.erase(stories_.begin());
+    currentStory_ = static_cast<int>(stories_.size()) - 1;
+  }
+  engine::log::info("Add");
+}
+
+void Model::History::NextStory(engine::Texture& texture) {
+  if (stories_.empty() || currentStory_ >= static_cast<int>(stories_.size()) - 1) return;
+  ++currentStory_;
+  texture.copyFrom(*stories_[currentStory_]->Save);
+  texture.apply();
+  engine::log::info("Next");
+}
+
+void Model::History::BreakSory(engine::Texture& texture) {
+  if (currentStory_ < 1 || stories_.empty()) return;
+  --currentStory_;
+  texture.copyFrom(*stories_[currentStory_]->Save);
+  texture.apply();
+  engine::log::info("Back");
+}
+
+void Model::History::ClearStory(int num) {
+  if (num + 1 < static_cast<int>(stories_.size())) stories_.resize(num + 1);
+}
+
+void Model::History::ClearStory() {
+  stories_.clear();
+  currentStory_ = 0;
+}
+
+void Model::onCreate() {
+  if (!texture) CreateNewTexture();
+}
+
+engine::Vec2Int Model::SizeInPixels() const {
+  engine::Vec2 size = GetSizeTexture();
+  return {static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void Model::CreateNewTexture() {
+  engine::Vec2Int size = SizeInPixels();
+  texture = std::make_shared<engine::Texture>(size.x, size.y);
+  if (defaultTexture && defaultTexture->width() == size.x && defaultTexture->height() == size.y) {
+    texture->copyFrom(*defaultTexture);
+  }
+  texture->setFilterMode(engine::FilterMode::Point);
+  texture->apply();
+  for (engine::MeshRenderer* renderer : meshRenderers) {
+    renderer->material.mainTexture = texture;
+    renderer->material.setTexture("_EmissionMap", texture);
+  }
+  CreateNewHistory();
+}
+
+void Model::UpdateTexture(const std::vector<engine::Vec2Int>& points,
+                          const std::vector<engine::Color>& colors) {
+  if (points.empty() || points.size() != colors.size() || !texture) return;
+  for (std::size_t i = 0; i < points.size(); ++i) texture->setPixel(points[i].x, points[i].y, colors[i]);
+  texture->apply();
+}
+
+void Model::LoadTexture(const engine::Texture& texture2D) {
+  engine::Vec2 size = GetSizeTexture();
+  engine::Vec2 given{static_cast<float>(texture2D.width()), static_cast<float>(texture2D.height())};
+  if (!engine::nearlyEqual(given, size)) return;
+  texture->copyFrom(texture2D);
+  texture->apply();
+  CreateNewHistory();
+}
+
+std::vector<engine::MeshPtr> Model::GetMeshs() const {
+  std::vector<engine::MeshPtr> meshes;
+  for (engine::MeshRenderer* renderer : meshRenderers) {
+    auto* filter = renderer->gameObject().getComponent<engine::MeshFilter>();
+    meshes.push_back(filter != nullptr ? filter->mesh : nullptr);
+  }
+  return meshes;
+}
+
+engine::Vec3 Model::Position() const { return transform().position(); }
+
+void Model::StartWriteHistory() {
+  if (isWriteHistory_) return;
+  isWriteHistory_ = true;
+  storyWrite = std::make_shared<Story>();
+}
+
+void Model::StopWriteHistory() {
+  if (!isWriteHistory_ || !storyWrite) return;
+  isWriteHistory_ = false;
+  engine::Vec2Int size = SizeInPixels();
+  storyWrite->Save = std::make_shared<engine::Texture>(size.x, size.y);
+  storyWrite->Save->copyFrom(*texture);
+  history.AddSotry(std::move(storyWrite));
+  storyWrite = nullptr;
+}
+
+}  // namespace Program::Editor

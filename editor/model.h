@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/math/vector.h"
+
+namespace Program::Editor {
+
+class UV;
+
+// A model whose texture is painted: it owns the texture, shows it on its meshes, applies pixel
+// writes, loads pictures of its size and keeps the undo history of its strokes.
+class Model : public engine::Component {
+ public:
+  using Component::Component;
+
+  // One history record: a snapshot of the texture taken when a stroke ends.
+  class Story {
+   public:
+    engine::TexturePtr Save;
+  };
+
+  // The last few snapshots of one model, oldest first.
+  class History {
+   public:
+    static constexpr int MaxStory = 5;
+
+    int CurrentStory() const { return currentStory_; }
+    const std::vector<std::shared_ptr<Story>>& stories() const { return stories_; }
+
+    // Appends a closed record, dropping what redo could still reach and the oldest beyond MaxStory.
+    void AddSotry(std::shared_ptr<Story> stroy);
+    // Redo: shows the next snapshot in the texture.
+    void NextStory(engine::Texture& texture);
+    // Undo: shows the previous snapshot in the texture.
+    void BreakSory(engine::Texture& texture);
+    // Removes every record after index num.
+    void ClearStory(int num);
+    void ClearStory();
+
+   private:
+    std::vector<std::shared_ptr<Story>> stories_;
+    int currentStory_ = 0;
+  };
+
+  // Set in the scene.
+  engine::Transform* baseModel = nullptr;
+  std::vector<engine::MeshRenderer*> meshRenderers;
+  engine::TexturePtr defaultTexture;
+  UV* uv = nullptr;
+
+  void CreateNewTexture();
+  void UpdateTexture(const std::vector<engine::Vec2Int>& points,
+                     const std::vector<engine::Color>& colors);
+  void LoadTexture(const engine::Texture& texture2D);
+
+  engine::TexturePtr GetTexture() const { return texture; }
+  UV* GetUv() const { return uv; }
+  std::vector<engine::MeshPtr> GetMeshs() const;
+
+  void ActiveEditor() { ActiveEditorCallBack(); }
+  void DisableEditor() { DisableEditorCallBack(); }
+
+  bool IsWriteHistory() const { return isWriteHistory_; }
+  void StartWriteHistory();
+  void StopWriteHistory();
+  void NextStory() { history.NextStory(*texture); }
+  void BreakStory() { history.BreakSory(*texture); }
+  const History& GetHistory() const { return history; }
+
+  virtual void ActiveEditorCallBack() {}
+  virtual void DisableEditorCallBack() {}
+  virtual bool IsRotateCamera() const { return true; }
+  virtual engine::Vec3 GetDefaultRotate() const { return {0, 0, 0}; }
+  virtual engine::Vec2 GetSizeTexture() const = 0;
+  virtual engine::Vec3 Position() const;
+  virtual float ScaleFactor() const = 0;
+
+ protected:
+  void onCreate() override;
+
+ private:
+  void CreateNewHistory() { history = History{}; }
+  engine::Vec2Int SizeInPixels() const;
+
+  engine::TexturePtr texture;
+  History history;
+  bool isWriteHistory_ = false;
+  std::shared_ptr<Story> storyWrite;
+};
+
+}  // namespace Program::Editor

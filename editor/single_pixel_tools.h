@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/tassel.h"
+
+namespace Program::Editor {
+
+// The brush: writes the selected slot's colour into the pixel under the finger.
+class PaintTassel : public Tassel {
+ public:
+  using Tassel::Tassel;
+
+ protected:
+  void SetParams() override;
+  void Work(const engine::RaycastHit& hit) override;
+  void WorkUV(engine::Vec2 pos) override;
+};
+
+// The eraser: writes transparent white, (1, 1, 1, 0).
+class Erase : public Tassel {
+ public:
+  using Tassel::Tassel;
+
+ protected:
+  void SetParams() override;
+  void Work(const engine::RaycastHit& hit) override;
+  void WorkUV(engine::Vec2 pos) override;
+};
+
+// The eyedropper: makes the pixel's colour the selected slot's colour; never records history.
+class TakeColor : public Tassel {
+ public:
+  using Tassel::Tassel;
+
+ protected:
+  void SetParams() override;
+  void Work(const engine::RaycastHit& hit) override;
+  void WorkUV(engine::Vec2 pos) override;
+};
+
+// The pixel under a hit on a texture of the given size: each product truncated toward zero.
+engine::Vec2Int PixelOfHit(engine::Vec2 textureCoord, int width, int height);
+// The texel that the UV view names.
+engine::Vec2Int PixelOfUV(engine::Vec2 pos);
+
+}  // namespace Program::Editor

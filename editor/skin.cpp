@@ -1,0 +1,56 @@
+#include "editor/skin.h"
+
+#include "engine/core/game_object.h"
+#include "ui/body_panel.h"
+
+namespace Program::Editor {
+
+using UI::BodyPanel;
+
+namespace {
+void setActive(engine::Transform* part, bool active) { part->gameObject().setActive(active); }
+}  // namespace
+
+engine::Vec3 Skin::Position() const { return transform().position() - engine::Vec3{0, 1.071f, 0}; }
+
+void Skin::ActiveEditorCallBack() {
+  baseModel->gameObject().setActive(true);
+  BodyPanel::Parts()->EditBodyParts.add(this, &Skin::UpdateMesh);
+  BodyPanel::LayerDown()->EditAction.add(this, &Skin::UpdateMesh);
+  UpdateMesh();
+}
+
+void Skin::DisableEditorCallBack() {
+  BodyPanel::Parts()->EditBodyParts.remove(this, &Skin::UpdateMesh);
+  BodyPanel::LayerDown()->EditAction.remove(this, &Skin::UpdateMesh);
+  baseModel->gameObject().setActive(false);
+}
+
+void Skin::UpdateMesh() {
+  bool onlyLower = BodyPanel::LayerDown()->Enable();
+  SetActiveDown(true);
+  SetActiveUp(!onlyLower);
+  const UI::BodyParts& parts = *BodyPanel::Parts();
+  struct Part {
+    bool shown;
+    engine::Transform* lower;
+    engine::Transform* upper;
+  };
+  for (const Part& part : {Part{parts.IsHead(), headD, head}, Part{parts.IsBody(), bodyD, body},
+                           Part{parts.IsLHand(), lhandD, lhand}, Part{parts.IsRHand(), rhandD, rhand},
+                           Part{parts.IsLFut(), lfutD, lfut}, Part{parts.IsRFut(), rfutD, rfut}}) {
+    if (part.shown) continue;
+    setActive(part.lower, false);
+    setActive(part.upper, false);
+  }
+}
+
+void Skin::SetActiveDown(bool isActive) {
+  for (engine::Transform* part : {headD, bodyD, lhandD, rhandD, lfutD, rfutD}) setActive(part, isActive);
+}
+
+void Skin::SetActiveUp(bool isActive) {
+  for (engine::Transform* part : {head, body, lhand, rhand, lfut, rfut}) setActive(part, isActive);
+}
+
+}  // namespace Program::Editor

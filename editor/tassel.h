@@ -1,0 +1,53 @@
+#pragma once
+
+#include "editor/instruments.h"
+#include "engine/core/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/ui/event_system.h"
+
+namespace Program::Editor {
+
+class CameraMove;
+
+// The frame loop that every painting tool runs: whether the tool acts in this frame, what lies
+// under the finger (a point on the current model, or a texel of the open UV view), the history
+// record of a stroke, and the paint sound. A tool says what it does through Work and WorkUV.
+class Tassel : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Set in the scene.
+  CameraMove* moveCamera = nullptr;
+  engine::ui::EventSystem* eventSystem = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::LayerMask mask;
+
+  Instrument TypeInstrument() const { return typeInstrument; }
+
+ protected:
+  // When the tool starts: says which selection value it answers to and whether it records history.
+  virtual void SetParams() = 0;
+  // Acts on a hit on the current model; called in every engaged frame with a finger on it.
+  virtual void Work(const engine::RaycastHit& hit) = 0;
+  // Acts on a whole-number texel (x, y) of the open UV view.
+  virtual void WorkUV(engine::Vec2 pos) = 0;
+
+  void SetTypeInstrument(Instrument instrument) { typeInstrument = instrument; }
+  void SetIsSaveHistory(bool isSave) { isSaveHistory = isSave; }
+
+  void onStart() override { SetParams(); }
+  void update() override;
+
+ private:
+  bool IsEngaged(bool uvOpen) const;
+  void OpenRecordIfTouchBegan();
+  void CloseRecord();
+
+  bool isWriteHistory = false;
+  bool isSaveHistory = false;
+  Instrument typeInstrument = Instrument::None;
+};
+
+}  // namespace Program::Editor

@@ -1,0 +1,41 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine::log {
+
+namespace {
+std::vector<Capture*>& captures() {
+  static std::vector<Capture*> all;
+  return all;
+}
+}  // namespace
+
+Capture::Capture() { captures().push_back(this); }
+
+Capture::~Capture() { std::erase(captures(), this); }
+
+std::vector<std::string> Capture::texts() const {
+  std::vector<std::string> out;
+  out.reserve(lines_.size());
+  for (const Line& line : lines_) out.push_back(line.text);
+  return out;
+}
+
+void write(Level level, std::string_view text) {
+  bool silent = false;
+  for (Capture* capture : captures()) {
+    capture->lines_.push_back({level, std::string(text)});
+    silent = silent || capture->silent_;
+  }
+  if (!silent) {
+    std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "",
+                 static_cast<int>(text.size()), text.data());
+  }
+}
+
+void info(std::string_view text) { write(Level::Info, text); }
+void error(std::string_view text) { write(Level::Error, text); }
+
+}  // namespace engine::log

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/weak.h"
+
+namespace engine {
+
+// Base of everything that lives in a scene: a name, and a token for weak "still exists" handles.
+class Object : public Watchable {
+ public:
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  // "name (Type)", the text the log shows for an object.
+  std::string describe() const;
+
+ protected:
+  explicit Object(std::string name) : name_(std::move(name)) {}
+
+ private:
+  std::string name_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/core/runtime.h"
+
+#include "engine/core/log.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+void Runtime::registerScene(int buildIndex, SceneBuilder builder) {
+  builders_[buildIndex] = std::move(builder);
+}
+
+int Runtime::firstScene() const {
+  if (builders_.empty()) throw std::logic_error("no scene is registered");
+  return builders_.begin()->first;
+}
+
+void Runtime::loadScene(int buildIndex) {
+  if (!hasScene(buildIndex)) {
+    throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  }
+  pendingLoad_ = buildIndex;
+}
+
+void Runtime::loadSceneNow(int buildIndex) {
+  auto builder = builders_.find(buildIndex);
+  if (builder == builders_.end()) {
+    throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  }
+  pendingLoad_.reset();
+  scene_.reset();  // destroys every component of the previous scene
+  inputHandler_ = nullptr;
+  scene_ = std::make_unique<Scene>(*this, buildIndex);
+  builder->second(*scene_);
+  scene_->bringToLife();
+}
+
+void Runtime::frame(float deltaTime) {
+  time_.deltaTime = deltaTime;
+  time_.time += deltaTime;
+  ++time_.frameCount;
+  input_.beginFrame();
+  if (scene_ != nullptr) {
+    if (inputHandler_ != nullptr) {
+      try {
+        inputHandler_->handleFrameInput();
+      } catch (const std::exception& e) {
+        log::error(std::string("user interface: ") + e.what());
+      }
+    }
+    scene_->runStarts();
+    scene_->runUpdates();
+    accumulator_ += deltaTime;
+    int steps = 0;
+    while (accumulator_ >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+      scene_->runFixedUpdates();
+      accumulator_ -= time_.fixedDeltaTime;
+      ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) accumulator_ = 0;
+    scene_->runLateUpdates();
+    if (renderer_ != nullptr) renderer_->render(*scene_, screen_);
+    scene_->flushDestroyed();
+  }
+  if (pendingLoad_) loadSceneNow(*pendingLoad_);
+}
+
+}  // namespace engine

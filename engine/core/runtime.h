@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+struct Time {
+  float deltaTime = 0;             // seconds since the previous frame
+  float fixedDeltaTime = 0.02f;    // the fixed step
+  double time = 0;                 // seconds since the runtime started
+  long frameCount = 0;
+};
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+};
+
+// Draws a frame of the scene; the real program has a GL renderer, tests have none.
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void render(Scene& scene, const Screen& screen) = 0;
+};
+
+// The hook through which the runtime lets the user-interface event system see a frame's input
+// before the per-frame updates.
+class FrameInputHandler {
+ public:
+  virtual ~FrameInputHandler() = default;
+  virtual void handleFrameInput() = 0;
+};
+
+// Scenes by build index, the frame loop and the services that components reach.
+class Runtime {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  void registerScene(int buildIndex, SceneBuilder builder);
+  bool hasScene(int buildIndex) const { return builders_.contains(buildIndex); }
+  // The lowest registered build index: the scene a program opens on.
+  int firstScene() const;
+  // Loads at the end of the current frame; the previous scene's components are all destroyed.
+  void loadScene(int buildIndex);
+  // Loads at once, outside a frame (the first scene).
+  void loadSceneNow(int buildIndex);
+  Scene* scene() const { return scene_.get(); }
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // One frame: input, the event system, updates, fixed steps, late updates, render, deferred
+  // destruction, then a pending scene load.
+  void frame(float deltaTime);
+
+  Input& input() { return input_; }
+  const Time& time() const { return time_; }
+  void setFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
+  Screen& screen() { return screen_; }
+  void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+
+  // The event system of the running scene registers itself here while it is enabled.
+  void setFrameInputHandler(FrameInputHandler* handler) { inputHandler_ = handler; }
+  FrameInputHandler* frameInputHandler() const { return inputHandler_; }
+
+ private:
+  // At most this many fixed steps run in one frame, so a long stall does not snowball.
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
+  std::map<int, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> pendingLoad_;
+  Input input_;
+  Time time_;
+  Screen screen_;
+  float accumulator_ = 0;
+  bool quitRequested_ = false;
+  FrameRenderer* renderer_ = nullptr;
+  FrameInputHandler* inputHandler_ = nullptr;
+};
+
+}  // namespace engine

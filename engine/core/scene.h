@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+class Runtime;
+
+// The objects of one loaded scene and the calls of their components' lifecycle.
+class Scene {
+ public:
+  Scene(Runtime& runtime, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Runtime& runtime() const { return runtime_; }
+  int buildIndex() const { return buildIndex_; }
+
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+
+  // Destruction is deferred to the end of the frame: until then the object stays, but its
+  // components get no more calls except onDisable and onDestroy.
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+
+  // An object by name, or by a path of names joined by '/' from a root object. Finds inactive
+  // objects too.
+  GameObject* find(std::string_view path) const;
+  std::vector<GameObject*> roots() const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  template <class T>
+  std::vector<T*> componentsOfType() const {
+    std::vector<T*> found;
+    for (Component* component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && !component->destroyed_) {
+        found.push_back(typed);
+      }
+    }
+    return found;
+  }
+
+  // Called by the runtime, in the frame's order.
+  void bringToLife();
+  void runStarts();
+  void runUpdates();
+  void runFixedUpdates();
+  void runLateUpdates();
+  void flushDestroyed();
+
+  // Called when an object or component changes its active or enabled state.
+  void refreshLiveness(GameObject& object);
+  void refreshLiveness(Component& component);
+  void componentAdded(Component& component);
+
+ private:
+  template <class Hook>
+  void callEachLive(Hook hook);
+  void markDestroyed(GameObject& object);
+  void retire(Component& component);
+  void erase(GameObject& object);
+
+  Runtime& runtime_;
+  int buildIndex_;
+  bool alive_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // in creation order
+  std::vector<GameObject*> pendingObjects_;
+  std::vector<Component*> pendingComponents_;
+};
+
+}  // namespace engine

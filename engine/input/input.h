@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;       // screen pixels, origin bottom-left, y up
+  Vec2 deltaPosition;  // movement since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Touches and the primary pointer, as seen by one frame. Backends and scripts queue events; each
+// frame takes the events that happened since the previous one. A touch that ends is still listed
+// in the frame in which it ends (phase Ended) and gone in the next. A finger that goes down and up
+// between two frames is seen down in one frame and up in the next, so no tap is lost.
+class Input {
+ public:
+  // The finger id that the mouse's left button drives: the mouse is touch 0 and the primary pointer.
+  static constexpr int kMouseFinger = -1;
+
+  void queueTouchDown(int fingerId, Vec2 position);
+  void queueTouchMove(int fingerId, Vec2 position);
+  void queueTouchUp(int fingerId);
+  void queueMouseDown(MouseButton button, Vec2 position);
+  void queueMouseMove(Vec2 position);
+  void queueMouseUp(MouseButton button);
+  void queueWheel(float steps);
+
+  // Applies the queued events that belong to the new frame.
+  void beginFrame();
+
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int index) const { return touches_.at(index); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  const Touch* findTouch(int fingerId) const;
+
+  Vec2 pointerPosition() const { return pointerPosition_; }
+  bool pointerWentDown() const { return pointerDown_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerWentUp() const { return pointerUp_; }
+
+  bool mouseButtonHeld(MouseButton button) const { return mouseHeld_[index(button)]; }
+  float wheelSteps() const { return wheel_; }
+
+ private:
+  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, Wheel };
+  struct Event {
+    Kind kind;
+    int fingerId = 0;
+    MouseButton button = MouseButton::Left;
+    Vec2 position;
+    float steps = 0;
+  };
+  static int index(MouseButton b) { return static_cast<int>(b); }
+  // False when the event must wait for the next frame (its finger already began or ended in this one).
+  bool apply(const Event& event);
+  Touch* find(int fingerId);
+
+  std::deque<Event> queue_;
+  std::vector<Touch> touches_;
+  int primaryFinger_ = 0;
+  bool hasPrimary_ = false;
+  Vec2 pointerPosition_;
+  bool pointerDown_ = false;
+  bool pointerHeld_ = false;
+  bool pointerUp_ = false;
+  bool mouseHeld_[3] = {false, false, false};
+  float wheel_ = 0;
+};
+
+}  // namespace engine

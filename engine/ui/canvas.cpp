@@ -1,0 +1,30 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace engine::ui {
+
+namespace {
+void layoutChildren(Transform& parent, const Rect& parentRect) {
+  for (Transform* child : parent.children()) {
+    auto* rt = child->gameObject().getComponent<RectTransform>();
+    if (rt == nullptr) continue;
+    rt->layout(parentRect);
+    layoutChildren(*child, rt->rect());
+  }
+}
+}  // namespace
+
+void Canvas::layout(int screenWidth, int screenHeight) {
+  float shortSide = static_cast<float>(std::max(1, std::min(screenWidth, screenHeight)));
+  scale_ = shortSide / referenceShortSide;
+  Transform& t = transform();
+  t.setLocalPosition({0, 0, 0});
+  t.setLocalScale({scale_, scale_, 1});
+  Rect own{{0, 0}, {screenWidth / scale_, screenHeight / scale_}};
+  layoutChildren(t, own);
+}
+
+}  // namespace engine::ui

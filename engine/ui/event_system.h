@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/weak.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+
+namespace engine::ui {
+
+// Routes the primary pointer to the widgets of the scene's canvases. The selected element is set
+// when the pointer goes down on a selectable widget and cleared when it goes down anywhere else;
+// it stays selected after the pointer lifts.
+class EventSystem : public Component, public FrameInputHandler {
+ public:
+  using Component::Component;
+
+  GameObject* selected() const { return selected_.get(); }
+  bool hasSelection() const { return selected() != nullptr; }
+
+  // The topmost image that takes presses under a screen point, on any canvas of the scene.
+  Image* imageAt(Vec2 screenPoint) const;
+  // The selectable widget that a press at the point would reach, if any.
+  Selectable* selectableAt(Vec2 screenPoint) const;
+
+  void handleFrameInput() override;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void layoutCanvases() const;
+
+  Weak<GameObject> selected_;
+  Weak<Selectable> pressed_;
+};
+
+}  // namespace engine::ui

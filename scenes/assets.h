@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics/texture.h"
+#include "palettes/palitra.h"
+
+namespace scenes {
+
+// The read-only data the scenes are built from. A missing or damaged file is an error that names
+// the file, since the program cannot build its scenes without it.
+class Assets {
+ public:
+  explicit Assets(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+  const std::filesystem::path& directory() const { return directory_; }
+  nlohmann::json json(const std::string& relativePath) const;
+  engine::TexturePtr texture(const std::string& relativePath) const;
+  std::shared_ptr<const PalitraDataBase> palettes() const;
+
+ private:
+  std::filesystem::path directory_;
+};
+
+// A colour written "#RRGGBB" or "#RRGGBBAA".
+engine::Color parseColor(const std::string& text);
+
+}  // namespace scenes

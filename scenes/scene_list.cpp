@@ -1,0 +1,15 @@
+#include "scenes/scene_list.h"
+
+#include "engine/physics/layers.h"
+#include "scenes/editor_scene.h"
+
+namespace scenes {
+
+void registerScenes(engine::Runtime& runtime, const Assets& assets) {
+  nlohmann::json project = assets.json("project.json");
+  engine::Layers::define(project.at("layers").get<std::vector<std::string>>());
+  runtime.setFixedDeltaTime(project.at("fixedDeltaTime").get<float>());
+  runtime.registerScene(kEditorScene, [&assets](engine::Scene& scene) { buildEditorScene(scene, assets); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/runtime.h"
+#include "scenes/assets.h"
+
+namespace scenes {
+
+inline constexpr int kEditorScene = 1;
+
+// Applies the project's settings (layers, fixed step) and registers every scene by build index.
+// The assets must outlive the runtime's use of the scenes.
+void registerScenes(engine::Runtime& runtime, const Assets& assets);
+
+}  // namespace scenes

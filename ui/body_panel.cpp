@@ -1,0 +1,51 @@
+#include "ui/body_panel.h"
+
+#include "engine/core/game_object.h"
+#include "program/singleton.h"
+
+namespace Program::UI {
+
+using Registration = Program::Singleton<BodyPanel>;
+
+BodyPanel* BodyPanel::Singleton() { return Registration::Get(); }
+
+void BodyPanel::onCreate() {
+  if (!Registration::Register(*this)) return;
+  layerDown_ = std::make_unique<DownLayer>();
+  parts_ = std::make_unique<BodyParts>();
+  startRender_ = std::make_unique<Render>();
+  uvEditor_ = std::make_unique<Editor::UVPanel>();
+
+  renderButton->onClick.add([] { StartRender()->StartRender(); });
+  layerDownButton->onClick.add([] { LayerDown()->SetEnable(!LayerDown()->Enable()); });
+
+  struct PartButton {
+    engine::ui::Button* button;
+    engine::ui::Image* marker;
+    void (BodyPanel::*toggle)();
+    bool (BodyParts::*shown)() const;
+  };
+  for (const PartButton& part : {
+           PartButton{headButton, headImage, &BodyPanel::SetHead, &BodyParts::IsHead},
+           PartButton{bodyButton, bodyImage, &BodyPanel::SetBody, &BodyParts::IsBody},
+           PartButton{lhandButton, lhandImage, &BodyPanel::SetLHand, &BodyParts::IsLHand},
+           PartButton{rhandButton, rhandImage, &BodyPanel::SetRHand, &BodyParts::IsRHand},
+           PartButton{lfutButton, lfutImage, &BodyPanel::SetLFut, &BodyParts::IsLFut},
+           PartButton{rfutButton, rfutImage, &BodyPanel::SetRFut, &BodyParts::IsRFut},
+       }) {
+    part.button->onClick.add([this, part] {
+      (this->*part.toggle)();
+      part.marker->gameObject().setActive(!(Parts()->*part.shown)());
+    });
+    part.marker->gameObject().setActive(!(Parts()->*part.shown)());
+  }
+}
+
+void BodyPanel::onDestroy() {
+  if (!Registration::Unregister(*this)) return;
+  layerDown_.reset();
+  parts_.reset();
+  startRender_.reset();
+}
+
+}  // namespace Program::UI

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "editor/uv_panel.h"
+#include "engine/core/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "ui/body_parts.h"
+
+namespace Program::UI {
+
+// The skin's panel: buttons that hide or show each body part (with a marker while hidden), switch
+// the outer layer, open the UV view and carry the skin to the preview. It publishes the holders
+// that the skin, the preview hand-off and the tools read.
+class BodyPanel : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Set in the scene.
+  engine::ui::Button* renderButton = nullptr;
+  engine::ui::Button* layerDownButton = nullptr;
+  engine::ui::Button* openUV = nullptr;
+  engine::ui::Button* headButton = nullptr;
+  engine::ui::Image* headImage = nullptr;
+  engine::ui::Button* bodyButton = nullptr;
+  engine::ui::Image* bodyImage = nullptr;
+  engine::ui::Button* lhandButton = nullptr;
+  engine::ui::Image* lhandImage = nullptr;
+  engine::ui::Button* rhandButton = nullptr;
+  engine::ui::Image* rhandImage = nullptr;
+  engine::ui::Button* lfutButton = nullptr;
+  engine::ui::Image* lfutImage = nullptr;
+  engine::ui::Button* rfutButton = nullptr;
+  engine::ui::Image* rfutImage = nullptr;
+
+  static DownLayer* LayerDown() { return layerDown_.get(); }
+  static BodyParts* Parts() { return parts_.get(); }
+  static Render* StartRender() { return startRender_.get(); }
+  // Kept after the panel is gone, until the next body panel replaces it.
+  static Editor::UVPanel* UVEditor() { return uvEditor_.get(); }
+  static BodyPanel* Singleton();
+
+ protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+ private:
+  void SetHead() { Parts()->SetIsHead(!Parts()->IsHead()); }
+  void SetBody() { Parts()->SetIsBody(!Parts()->IsBody()); }
+  void SetLHand() { Parts()->SetIsLHand(!Parts()->IsLHand()); }
+  void SetRHand() { Parts()->SetIsRHand(!Parts()->IsRHand()); }
+  void SetLFut() { Parts()->SetIsLFut(!Parts()->IsLFut()); }
+  void SetRFut() { Parts()->SetIsRFut(!Parts()->IsRFut()); }
+
+  static inline std::unique_ptr<DownLayer> layerDown_;
+  static inline std::unique_ptr<BodyParts> parts_;
+  static inline std::unique_ptr<Render> startRender_;
+  static inline std::unique_ptr<Editor::UVPanel> uvEditor_;
+};
+
+}  // namespace Program::UI

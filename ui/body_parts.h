@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace Program::UI {
+
+// Which body parts of the skin are shown; every set raises EditBodyParts, changed or not.
+class BodyParts {
+ public:
+  engine::Event<> EditBodyParts;
+
+  bool IsHead() const { return _isHead; }
+  bool IsBody() const { return _isBody; }
+  bool IsLHand() const { return _isLHand; }
+  bool IsRHand() const { return _isRHand; }
+  bool IsLFut() const { return _isLFut; }
+  bool IsRFut() const { return _isRFut; }
+  void SetIsHead(bool value) { Set(_isHead, value); }
+  void SetIsBody(bool value) { Set(_isBody, value); }
+  void SetIsLHand(bool value) { Set(_isLHand, value); }
+  void SetIsRHand(bool value) { Set(_isRHand, value); }
+  void SetIsLFut(bool value) { Set(_isLFut, value); }
+  void SetIsRFut(bool value) { Set(_isRFut, value); }
+
+ private:
+  void Set(bool& flag, bool value) {
+    flag = value;
+    EditBody();
+  }
+  void EditBody() { EditBodyParts.raise(); }
+
+  bool _isHead = true;
+  bool _isBody = true;
+  bool _isLHand = true;
+  bool _isRHand = true;
+  bool _isLFut = true;
+  bool _isRFut = true;
+};
+
+// Whether only the skin's lower layer is shown; every set raises EditAction.
+class DownLayer {
+ public:
+  engine::Event<> EditAction;
+
+  bool Enable() const { return _enable; }
+  void SetEnable(bool value) {
+    _enable = value;
+    EditAction.raise();
+  }
+
+ private:
+  bool _enable = false;
+};
+
+// The request to carry the skin into the preview scene.
+class Render {
+ public:
+  engine::Event<> StartRenderEvent;
+  void StartRender() { StartRenderEvent.raise(); }
+};
+
+}  // namespace Program::UI
