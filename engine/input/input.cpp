@@ -21,6 +21,16 @@ void Input::queueMouseUp(MouseButton button) { queue_.push_back({Kind::MouseUp, 
 void Input::queueWheel(float steps) {
   queue_.push_back({Kind::Wheel, 0, MouseButton::Left, {}, steps});
 }
+void Input::queueKeyDown(KeyPress press) {
+  Event e{Kind::KeyDown};
+  e.key = press;
+  queue_.push_back(std::move(e));
+}
+void Input::queueText(std::string utf8) {
+  Event e{Kind::Text};
+  e.text = std::move(utf8);
+  queue_.push_back(std::move(e));
+}
 
 Touch* Input::find(int fingerId) {
   auto it = std::find_if(touches_.begin(), touches_.end(),
@@ -42,6 +52,8 @@ void Input::beginFrame() {
   pointerDown_ = false;
   pointerUp_ = false;
   wheel_ = 0;
+  keys_.clear();
+  text_.clear();
   while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
   if (hasPrimary_) {
     if (const Touch* primary = find(primaryFinger_)) pointerPosition_ = primary->position;
@@ -65,6 +77,12 @@ bool Input::apply(const Event& e) {
       return true;
     case Kind::Wheel:
       wheel_ += e.steps;
+      return true;
+    case Kind::KeyDown:
+      keys_.push_back(e.key);
+      return true;
+    case Kind::Text:
+      text_ += e.text;
       return true;
     case Kind::TouchDown: {
       if (Touch* t = find(e.fingerId)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -18,6 +19,20 @@ struct Touch {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The keys the program reacts to: the letters, and the keys that edit a line of text.
+enum class Key {
+  Unknown, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+
+struct KeyPress {
+  Key key = Key::Unknown;
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  friend bool operator==(KeyPress, KeyPress) = default;
+};
+
 // Touches and the primary pointer, as seen by one frame. Backends and scripts queue events; each
 // frame takes the events that happened since the previous one. A touch that ends is still listed
 // in the frame in which it ends (phase Ended) and gone in the next. A finger that goes down and up
@@ -34,6 +49,9 @@ class Input {
   void queueMouseMove(Vec2 position);
   void queueMouseUp(MouseButton button);
   void queueWheel(float steps);
+  // A key went down (auto-repeat included); text typed arrives separately, as UTF-8.
+  void queueKeyDown(KeyPress press);
+  void queueText(std::string utf8);
 
   // Applies the queued events that belong to the new frame.
   void beginFrame();
@@ -50,15 +68,20 @@ class Input {
 
   bool mouseButtonHeld(MouseButton button) const { return mouseHeld_[index(button)]; }
   float wheelSteps() const { return wheel_; }
+  // The keys pressed and the text typed since the previous frame, in order.
+  const std::vector<KeyPress>& keysPressed() const { return keys_; }
+  const std::string& textEntered() const { return text_; }
 
  private:
-  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, Wheel };
+  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, Text };
   struct Event {
     Kind kind;
     int fingerId = 0;
     MouseButton button = MouseButton::Left;
     Vec2 position;
     float steps = 0;
+    KeyPress key;
+    std::string text;
   };
   static int index(MouseButton b) { return static_cast<int>(b); }
   // False when the event must wait for the next frame (its finger already began or ended in this one).
@@ -75,6 +98,8 @@ class Input {
   bool pointerUp_ = false;
   bool mouseHeld_[3] = {false, false, false};
   float wheel_ = 0;
+  std::vector<KeyPress> keys_;
+  std::string text_;
 };
 
 }  // namespace engine
