@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::text {
+class Font;
+}
+
+namespace engine::ui {
+
+enum class TextAlignment { Left, Center, Right };
+
+// A line (or lines) of text inside its RectTransform, drawn with the default font.
+class Text : public Component {
+ public:
+  using Component::Component;
+
+  std::string text;                    // UTF-8; '\n' breaks lines
+  Color color{0, 0, 0, 1};
+  float fontSize = 28;                 // canvas units: the height of a line of text
+  TextAlignment alignment = TextAlignment::Center;
+  bool wrap = false;                   // break lines at spaces to fit the width
+
+  // The text as a picture for the renderer: glyph coverage in the alpha channel of white texels,
+  // rasterised at the given canvas scale (screen pixels per canvas unit) and placed within the
+  // rectangle in screen pixels. Rasterised again only when the text, size or scale change.
+  struct Rendered {
+    TexturePtr texture;  // none for empty text
+    Rect screenRect;     // where the texture's texels go, one texel a screen pixel
+  };
+  Rendered rendered(float canvasScale) const;
+
+  // The size the text needs in canvas units, to tell whether it fits its rectangle.
+  Vec2 preferredSize() const;
+
+  RectTransform* rectTransform() const;
+
+  // The font every Text uses; set once at start-up.
+  static void setDefaultFont(std::shared_ptr<text::Font> font);
+  static const std::shared_ptr<text::Font>& defaultFont();
+
+ private:
+  mutable Rendered cache_;
+  mutable std::string cachedText_;
+  mutable float cachedSize_ = 0;
+  mutable float cachedScale_ = 0;
+  mutable Vec2 cachedRectSize_;
+};
+
+}  // namespace engine::ui
