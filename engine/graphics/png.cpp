@@ -60,7 +60,7 @@ std::variant<Image, DecodeError> decode(std::span<const std::uint8_t> bytes) {
   Context ctx = makeContext(0);
   if (!ctx) return DecodeError{"out of memory"};
   // Damaged ancillary chunks are not worth refusing a picture for; damaged pixels are.
-  spng_set_crc_action(ctx.get(), SPNG_CRC_USE, SPNG_CRC_ERROR);
+  spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
   spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
   spng_set_chunk_limits(ctx.get(), 1u << 24, 1u << 26);
   int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
