@@ -5,14 +5,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "editor/edit_model.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "app/scene_probe.h"
 #include "engine/graphics/png.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "palettes/palitra_panel.h"
-#include "scenes/box_mesh.h"
 
 namespace app {
 
@@ -29,38 +26,9 @@ engine::Scene& sceneOf(engine::Runtime& runtime) {
   return *runtime.scene();
 }
 
-engine::GameObject& findObject(engine::Runtime& runtime, const std::string& path) {
-  engine::GameObject* object = sceneOf(runtime).find(path);
-  if (object == nullptr) throw ScenarioFailure("no object \"" + path + "\" in this scene");
-  return *object;
-}
-
-Program::Editor::Model& findModel(const std::string& which) {
-  auto* editModel = Program::Editor::EditModel::Singleton();
-  if (editModel == nullptr) throw ScenarioFailure("this scene has no models");
-  Program::Editor::Model* model = which == "skin"   ? editModel->SkinModel()
-                                  : which == "item" ? editModel->ItemModel()
-                                                    : editModel->BlockModel();
-  return *model;
-}
-
-engine::Camera& mainCamera(engine::Runtime& runtime) {
-  for (engine::Camera* camera : sceneOf(runtime).componentsOfType<engine::Camera>()) {
-    if (camera->isActiveAndEnabled()) return *camera;
-  }
-  throw ScenarioFailure("this scene has no active camera");
-}
-
-// The screen point of a point on a face of an object's box mesh.
 engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const ScenarioCommand& c) {
-  engine::GameObject& object = findObject(runtime, c.args[0]);
-  auto* filter = object.getComponent<engine::MeshFilter>();
-  if (filter == nullptr || !filter->mesh) throw ScenarioFailure("\"" + c.args[0] + "\" shows no mesh");
-  auto face = scenes::faceFromName(c.args[1]);
-  auto local = scenes::facePoint(*filter->mesh, *face, toFloat(c.args[2]), toFloat(c.args[3]));
-  if (!local) throw ScenarioFailure("\"" + c.args[0] + "\" has no " + c.args[1] + " face");
-  engine::Vec3 screen = mainCamera(runtime).worldToScreenPoint(object.transform().transformPoint(*local));
-  return {screen.x, screen.y};
+  return app::screenPointOnFace(runtime, c.args[0], *scenes::faceFromName(c.args[1]),
+                                toFloat(c.args[2]), toFloat(c.args[3]));
 }
 
 void layoutCanvases(engine::Runtime& runtime) {

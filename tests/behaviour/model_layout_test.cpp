@@ -1,0 +1,83 @@
+#include <array>
+#include <string>
+
+#include "editor/single_pixel_tools.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using scenes::Face;
+
+struct PartCase {
+  const char* object;
+  int u, v, w, h, d;  // the box's unwrap origin in file pixels and its size in texels
+};
+
+engine::Vec3 outwardNormal(Face face) {
+  constexpr std::array<engine::Vec3, scenes::kFaceCount> normals{
+      {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}}};
+  return normals[static_cast<int>(face)];
+}
+
+// Casts a ray from outside a face straight at its point (s, t), against that part alone, and
+// gives the texel the hit names.
+engine::Vec2Int texelHit(engine::GameObject& part, Face face, float s, float t, int textureSize) {
+  const engine::Mesh& mesh = *part.getComponent<engine::MeshFilter>()->mesh;
+  engine::Vec3 local = *scenes::facePoint(mesh, face, s, t);
+  engine::Transform& tr = part.transform();
+  engine::Vec3 target = tr.transformPoint(local);
+  engine::Vec3 outward = (tr.transformPoint(local + outwardNormal(face)) - target).normalized();
+  engine::Ray ray{target + outward * 50.0f, -outward};
+  auto hit = part.getComponent<engine::MeshCollider>()->raycast(ray, engine::kInfinity);
+  if (!hit) return {-1, -1};
+  return Program::Editor::PixelOfHit(hit->textureCoord, textureSize, textureSize);
+}
+
+// Points near the corners and the middle of a picture: a turned or mirrored face shows at corners.
+constexpr std::array<std::pair<float, float>, 5> kPoints{
+    {{0.05f, 0.05f}, {0.95f, 0.05f}, {0.4f, 0.4f}, {0.05f, 0.95f}, {0.95f, 0.95f}}};
+
+TEST_F(EditorTest, EverySkinFaceShowsItsRectangleOfTheFile) {
+  const std::array<PartCase, 12> parts{{
+      {"headD", 0, 0, 8, 8, 8},    {"head", 32, 0, 8, 8, 8},     {"bodyD", 16, 16, 8, 12, 4},
+      {"body", 16, 32, 8, 12, 4},  {"rhandD", 40, 16, 4, 12, 4}, {"rhand", 40, 32, 4, 12, 4},
+      {"lhandD", 32, 48, 4, 12, 4}, {"lhand", 48, 48, 4, 12, 4}, {"rfutD", 0, 16, 4, 12, 4},
+      {"rfut", 0, 32, 4, 12, 4},   {"lfutD", 16, 48, 4, 12, 4},  {"lfut", 0, 48, 4, 12, 4},
+  }};
+  for (const PartCase& p : parts) {
+    engine::GameObject& part = app::findObject(runtime, p.object);
+    auto rects = scenes::boxUnwrap(p.u, p.v, p.w, p.h, p.d);
+    for (int f = 0; f < scenes::kFaceCount; ++f) {
+      const scenes::PixelRect& r = rects[f];
+      for (auto [s, t] : kPoints) {
+        int fileX = r.x + static_cast<int>(s * static_cast<float>(r.width));
+        int fileY = r.y + static_cast<int>(t * static_cast<float>(r.height));
+        EXPECT_EQ(texelHit(part, static_cast<Face>(f), s, t, 64), (engine::Vec2Int{fileX, 63 - fileY}))
+            << p.object << " face " << f << " at (" << s << ", " << t << ")";
+      }
+    }
+  }
+}
+
+TEST_F(EditorTest, TheBlockShowsTheWholeTextureOnEveryFaceAndTheItemOnItsOne) {
+  for (auto [object, faces] : {std::pair{"block", scenes::kFaceCount}, std::pair{"item", 1}}) {
+    engine::GameObject& part = app::findObject(runtime, object);
+    for (int f = 0; f < faces; ++f) {
+      for (auto [s, t] : kPoints) {
+        engine::Vec2Int want{static_cast<int>(s * 16), 15 - static_cast<int>(t * 16)};
+        EXPECT_EQ(texelHit(part, static_cast<Face>(f), s, t, 16), want)
+            << object << " face " << f << " at (" << s << ", " << t << ")";
+      }
+    }
+  }
+}
+
+TEST_F(EditorTest, PixelRuleTruncatesTheTextureCoordinateTimesTheSize) {
+  EXPECT_EQ(Program::Editor::PixelOfHit({0.5f, 0.25f}, 64, 64), (engine::Vec2Int{32, 16}));
+  EXPECT_EQ(Program::Editor::PixelOfHit({0.5f, 0.25f}, 16, 16), (engine::Vec2Int{8, 4}));
+  EXPECT_EQ(Program::Editor::PixelOfHit({0.999f, 0.0f}, 64, 64), (engine::Vec2Int{63, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <set>
+#include <utility>
+
+#include "editor/camera_move.h"
+#include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using scenes::Face;
+using Program::UI::PalitraPanel;
+
+constexpr Color32 kRed{255, 0, 0, 255};
+
+// Every texel of the skin that differs between two pictures.
+std::set<std::pair<int, int>> changed(const engine::Texture& before, const engine::Texture& after) {
+  std::set<std::pair<int, int>> out;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      if (before.getPixel32(x, y) != after.getPixel32(x, y)) out.insert({x, y});
+    }
+  }
+  return out;
+}
+
+class ToolsTest : public EditorTest {
+ protected:
+  ToolsTest() {
+    PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kRed));
+    before.copyFrom(*model("skin").GetTexture());
+  }
+  engine::Texture before{1, 1};
+};
+
+TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheStroke) {
+  EXPECT_EQ(logCount("2"), 1);  // the brush's start
+  // Three frames across the head's front face at row 8 of its picture (file row 8 = texture row 55).
+  stroke({onFace("head", Face::Front, 0.05f, 0.05f), onFace("head", Face::Front, 0.55f, 0.05f),
+          onFace("head", Face::Front, 0.95f, 0.05f)});
+  // No line joins the frames: the texels in between stay as they were.
+  EXPECT_EQ(changed(before, *model("skin").GetTexture()),
+            (std::set<std::pair<int, int>>{{40, 55}, {44, 55}, {47, 55}}));
+  EXPECT_EQ(pixel("skin", 44, 55), kRed);
+  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
+}
+
+TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) {
+  PalitraPanel::Instrument()->TakeErase();
+  stroke({onFace("head", Face::Front, 0.4f, 0.4f)});
+  EXPECT_EQ(pixel("skin", 43, 52), (Color32{255, 255, 255, 0}));
+  EXPECT_EQ(logCount("Add"), 1);
+
+  PalitraPanel::Instrument()->TakeColor();
+  engine::Texture erased(1, 1);
+  erased.copyFrom(*model("skin").GetTexture());
+  stroke({onFace("head", Face::Front, 0.4f, 0.4f)});
+  EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentItem()->GetColor()),
+            (Color32{255, 255, 255, 255}));
+  EXPECT_TRUE(changed(erased, *model("skin").GetTexture()).empty());
+  EXPECT_EQ(logCount("Add"), 1);  // the eyedropper keeps no history
+}
+
+TEST_F(ToolsTest, NothingPaintsWithoutASelectionWithTwoFingersOrFromAWidget) {
+  engine::Vec2 onHead = onFace("head", Face::Front, 0.5f, 0.5f);
+
+  PalitraPanel::Instrument()->TakeNone();
+  stroke({onHead});
+  PalitraPanel::Instrument()->TakePaint();
+
+  // A second finger anywhere stops the brush, even while the first is on the model.
+  input().queueTouchDown(1, {5, 360});
+  input().queueTouchDown(0, onHead);
+  frames(3);
+  input().queueTouchUp(0);
+  input().queueTouchUp(1);
+  frames(2);
+
+  // A finger that went down on a widget holds the selection while it slides onto the model.
+  auto* slot = app::findObject(runtime, "Slot3").getComponent<engine::ui::RectTransform>();
+  input().queueTouchDown(0, slot->screenRect().center());
+  frames(1);
+  input().queueTouchMove(0, onHead);
+  frames(3);
+  input().queueTouchUp(0);
+  frames(2);
+
+  EXPECT_TRUE(changed(before, *model("skin").GetTexture()).empty());
+  EXPECT_EQ(logCount("Add"), 0);
+}
+
+TEST_F(ToolsTest, AGestureBegunBesideTheModelTurnsTheCameraAndPaintsNothing) {
+  auto& camera = *runtime.scene()->componentsOfType<Program::Editor::CameraMove>().front();
+  input().queueTouchDown(0, {640, 80});  // empty space below the skin
+  frames(1);
+  EXPECT_TRUE(camera.IsBlock());
+  input().queueTouchMove(0, onFace("head", Face::Front, 0.5f, 0.5f));
+  frames(5);
+  input().queueTouchUp(0);
+  frames(2);
+  EXPECT_FALSE(camera.IsBlock());
+  EXPECT_NE(camera.Rotate().x, 0);  // the finger moved up: the pitch changed
+  EXPECT_TRUE(changed(before, *model("skin").GetTexture()).empty());
+}
+
+}  // namespace
