@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -42,10 +43,34 @@ std::string describeColor(engine::Color32 c) {
          std::to_string(c.a) + ")";
 }
 
+// Replaces a file through a temporary file beside it and a rename, so that a failed write leaves
+// the old file in place rather than half a picture.
+void writeFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(partial, path, error);
+  if (!out || error) {
+    std::filesystem::remove(partial, error);
+    throw ScenarioFailure("cannot write " + path.string());
+  }
+}
+
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, FrameStep step, Screenshot screenshot)
-    : runtime_(runtime), step_(std::move(step)), screenshot_(std::move(screenshot)) {}
+ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, FrameStep step, ScreenReader readScreen)
+    : runtime_(runtime), step_(std::move(step)), readScreen_(std::move(readScreen)) {}
+
+engine::TexturePtr ScenarioRunner::lastFrame(const std::string& command) const {
+  if (!readScreen_) {
+    throw ScenarioFailure(command + " needs a renderer, and this run has none (--headless); run the " +
+                          "script without --headless");
+  }
+  return readScreen_();
+}
 
 void ScenarioRunner::run(const std::vector<ScenarioCommand>& commands) {
   for (const ScenarioCommand& command : commands) {
@@ -140,15 +165,29 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     }
     throw ScenarioFailure("the log has no line \"" + a[0] + "\" since the last expect-log");
   } else if (c.name == "screenshot") {
-    if (!screenshot_) {
-      throw ScenarioFailure("this run has no renderer (--headless); run without --headless to take screenshots");
+    writeFileReplacing(a[0], engine::png::encode(*lastFrame(c.name)));
+  } else if (c.name == "expect-screen-pixel") {
+    engine::TexturePtr frame = lastFrame(c.name);
+    int x = toInt(a[0]);
+    int y = toInt(a[1]);
+    if (x < 0 || y < 0 || x >= frame->width() || y >= frame->height()) {
+      throw ScenarioFailure("(" + a[0] + ", " + a[1] + ") lies outside the screen of " +
+                            std::to_string(frame->width()) + " x " + std::to_string(frame->height()));
     }
-    screenshot_(a[0]);
+    engine::Color32 got = frame->getPixel32(x, y);
+    int tolerance = toInt(a[5]);
+    auto near = [tolerance](std::uint8_t channel, const std::string& want) {
+      return std::abs(channel - toInt(want)) <= tolerance;
+    };
+    if (!near(got.r, a[2]) || !near(got.g, a[3]) || !near(got.b, a[4])) {
+      throw ScenarioFailure("the screen pixel (" + a[0] + ", " + a[1] + ") is " + describeColor(got) +
+                            ", expected (" + a[2] + ", " + a[3] + ", " + a[4] + ") within " + a[5]);
+    }
   }
 }
 
 int runScenarioFile(engine::Runtime& runtime, const std::filesystem::path& script,
-                    ScenarioRunner::FrameStep step, ScenarioRunner::Screenshot screenshot) {
+                    ScenarioRunner::FrameStep step, ScenarioRunner::ScreenReader readScreen) {
   std::ifstream in(script, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "%s: cannot open the script\n", script.string().c_str());
@@ -160,7 +199,7 @@ int runScenarioFile(engine::Runtime& runtime, const std::filesystem::path& scrip
     std::fprintf(stderr, "%s:%d: %s\n", script.string().c_str(), error->line, error->message.c_str());
     return 1;
   }
-  ScenarioRunner runner(runtime, std::move(step), std::move(screenshot));
+  ScenarioRunner runner(runtime, std::move(step), std::move(readScreen));
   try {
     runner.run(std::get<std::vector<ScenarioCommand>>(parsed));
   } catch (const ScenarioFailure& failure) {

@@ -9,6 +9,7 @@
 #include "app/scenario_script.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/texture.h"
 
 namespace app {
 
@@ -27,13 +28,13 @@ class ScenarioFailure : public std::runtime_error {
 // and each frame is a real frame of the runtime.
 class ScenarioRunner {
  public:
-  // Writes the frame last drawn to a PNG file; absent when there is no renderer.
-  using Screenshot = std::function<void(const std::filesystem::path&)>;
+  // The frame last drawn (screen pixels, bottom row first); absent when there is no renderer.
+  using ScreenReader = std::function<engine::TexturePtr()>;
   // Runs one frame of the program (the headless runner just ticks the runtime; the window also
   // draws and presents).
   using FrameStep = std::function<void()>;
 
-  ScenarioRunner(engine::Runtime& runtime, FrameStep step, Screenshot screenshot);
+  ScenarioRunner(engine::Runtime& runtime, FrameStep step, ScreenReader readScreen);
 
   // Runs every command; throws ScenarioFailure naming the line at the first that fails.
   void run(const std::vector<ScenarioCommand>& commands);
@@ -41,10 +42,11 @@ class ScenarioRunner {
  private:
   void execute(const ScenarioCommand& command);
   void frames(int count);
+  engine::TexturePtr lastFrame(const std::string& command) const;
 
   engine::Runtime& runtime_;
   FrameStep step_;
-  Screenshot screenshot_;
+  ScreenReader readScreen_;
   engine::log::Capture log_;
   std::size_t logRead_ = 0;
 };
@@ -52,6 +54,6 @@ class ScenarioRunner {
 // Reads, parses and runs a script file; prints a failure as "FILE:LINE: message" and returns the
 // process exit code.
 int runScenarioFile(engine::Runtime& runtime, const std::filesystem::path& script,
-                    ScenarioRunner::FrameStep step, ScenarioRunner::Screenshot screenshot);
+                    ScenarioRunner::FrameStep step, ScenarioRunner::ScreenReader readScreen);
 
 }  // namespace app

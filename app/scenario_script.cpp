@@ -34,6 +34,7 @@ constexpr std::array kCommands{
     Signature{"expect-pixel", "wiibbbb", "expect-pixel MODEL X Y R G B A", "skin|item|block"},
     Signature{"expect-log", "r", "expect-log TEXT"},
     Signature{"screenshot", "s", "screenshot FILE"},
+    Signature{"expect-screen-pixel", "iibbbb", "expect-screen-pixel X Y R G B TOLERANCE"},
 };
 
 const Signature* find(std::string_view name) {
