@@ -49,7 +49,8 @@ void writeFileReplacing(const std::filesystem::path& path, const std::vector<std
   std::filesystem::path partial = path;
   partial += ".partial";
   std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   std::error_code error;
   if (out) std::filesystem::rename(partial, path, error);
@@ -66,7 +67,8 @@ ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, FrameStep step, ScreenR
 
 engine::TexturePtr ScenarioRunner::lastFrame(const std::string& command) const {
   if (!readScreen_) {
-    throw ScenarioFailure(command + " needs a renderer, and this run has none (--headless); run the " +
+    throw ScenarioFailure(command +
+                          " needs a renderer, and this run has none (--headless); run the " +
                           "script without --headless");
   }
   return readScreen_();
@@ -172,7 +174,8 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     int y = toInt(a[1]);
     if (x < 0 || y < 0 || x >= frame->width() || y >= frame->height()) {
       throw ScenarioFailure("(" + a[0] + ", " + a[1] + ") lies outside the screen of " +
-                            std::to_string(frame->width()) + " x " + std::to_string(frame->height()));
+                            std::to_string(frame->width()) + " x " +
+                            std::to_string(frame->height()));
     }
     engine::Color32 got = frame->getPixel32(x, y);
     int tolerance = toInt(a[5]);
@@ -180,8 +183,9 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
       return std::abs(channel - toInt(want)) <= tolerance;
     };
     if (!near(got.r, a[2]) || !near(got.g, a[3]) || !near(got.b, a[4])) {
-      throw ScenarioFailure("the screen pixel (" + a[0] + ", " + a[1] + ") is " + describeColor(got) +
-                            ", expected (" + a[2] + ", " + a[3] + ", " + a[4] + ") within " + a[5]);
+      throw ScenarioFailure("the screen pixel (" + a[0] + ", " + a[1] + ") is " +
+                            describeColor(got) + ", expected (" + a[2] + ", " + a[3] + ", " + a[4] +
+                            ") within " + a[5]);
     }
   }
 }
