@@ -50,11 +50,35 @@ void CameraMove::update() {
     startScrenPos = {};
     startScrenPos2 = {};
   }
+  TrackMouse();
+}
+
+void CameraMove::TrackMouse() {
+  const engine::Input& input = runtime().input();
+  engine::Vec2 pointer = input.pointerPosition();
+  bool overWidget = eventSystem->imageAt(pointer) != nullptr;
+  if (input.wheelSteps() != 0 && !overWidget) {
+    // A notch away from the user brings the camera nearer, as spreading two fingers does.
+    Zoom(-input.wheelSteps() * speedScale * wheelStepSeconds);
+  }
+  bool held = input.mouseButtonHeld(engine::MouseButton::Right) ||
+              input.mouseButtonHeld(engine::MouseButton::Middle);
+  if (held && !mouseSliding && !overWidget) {
+    mouseSliding = true;
+    mouseSlideFrom = pointer;
+  }
+  if (!held) mouseSliding = false;
 }
 
 void CameraMove::fixedUpdate() {
   float dt = runtime().time().fixedDeltaTime;
   int count = runtime().input().touchCount();
+  if (mouseSliding) {
+    engine::Vec2 pointer = runtime().input().pointerPosition();
+    engine::Vec2 d = pointer - mouseSlideFrom;
+    mouseSlideFrom = pointer;
+    Slide(d, d, dt);
+  }
   // A finger may lift between the frame that chose the gesture and this step; a step that would
   // read a missing touch is skipped.
   if (controll == TypeControll::OneTouch && count >= 1) TurnOneTouch(dt);
@@ -88,20 +112,29 @@ void CameraMove::MoveTwoTouch(float dt) {
   startScrenPos2 = t1;
   float b = d1.x * d0.x + d1.y * d0.y;
   if (b > 0.7f) {
-    if (d0.magnitude() > 2) {
-      engine::Transform& pivot = *cameraPos;
-      pivot.setPosition(pivot.position() + pivot.right() * ((d1.x + d0.x) * 0.5f) * speedMove * dt);
-      pivot.setPosition(pivot.position() - pivot.up() * ((d1.y + d0.y) * 0.5f) * speedMove * dt);
-    }
+    Slide(d0, d1, dt);
   } else if (b < -0.7f) {
     engine::Vec2 s = (t1 - t0).normalized();
     engine::Vec2 m = d0.normalized();
     float sm = engine::dot(s, m);
-    float z = camera->transform().localPosition().z;
-    if (sm > 0) z = std::clamp(z + speedScale * dt, limitScaleMin, limitScaleMax);
-    if (sm < 0) z = std::clamp(z - speedScale * dt, limitScaleMin, limitScaleMax);
-    if (sm != 0) camera->transform().setLocalPosition({0, 0, z});
+    if (sm > 0) Zoom(speedScale * dt);
+    if (sm < 0) Zoom(-speedScale * dt);
   }
+}
+
+// Both fingers moving the same way slide the pivot by their mean movement, unless touch 0 moved
+// two pixels or less.
+void CameraMove::Slide(engine::Vec2 d0, engine::Vec2 d1, float dt) {
+  if (d0.magnitude() <= 2) return;
+  engine::Transform& pivot = *cameraPos;
+  pivot.setPosition(pivot.position() + pivot.right() * ((d1.x + d0.x) * 0.5f) * speedMove * dt);
+  pivot.setPosition(pivot.position() - pivot.up() * ((d1.y + d0.y) * 0.5f) * speedMove * dt);
+}
+
+// Moves the camera along the pivot's axis; an x or y offset it had is dropped.
+void CameraMove::Zoom(float amount) {
+  float z = camera->transform().localPosition().z;
+  camera->transform().setLocalPosition({0, 0, std::clamp(z + amount, limitScaleMin, limitScaleMax)});
 }
 
 void CameraMove::ApplyRotate() { cameraPos->setRotation(engine::Quat::euler(rotate)); }

@@ -27,6 +27,8 @@ class CameraMove : public engine::Component {
   engine::ui::EventSystem* eventSystem = nullptr;
   engine::Camera* camera = nullptr;
   engine::Transform* cameraPos = nullptr;
+  // Desktop: how many seconds of pinching one notch of the mouse wheel is worth.
+  float wheelStepSeconds = 0;
 
   bool IsBlock() const { return isMove; }
   void SetDefaultPosition();
@@ -43,6 +45,9 @@ class CameraMove : public engine::Component {
  private:
   void TurnOneTouch(float dt);
   void MoveTwoTouch(float dt);
+  void Slide(engine::Vec2 d0, engine::Vec2 d1, float dt);
+  void Zoom(float amount);
+  void TrackMouse();
   void ApplyRotate();
 
   engine::Vec3 rotate;
@@ -50,6 +55,10 @@ class CameraMove : public engine::Component {
   engine::Vec2 startScrenPos2;
   bool isMove = false;
   TypeControll controll = TypeControll::None;
+
+  // A drag with the right or middle mouse button slides as two fingers do.
+  bool mouseSliding = false;
+  engine::Vec2 mouseSlideFrom;
 };
 
 }  // namespace Program::Editor

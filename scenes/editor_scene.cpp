@@ -20,6 +20,9 @@
 #include "scenes/sounds.h"
 #include "scenes/widgets.h"
 #include "ui/body_panel.h"
+#include "ui/keyboard_shortcuts.h"
+#include "ui/program_start.h"
+#include "ui/program_ui.h"
 #include "ui/menu_panel.h"
 
 namespace scenes {
@@ -153,6 +156,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   move.eventSystem = &eventSystem;
   move.camera = &camera;
   move.cameraPos = &pivot.transform();
+  move.wheelStepSeconds = cameraConfig.at("wheelStepSeconds").get<float>();
 
   GameObject& tools = scene.createObject("Tools");
   auto wireTool = [&](Program::Editor::Tassel& tool) {
@@ -180,10 +184,15 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
       makeSource("ColorClick", makeClick(sounds.at("colorClick")), sounds.at("colorClick"));
   controller.paint = makeSource("Paint", makeScratch(sounds.at("paint")), sounds.at("paint"));
 
+  scene.createObject("KeyboardShortcuts").addComponent<Program::UI::KeyboardShortcuts>().eventSystem =
+      &eventSystem;
+
   // The user interface.
   GameObject& canvasObject = scene.createObject("Canvas");
   canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
   auto& canvas = canvasObject.addComponent<engine::ui::Canvas>();
+  auto& programUI = canvasObject.addComponent<Program::UI::ProgramUI>();
+  scene.createObject("ProgramStart").addComponent<Program::ProgramStart>().programUI = &programUI;
   canvas.referenceShortSide = config.at("canvas").at("referenceShortSide").get<float>();
   Transform& ui = canvasObject.transform();
 

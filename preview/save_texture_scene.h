@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/texture.h"
+#include "engine/math/vector.h"
+
+namespace Program {
+
+// Carries the skin's picture from the editor to the preview scene and back: scene loads destroy
+// every component, so the picture lives here, as PNG bytes, for the rest of the run.
+class SaveTextureScene {
+ public:
+  SaveTextureScene() = delete;
+
+  static void SaveTexutre(const engine::Texture& texture);
+  // A new texture from the stored picture, or none when nothing was stored.
+  static engine::TexturePtr GetTexture();
+
+ private:
+  static inline std::vector<std::uint8_t> textureByte;
+  static inline engine::Vec2 size;
+};
+
+}  // namespace Program

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Program::UI {
+
+// A modal panel in the middle of the screen. At most one is open at a time: ProgramUI admits them.
+class CenterPanel : public engine::Component {
+ public:
+  using Component::Component;
+
+  bool IsOpen() const { return isOpen; }
+  void OpenPanel() {
+    isOpen = true;
+    OpenCallBack();
+  }
+  void ClosePanel() {
+    isOpen = false;
+    CloseCallBack();
+  }
+
+  // Shows the panel's widgets and refreshes what it shows.
+  virtual void OpenCallBack() {}
+  // Hides the panel's widgets.
+  virtual void CloseCallBack() {}
+
+ private:
+  friend class ProgramUI;
+  bool isOpen = false;
+};
+
+}  // namespace Program::UI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/weak.h"
+#include "ui/center_panel.h"
+
+namespace Program::UI {
+
+// The root of the editor's user interface: it admits centre panels one at a time.
+class ProgramUI : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Opens the panel unless another centre panel (or this one) is open; a refusal says nothing.
+  void OpenCenterPanel(CenterPanel& panel) {
+    CenterPanel* recorded = centerPanel.get();
+    if (recorded != nullptr && recorded->IsOpen()) return;
+    centerPanel = &panel;
+    panel.isOpen = true;
+    panel.OpenCallBack();
+  }
+
+ private:
+  engine::Weak<CenterPanel> centerPanel;
+};
+
+}  // namespace Program::UI
