@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -58,6 +59,31 @@ void writeFileReplacing(const std::filesystem::path& path, const std::vector<std
     std::filesystem::remove(partial, error);
     throw ScenarioFailure("cannot write " + path.string());
   }
+}
+
+engine::MouseButton mouseButton(const std::string& name) {
+  if (name == "right") return engine::MouseButton::Right;
+  if (name == "middle") return engine::MouseButton::Middle;
+  return engine::MouseButton::Left;
+}
+
+// One line an object: its path, whether it is switched off, and its components.
+void printTree(const engine::Scene& scene) {
+  std::function<void(const engine::Transform&, const std::string&)> print =
+      [&print](const engine::Transform& t, const std::string& parentPath) {
+        const engine::GameObject& object = t.gameObject();
+        std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+        std::string line = path + (object.activeSelf() ? "" : "  [off]");
+        std::string components;
+        for (const auto& c : object.components()) {
+          components += (components.empty() ? "" : ", ") + c->typeName();
+        }
+        if (!components.empty()) line += "  {" + components + "}";
+        std::printf("%s\n", line.c_str());
+        for (const engine::Transform* child : t.children()) print(*child, path);
+      };
+  for (const engine::GameObject* root : scene.roots()) print(root->transform(), "");
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -166,6 +192,18 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
       }
     }
     throw ScenarioFailure("the log has no line \"" + a[0] + "\" since the last expect-log");
+  } else if (c.name == "key") {
+    input.queueKeyDown(*parseKeyChord(a[0]));
+  } else if (c.name == "wheel") {
+    input.queueWheel(toFloat(a[0]));
+  } else if (c.name == "mouse-down") {
+    input.queueMouseDown(mouseButton(a[0]), {toFloat(a[1]), toFloat(a[2])});
+  } else if (c.name == "mouse-move") {
+    input.queueMouseMove({toFloat(a[0]), toFloat(a[1])});
+  } else if (c.name == "mouse-up") {
+    input.queueMouseUp(mouseButton(a[0]));
+  } else if (c.name == "tree") {
+    printTree(sceneOf(runtime_));
   } else if (c.name == "screenshot") {
     writeFileReplacing(a[0], engine::png::encode(*lastFrame(c.name)));
   } else if (c.name == "expect-screen-pixel") {

@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 // Argument kinds: i integer, f number, b byte 0..255, w word, o object path, s file name,
-// r the rest of the line (free text).
+// k key chord, r the rest of the line (free text).
 struct Signature {
   std::string_view name;
   std::string_view kinds;
@@ -35,6 +35,12 @@ constexpr std::array kCommands{
     Signature{"expect-log", "r", "expect-log TEXT"},
     Signature{"screenshot", "s", "screenshot FILE"},
     Signature{"expect-screen-pixel", "iibbbb", "expect-screen-pixel X Y R G B TOLERANCE"},
+    Signature{"key", "k", "key CHORD"},
+    Signature{"wheel", "f", "wheel STEPS"},
+    Signature{"mouse-down", "wff", "mouse-down BUTTON X Y", "left|right|middle"},
+    Signature{"mouse-move", "ff", "mouse-move X Y"},
+    Signature{"mouse-up", "w", "mouse-up BUTTON", "left|right|middle"},
+    Signature{"tree", "", "tree"},
 };
 
 const Signature* find(std::string_view name) {
@@ -78,6 +84,9 @@ std::string checkArgument(char kind, const std::string& arg, const Signature& s)
       return isInteger(arg, 0, 255) ? "" : "\"" + arg + "\" is not a value from 0 to 255";
     case 'w':
       return isOneOf(arg, s.words) ? "" : "\"" + arg + "\" is not one of " + std::string(s.words);
+    case 'k':
+      return parseKeyChord(arg) ? ""
+                                : "\"" + arg + "\" is not a key chord such as ctrl+z, ctrl+shift+z or b";
     default:
       return "";
   }
@@ -127,6 +136,36 @@ std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(st
     commands.push_back(std::move(command));
   }
   return commands;
+}
+
+std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
+  static constexpr std::array<std::pair<std::string_view, engine::Key>, 9> kNamed{{
+      {"backspace", engine::Key::Backspace}, {"delete", engine::Key::Delete}, {"left", engine::Key::Left},
+      {"right", engine::Key::Right},         {"home", engine::Key::Home},     {"end", engine::Key::End},
+      {"enter", engine::Key::Enter},         {"escape", engine::Key::Escape}, {"tab", engine::Key::Tab},
+  }};
+  engine::KeyPress press;
+  while (true) {
+    auto plus = chord.find('+');
+    if (plus == std::string_view::npos) break;
+    std::string_view modifier = chord.substr(0, plus);
+    if (modifier == "ctrl") press.ctrl = true;
+    else if (modifier == "shift") press.shift = true;
+    else if (modifier == "alt") press.alt = true;
+    else return std::nullopt;
+    chord.remove_prefix(plus + 1);
+  }
+  if (chord.size() == 1 && chord[0] >= 'a' && chord[0] <= 'z') {
+    press.key = static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (chord[0] - 'a'));
+    return press;
+  }
+  for (auto [name, key] : kNamed) {
+    if (name == chord) {
+      press.key = key;
+      return press;
+    }
+  }
+  return std::nullopt;
 }
 
 std::string scenarioSynopsis() {

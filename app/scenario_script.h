@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/input/input.h"
 
 namespace app {
 
@@ -23,6 +26,9 @@ struct ScenarioSyntaxError {
 // Parses a whole script: one command a line, '#' starts a comment, blank lines are skipped.
 // Unknown commands, wrong argument counts and malformed numbers are reported with their line.
 std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(std::string_view text);
+
+// A key chord as scripts write it: modifiers joined by '+' before a key, "ctrl+shift+z", "b".
+std::optional<engine::KeyPress> parseKeyChord(std::string_view chord);
 
 // The command names with their arguments, for --help and error messages.
 std::string scenarioSynopsis();

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-std::string Object::describe() const {
+std::string Object::typeName() const {
   const char* mangled = typeid(*this).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  return name_ + " (" + (status == 0 && demangled ? demangled.get() : mangled) + ")";
+  return status == 0 && demangled ? demangled.get() : mangled;
 }
 
 }  // namespace engine

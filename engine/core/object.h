@@ -11,8 +11,10 @@ class Object : public Watchable {
  public:
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  // The class of the object, with its namespaces ("engine::Camera").
+  std::string typeName() const;
   // "name (Type)", the text the log shows for an object.
-  std::string describe() const;
+  std::string describe() const { return name_ + " (" + typeName() + ")"; }
 
  protected:
   explicit Object(std::string name) : name_(std::move(name)) {}
