@@ -21,15 +21,16 @@ class Text : public Component {
  public:
   using Component::Component;
 
-  std::string text;                    // UTF-8; '\n' breaks lines
+  std::string text;  // UTF-8; '\n' breaks lines
   Color color{0, 0, 0, 1};
-  float fontSize = 28;                 // canvas units: the height of a line of text
+  float fontSize = 28;  // canvas units: the font's em size
   TextAlignment alignment = TextAlignment::Center;
-  bool wrap = false;                   // break lines at spaces to fit the width
+  bool wrap = false;  // break lines at spaces to fit the width
 
   // The text as a picture for the renderer: glyph coverage in the alpha channel of white texels,
   // rasterised at the given canvas scale (screen pixels per canvas unit) and placed within the
-  // rectangle in screen pixels. Rasterised again only when the text, size or scale change.
+  // rectangle in screen pixels by the alignment, centred vertically. Rasterised again only when
+  // the text, size, scale, alignment or (when wrapping) the rectangle's width change.
   struct Rendered {
     TexturePtr texture;  // none for empty text
     Rect screenRect;     // where the texture's texels go, one texel a screen pixel
@@ -46,11 +47,22 @@ class Text : public Component {
   static const std::shared_ptr<text::Font>& defaultFont();
 
  private:
-  mutable Rendered cache_;
-  mutable std::string cachedText_;
-  mutable float cachedSize_ = 0;
-  mutable float cachedScale_ = 0;
-  mutable Vec2 cachedRectSize_;
+  // What the picture was made from besides the text: any change makes a new one.
+  struct RenderKey {
+    unsigned fontGeneration = 0;
+    int pixelSize = 0;
+    TextAlignment alignment = TextAlignment::Center;
+    float wrapWidth = 0;  // screen pixels, 0 when not wrapping
+    friend bool operator==(const RenderKey&, const RenderKey&) = default;
+  };
+
+  RenderKey keyFor(float canvasScale, float wrapWidth) const;
+  // The scale of the canvas the label is on, for measuring as it will be drawn.
+  float canvasScale() const;
+
+  mutable TexturePtr picture_;
+  mutable std::string pictureText_;
+  mutable RenderKey pictureKey_;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,126 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct DefaultFont {
+  std::shared_ptr<text::Font> font;
+  unsigned generation = 0;  // counts replacements, so labels redraw with a new font
+  bool missingReported = false;
+};
+
+DefaultFont& defaultFontState() {
+  static DefaultFont state;
+  return state;
+}
+
+text::Alignment fontAlignment(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return text::Alignment::Left;
+    case TextAlignment::Center:
+      return text::Alignment::Center;
+    case TextAlignment::Right:
+      return text::Alignment::Right;
+  }
+  return text::Alignment::Center;
+}
+
+// White texels whose alpha is the coverage, bottom row first as textures are.
+TexturePtr toTexture(const text::Coverage& coverage) {
+  if (coverage.width == 0 || coverage.height == 0) return nullptr;
+  std::vector<std::uint8_t> rgba(coverage.alpha.size() * 4, 255);
+  for (int y = 0; y < coverage.height; ++y) {
+    const std::uint8_t* row = coverage.alpha.data() + (coverage.height - 1 - y) * coverage.width;
+    for (int x = 0; x < coverage.width; ++x) rgba[(y * coverage.width + x) * 4 + 3] = row[x];
+  }
+  auto texture = std::make_shared<Texture>(coverage.width, coverage.height);
+  texture->setPixels(coverage.width, coverage.height, std::move(rgba));
+  texture->setFilterMode(FilterMode::Point);
+  return texture;
+}
+
+// Whole pixels, so that each texel covers one screen pixel.
+float placeAlong(float start, float space, float size, TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return std::round(start);
+    case TextAlignment::Center:
+      return std::round(start + (space - size) / 2);
+    case TextAlignment::Right:
+      return std::round(start + space - size);
+  }
+  return std::round(start);
+}
+
+}  // namespace
+
+void Text::setDefaultFont(std::shared_ptr<text::Font> font) {
+  DefaultFont& state = defaultFontState();
+  state.font = std::move(font);
+  ++state.generation;
+}
+
+const std::shared_ptr<text::Font>& Text::defaultFont() { return defaultFontState().font; }
+
+RectTransform* Text::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+
+float Text::canvasScale() const {
+  for (Transform* t = &transform(); t != nullptr; t = t->parent()) {
+    if (auto* canvas = t->gameObject().getComponent<Canvas>()) return canvas->scaleFactor();
+  }
+  return 1;
+}
+
+Text::RenderKey Text::keyFor(float scale, float wrapWidth) const {
+  int pixelSize = static_cast<int>(
+      std::lround(std::clamp(fontSize * scale, 1.0f, float{text::Font::kMaxPixelSize})));
+  return {defaultFontState().generation, pixelSize, alignment, wrap ? wrapWidth : 0};
+}
+
+Text::Rendered Text::rendered(float scale) const {
+  RectTransform* rt = rectTransform();
+  Rect area = rt != nullptr ? rt->screenRect() : Rect{transform().position().xy(), {}};
+  const std::shared_ptr<text::Font>& font = defaultFont();
+  if (font == nullptr && !text.empty() && !defaultFontState().missingReported) {
+    defaultFontState().missingReported = true;
+    log::error("no default font is loaded: text labels stay empty");
+  }
+  if (font == nullptr || text.empty() || !(scale > 0)) return {nullptr, {area.center(), {}}};
+
+  RenderKey key = keyFor(scale, area.size.x);
+  if (pictureText_ != text || !(pictureKey_ == key)) {
+    picture_ =
+        toTexture(font->render(text, {key.pixelSize, fontAlignment(alignment), key.wrapWidth}));
+    pictureText_ = text;
+    pictureKey_ = key;
+  }
+  if (picture_ == nullptr) return {nullptr, {area.center(), {}}};
+
+  Vec2 size{static_cast<float>(picture_->width()), static_cast<float>(picture_->height())};
+  Vec2 at{placeAlong(area.min.x, area.size.x, size.x, alignment),
+          placeAlong(area.min.y, area.size.y, size.y, TextAlignment::Center)};
+  return {picture_, {at, size}};
+}
+
+Vec2 Text::preferredSize() const {
+  const std::shared_ptr<text::Font>& font = defaultFont();
+  if (font == nullptr || text.empty()) return {};
+  float scale = canvasScale();
+  RectTransform* rt = rectTransform();
+  RenderKey key = keyFor(scale, rt != nullptr ? rt->rect().size.x * scale : 0);
+  text::TextLayout laid =
+      font->layout(text, {key.pixelSize, fontAlignment(alignment), key.wrapWidth});
+  return Vec2{static_cast<float>(laid.width), static_cast<float>(laid.height)} / scale;
+}
+
+}  // namespace engine::ui

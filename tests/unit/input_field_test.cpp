@@ -1,0 +1,202 @@
+#include "engine/ui/input_field.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/text/utf8.h"
+#include "tests/unit/ui_test_scene.h"
+
+namespace {
+
+using engine::Key;
+using engine::Vec2;
+using engine::ui::InputField;
+using engine::ui::Rect;
+using engine::ui::Text;
+
+// Cyrillic words, spelled out so that every byte is visible.
+const std::string kDom = "\xD0\xB4\xD0\xBE\xD0\xBC";   // дом
+const std::string kZhuk = "\xD0\xB6\xD1\x83\xD0\xBA";  // жук
+
+// A field as the file-save panel builds one: an image that takes presses, a text for the content
+// and one for the placeholder, and a button-sized patch of screen elsewhere to click away to.
+struct FieldScene {
+  explicit FieldScene(int characterLimit = 0) {
+    ui.emplace([this, characterLimit](engine::Scene& scene, engine::Transform& canvas) {
+      engine::GameObject& object = uitest::makeRect(scene, canvas, "Field", area);
+      object.addComponent<engine::ui::Image>();
+      field = &object.addComponent<InputField>();
+      field->characterLimit = characterLimit;
+      content = &uitest::makeFill(scene, object.transform(), "Text").addComponent<Text>();
+      hint = &uitest::makeFill(scene, object.transform(), "Placeholder").addComponent<Text>();
+      hint->text = "File name";
+      field->textComponent = content;
+      field->placeholder = hint;
+      field->onValueChanged.add([this](const std::string& v) { changes.push_back(v); });
+      field->onEndEdit.add([this](const std::string& v) { ends.push_back(v); });
+      uitest::makeRect(scene, canvas, "Elsewhere", elsewhere).addComponent<engine::ui::Image>();
+    });
+  }
+
+  void focus() { ui->click(area.center()); }
+
+  const Rect area{{100, 300}, {500, 60}};
+  const Rect elsewhere{{100, 100}, {100, 100}};
+  InputField* field = nullptr;
+  Text* content = nullptr;
+  Text* hint = nullptr;
+  std::vector<std::string> changes;
+  std::vector<std::string> ends;
+  std::optional<uitest::UiScene> ui;
+};
+
+TEST(InputField, TakesTypedTextOnlyWhileEditing) {
+  FieldScene s;
+  s.ui->type("ignored");
+  EXPECT_EQ(s.field->text(), "");
+  EXPECT_TRUE(s.hint->enabled());
+
+  s.focus();
+  EXPECT_TRUE(s.field->isEditing());
+  s.ui->type("ab");
+  s.ui->type(kDom);
+  EXPECT_EQ(s.field->text(), "ab" + kDom);
+  EXPECT_EQ(s.field->caretPosition(), 5u);
+  EXPECT_EQ(s.content->text, s.field->text());
+  EXPECT_FALSE(s.hint->enabled()) << "the placeholder shows only while the field is empty";
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"ab", "ab" + kDom}));
+}
+
+TEST(InputField, KeepsOnlyPrintableCharactersOfTypedText) {
+  FieldScene s;
+  s.focus();
+  s.ui->type(
+      "a\tb\x01\x7F\n\r\xC2\x85"
+      "c\xFF\xE2\x82"
+      "d");
+  EXPECT_EQ(s.field->text(), "abcd");
+}
+
+TEST(InputField, EditsWholeCharactersAroundTheCaret) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::vector<Key> keys;
+    std::string expected;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      {"backspace over Cyrillic", kDom, {Key::Backspace}, "\xD0\xB4\xD0\xBE", 2},
+      {"backspace at the start", "ab", {Key::Home, Key::Backspace}, "ab", 0},
+      {"delete after home", kZhuk, {Key::Home, Key::Delete}, "\xD1\x83\xD0\xBA", 0},
+      {"delete at the end", "ab", {Key::Delete}, "ab", 2},
+      {"left, then backspace", "hello", {Key::Left, Key::Left, Key::Backspace}, "helo", 2},
+      {"home, right, right, delete",
+       "hello",
+       {Key::Home, Key::Right, Key::Right, Key::Delete},
+       "helo",
+       2},
+      {"left and right stop at the ends", kZhuk, {Key::Right, Key::Home, Key::Left}, kZhuk, 0},
+      {"end after home", kZhuk, {Key::Home, Key::End}, kZhuk, 3},
+  };
+  for (const Case& c : cases) {
+    FieldScene s;
+    s.focus();
+    s.ui->type(c.typed);
+    for (Key key : c.keys) s.ui->key(key);
+    EXPECT_EQ(s.field->text(), c.expected) << c.name;
+    EXPECT_EQ(s.field->caretPosition(), c.caret) << c.name;
+  }
+}
+
+TEST(InputField, InsertsAtTheCaret) {
+  FieldScene s;
+  s.focus();
+  s.ui->type(kZhuk);
+  s.ui->key(Key::Home);
+  s.ui->key(Key::Right);
+  s.ui->type("X");
+  EXPECT_EQ(s.field->text(), "\xD0\xB6X\xD1\x83\xD0\xBA");
+  EXPECT_EQ(s.field->caretPosition(), 2u);
+}
+
+TEST(InputField, CountsTheCharacterLimitInCharacters) {
+  struct Case {
+    std::string typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abcdef", "abc"},
+      {kDom + kZhuk, kDom},
+      {"a" + kZhuk, "a\xD0\xB6\xD1\x83"},
+  };
+  for (const Case& c : cases) {
+    FieldScene s(3);
+    s.focus();
+    s.ui->type(c.typed);
+    EXPECT_EQ(s.field->text(), c.expected) << c.typed;
+    s.ui->type("z");
+    EXPECT_EQ(s.field->text(), c.expected) << "typed beyond the limit";
+  }
+  FieldScene s(2);
+  s.field->setText(kZhuk);
+  EXPECT_EQ(s.field->text(), "\xD0\xB6\xD1\x83") << "setText keeps the limit without splitting";
+}
+
+TEST(InputField, EndsEditingOnEnterEscapeOrAClickElsewhere) {
+  struct Case {
+    const char* name;
+    void (*end)(FieldScene&);
+  };
+  const Case cases[] = {
+      {"enter", [](FieldScene& s) { s.ui->key(Key::Enter); }},
+      {"escape", [](FieldScene& s) { s.ui->key(Key::Escape); }},
+      {"click elsewhere", [](FieldScene& s) { s.ui->click(s.elsewhere.center()); }},
+      {"click on nothing",
+       [](FieldScene& s) {
+         s.ui->click({1000, 600});
+       }},
+  };
+  for (const Case& c : cases) {
+    FieldScene s;
+    s.focus();
+    s.ui->type("skin");
+    c.end(s);
+    EXPECT_FALSE(s.field->isEditing()) << c.name;
+    EXPECT_EQ(s.ends, (std::vector<std::string>{"skin"})) << c.name;
+    s.ui->type("more");
+    s.ui->key(Key::Backspace);
+    EXPECT_EQ(s.field->text(), "skin") << c.name << ": edited after the end";
+    EXPECT_EQ(s.ends.size(), 1u) << c.name;
+  }
+}
+
+TEST(InputField, TypingAndEnterInOneFrameKeepTheirOrder) {
+  FieldScene s;
+  s.focus();
+  s.ui->runtime.input().queueText("ab");
+  s.ui->runtime.input().queueKeyDown({Key::Backspace});
+  s.ui->runtime.input().queueKeyDown({Key::Enter});
+  s.ui->runtime.input().queueKeyDown({Key::Backspace});
+  s.ui->frame();
+  EXPECT_EQ(s.field->text(), "a");
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"ab", "a"}));
+  EXPECT_EQ(s.ends, (std::vector<std::string>{"a"}));
+}
+
+TEST(InputField, SetTextNotifiesUnlessSilent) {
+  FieldScene s;
+  s.field->setTextWithoutNotify("quiet");
+  EXPECT_EQ(s.content->text, "quiet");
+  EXPECT_TRUE(s.changes.empty());
+  s.field->setText("loud");
+  s.field->setText("loud");
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"loud"}));
+  s.field->setText("");
+  EXPECT_TRUE(s.hint->enabled());
+}
+
+}  // namespace
