@@ -179,10 +179,10 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
     return &source;
   };
   auto& controller = audio.addComponent<Program::Audio::AudioController>();
-  controller.clickButton = makeSource("Click", makeClick(sounds.at("click")), sounds.at("click"));
+  controller.clickButton = makeSource("ClickSound", makeClick(sounds.at("click")), sounds.at("click"));
   controller.clickColorButton =
-      makeSource("ColorClick", makeClick(sounds.at("colorClick")), sounds.at("colorClick"));
-  controller.paint = makeSource("Paint", makeScratch(sounds.at("paint")), sounds.at("paint"));
+      makeSource("ColorClickSound", makeClick(sounds.at("colorClick")), sounds.at("colorClick"));
+  controller.paint = makeSource("PaintSound", makeScratch(sounds.at("paint")), sounds.at("paint"));
 
   scene.createObject("KeyboardShortcuts").addComponent<Program::UI::KeyboardShortcuts>().eventSystem =
       &eventSystem;

@@ -1,0 +1,121 @@
+#include "editor/edit_model.h"
+#include "palettes/palitra.h"
+#include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+#include "ui/body_panel.h"
+#include "ui/menu_panel.h"
+#include "ui/program_start.h"
+
+namespace {
+
+using Program::UI::MenuPanel;
+using Program::UI::PalitraPanel;
+
+TEST_F(EditorTest, ASecondManagerDestroysItsOwnObjectAndTheFirstStaysRegistered) {
+  MenuPanel* menu = MenuPanel::Singleton();
+  auto* history = PalitraPanel::History();
+  engine::Scene& scene = *runtime.scene();
+  scene.createObject("second menu").addComponent<MenuPanel>();
+  scene.createObject("second tool panel").addComponent<PalitraPanel>();
+  scene.createObject("second body panel").addComponent<Program::UI::BodyPanel>();
+  frames(1);
+  EXPECT_EQ(MenuPanel::Singleton(), menu);
+  EXPECT_EQ(PalitraPanel::History(), history);  // its holders were not replaced
+  EXPECT_EQ(scene.find("second menu"), nullptr);
+  EXPECT_EQ(scene.find("second tool panel"), nullptr);
+  EXPECT_EQ(scene.find("second body panel"), nullptr);
+}
+
+TEST_F(EditorTest, ANewVisitToTheEditorMakesNewHoldersAndTheFirstPaletteAgain) {
+  auto* history = PalitraPanel::History();
+  auto* slots = PalitraPanel::ColorList();
+  engine::Color first = slots->GetCurrentItem()->GetColor();
+  slots->EditColor({0, 1, 0, 1});
+  PalitraPanel::Instrument()->TakeErase();
+  runtime.loadScene(scenes::kEditorScene);
+  frames(2);
+  EXPECT_NE(PalitraPanel::History(), history);
+  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentItem()->GetColor(), first);
+  EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::Paint);
+  // Directly after start: the brush shown on, the others off.
+  for (auto [name, on] : {std::pair{"PaintOn", true}, {"PaintOff", false}, {"TakeColorOn", false},
+                          {"TakeColorOff", true}, {"FillColorOn", false}, {"EraseOff", true}}) {
+    EXPECT_EQ(app::findObject(runtime, name).activeSelf(), on) << name;
+  }
+}
+
+TEST_F(EditorTest, ToolButtonsSelectAndTheImagesFollow) {
+  click("TakeColor");
+  EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::TakeColor);
+  EXPECT_TRUE(app::findObject(runtime, "TakeColorOn").activeSelf());
+  EXPECT_FALSE(app::findObject(runtime, "PaintOn").activeSelf());
+  click("Paint");
+  EXPECT_TRUE(app::findObject(runtime, "PaintOn").activeSelf());
+  EXPECT_TRUE(app::findObject(runtime, "TakeColorOff").activeSelf());
+}
+
+TEST_F(EditorTest, TheMarkerFollowsTheSelectedSlot) {
+  click("Slot4");
+  engine::GameObject& marker = app::findObject(runtime, "SlotMarker");
+  engine::GameObject& slot = app::findObject(runtime, "Slot4");
+  EXPECT_EQ(marker.transform().parent(), &slot.transform());
+  frames(1);  // a layout later it still sits on the slot
+  engine::Vec3 a = marker.transform().position();
+  engine::Vec3 b = slot.transform().position();
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+TEST_F(EditorTest, MenuButtonsRaiseTheirEventsAndAClickWithoutSubscribersDoesNothing) {
+  int saves = 0;
+  click("SaveFile");  // nobody listens yet
+  MenuPanel::Singleton()->SaveFile.add([&saves] { ++saves; });
+  click("SaveFile");
+  click("EditItem");
+  click("EditItem");  // picking the current model again runs the switch again
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Program::Editor::EditModel::Singleton()->CurrentModel(), &model("item"));
+  EXPECT_FALSE(app::findObject(runtime, "SkinModel").activeSelf());
+}
+
+TEST_F(EditorTest, TheFirstEntryIntoTheEditorKeepsTheFreshSkin) {
+  EXPECT_EQ(logCount(model("skin").describe()), 0);
+  EXPECT_EQ(pixel("skin", 8, 52), model("skin").defaultTexture->getPixel32(8, 52));
+}
+
+TEST(Palitra, EqualityIsExactAndCountsColoursByAlpha) {
+  Palitra a{{1, 0}, {0, 1}, {0, 0}, {1, 1}};
+  Palitra sameColours = a;
+  Palitra otherAlpha = a;
+  otherAlpha.A[1] = 0.5f;
+  Palitra shorter{{1}, {0}, {0}, {1}};
+  Palitra withNan = a;
+  withNan.R[0] = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(a == sameColours);
+  EXPECT_FALSE(a != sameColours);
+  EXPECT_TRUE(a != otherAlpha);
+  EXPECT_TRUE(a != shorter);
+  EXPECT_TRUE(withNan != withNan);
+  EXPECT_TRUE(Palitra{} == Palitra{});
+  ProjectPalitra project;
+  project.SetPalitra(a);
+  EXPECT_TRUE(project.GetPalitra() == a);
+}
+
+TEST_F(EditorTest, APaletteColoursTheFirstSlotsAndKeepsTheSelection) {
+  auto* slots = PalitraPanel::ColorList();
+  click("Slot2");
+  engine::Color last = slots->Items().back()->GetColor();
+  ProjectPalitra two;
+  two.Colors = {{1, 0, 0, 1}, {0, 0, 1, 0.5f}};
+  slots->SetPalitra(two);
+  EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(slots->Items().back()->GetColor(), last);
+  EXPECT_EQ(slots->GetCurrentItem(), slots->Items()[2]);
+  // One colour a slot comes back, and the picker's and eyedropper's writes are opaque.
+  EXPECT_EQ(slots->GetPalitra().GetPalitra().A.size(), slots->Items().size());
+  slots->EditColor({0.2f, 0.4f, 0.6f, 0});
+  EXPECT_EQ(slots->GetCurrentItem()->GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+}
+
+}  // namespace
