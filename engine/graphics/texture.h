@@ -17,8 +17,11 @@ enum class FilterMode { Point, Bilinear };
 class Texture {
  public:
   Texture(int width, int height);
+  // A texture is shared, never copied by accident: copyFrom says it.
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
+  Texture(Texture&&) = default;
+  Texture& operator=(Texture&&) = default;
 
   int width() const { return width_; }
   int height() const { return height_; }

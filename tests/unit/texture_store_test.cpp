@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/graphics/png.h"
+#include "engine/storage/storage.h"
+#include "files/file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextureStoreTest : public ::testing::Test {
+ protected:
+  TextureStoreTest() {
+    engine::storage::setDirectories(engine::storage::directoriesUnder(dir.path()));
+    log.silence(true);
+  }
+  ~TextureStoreTest() override { engine::storage::failWritesAfter(-1); }
+
+  static engine::Texture picture(int size, engine::Color color) {
+    engine::Texture t(size, size);
+    t.setPixel(1, 2, color);
+    return t;
+  }
+  fs::path textures() const { return dir.path() / "Textures"; }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (const TextureFile& f : FileSystem::LoadFiles()) out.push_back(f.Name);
+    return out;
+  }
+
+  TempDir dir;
+  engine::log::Capture log;
+};
+
+TEST_F(TextureStoreTest, SavesByNameAndSizeAndListsWhatItSaved) {
+  EXPECT_TRUE(FileSystem::LoadFiles().empty());
+  EXPECT_TRUE(fs::is_directory(textures()));
+
+  ASSERT_TRUE(FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle"));
+  ASSERT_TRUE(FileSystem::SaveFile(picture(16, {0, 1, 0, 1}), "castle"));
+  ASSERT_TRUE(FileSystem::SaveFile(picture(64, {0, 0, 1, 1}), ""));
+  EXPECT_EQ(names(), (std::vector<std::string>{"_64x64.png", "castle_16x16.png", "castle_64x64.png"}));
+
+  std::vector<TextureFile> files = FileSystem::LoadFiles();
+  EXPECT_EQ(files[2].Texture->width(), 64);
+  EXPECT_EQ(files[2].Texture->getPixel32(1, 2), (engine::Color32{255, 0, 0, 255}));
+}
+
+TEST_F(TextureStoreTest, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFiles) {
+  engine::Texture noisy(64, 64);
+  for (int i = 0; i < 64 * 64; ++i) noisy.setPixel(i % 64, i / 64, {(i * 37 % 255) / 255.0f, 0.5f, 0, 1});
+  FileSystem::SaveFile(noisy, "castle");
+  FileSystem::SaveFile(picture(64, {1, 1, 1, 1}), "castle");
+  std::vector<std::uint8_t> expected = engine::png::encode(picture(64, {1, 1, 1, 1}));
+  EXPECT_EQ(fs::file_size(textures() / "castle_64x64.png"), expected.size());
+  EXPECT_EQ(std::distance(fs::directory_iterator(textures()), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextureStoreTest, NamesWithSeparatorsAreRefusedWithALogLine) {
+  for (const std::string& name : {std::string("a/b"), std::string("..\\up"), std::string("../../escape"),
+                                  std::string("nul\0x", 5)}) {
+    EXPECT_FALSE(FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), name)) << name;
+  }
+  EXPECT_TRUE(names().empty());
+  EXPECT_EQ(log.lines().size(), 4u);
+  EXPECT_TRUE(fs::is_empty(dir.path() / "Textures"));
+}
+
+TEST_F(TextureStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle");
+  engine::storage::failWritesAfter(10);
+  EXPECT_FALSE(FileSystem::SaveFile(picture(64, {0, 1, 0, 1}), "castle"));
+  engine::storage::failWritesAfter(-1);
+  ASSERT_EQ(FileSystem::LoadFiles().size(), 1u);
+  EXPECT_EQ(FileSystem::LoadFiles()[0].Texture->getPixel32(1, 2), (engine::Color32{255, 0, 0, 255}));
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().back().text.find("castle_64x64.png"), std::string::npos);
+  // A name too long for the file system is a failed write like any other.
+  EXPECT_FALSE(FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), std::string(300, 'x')));
+  EXPECT_EQ(names().size(), 1u);
+}
+
+TEST_F(TextureStoreTest, UnreadableFilesAreSkippedAndNamedAndOthersAreNotListed) {
+  FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), "good");
+  std::ofstream(textures() / "broken.png") << "this is not a PNG";
+  std::ofstream(textures() / "notes.txt") << "not a texture";
+  fs::create_directory(textures() / "folder.png");
+  EXPECT_EQ(names(), (std::vector<std::string>{"good_16x16.png"}));
+  bool named = false;
+  for (const auto& line : log.lines()) named = named || line.text.find("broken.png") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+}  // namespace
