@@ -13,6 +13,11 @@ float& along(Vec2& v, SliderDirection direction) {
   return direction == SliderDirection::LeftToRight ? v.x : v.y;
 }
 
+// Where a share of the range lies along the rectangle, from its left or bottom edge.
+float position(float share, SliderDirection direction) {
+  return direction == SliderDirection::TopToBottom ? 1 - share : share;
+}
+
 }  // namespace
 
 float Slider::constrain(float value) const {
@@ -53,7 +58,7 @@ void Slider::setFromPointer(Vec2 p) {
   Vec2 offset = p - area.min;
   float length = along(area.size, direction);
   if (!(length > 0)) return;
-  float share = std::clamp(along(offset, direction) / length, 0.0f, 1.0f);
+  float share = position(std::clamp(along(offset, direction) / length, 0.0f, 1.0f), direction);
   setValue(minValue + share * (maxValue - minValue));
 }
 
@@ -61,14 +66,15 @@ void Slider::onEnable() { showValue(); }
 void Slider::lateUpdate() { showValue(); }
 
 void Slider::showValue() const {
-  float share = normalizedValue();
+  float at = position(normalizedValue(), direction);
   if (RectTransform* fill = fillRect.get()) {
-    along(fill->anchorMin, direction) = 0;
-    along(fill->anchorMax, direction) = share;
+    // The fill runs from the start of the range to the value.
+    along(fill->anchorMin, direction) = std::min(position(0, direction), at);
+    along(fill->anchorMax, direction) = std::max(position(0, direction), at);
   }
   if (RectTransform* handle = handleRect.get()) {
-    along(handle->anchorMin, direction) = share;
-    along(handle->anchorMax, direction) = share;
+    along(handle->anchorMin, direction) = at;
+    along(handle->anchorMax, direction) = at;
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-enum class SliderDirection { LeftToRight, BottomToTop };
+enum class SliderDirection { LeftToRight, BottomToTop, TopToBottom };
 
 // A value in a range, set by pressing or dragging along the slider's rectangle. The fill and the
 // handle (both optional) show the value: the slider moves their anchors along its direction, in

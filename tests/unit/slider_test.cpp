@@ -65,6 +65,7 @@ TEST(Slider, APressSetsTheValueFromThePointerAlongIt) {
       {SliderDirection::LeftToRight, 0, 10, true, 0.34f, 3},
       {SliderDirection::BottomToTop, 0, 10, true, 0.36f, 4},
       {SliderDirection::LeftToRight, 2, 5, true, 0.99f, 5},
+      {SliderDirection::TopToBottom, 0, 1, false, 0.25f, 0.75f},  // a quarter up from the bottom
   };
   for (const Case& c : cases) {
     SliderScene s(c.direction, c.min, c.max, c.whole);
@@ -122,6 +123,14 @@ TEST(Slider, MovesTheFillAndHandleToShowTheValue) {
     s.ui->frame();
     EXPECT_EQ(axis(s.fill->anchorMax), 0.5f);
   }
+}
+
+TEST(Slider, ATopToBottomSliderShowsItsValueFromTheTop) {
+  SliderScene s(SliderDirection::TopToBottom, 0, 1);
+  s.slider->setValueWithoutNotify(0.25f);
+  EXPECT_EQ(s.handle->anchorMin.y, 0.75f);
+  EXPECT_EQ(s.fill->anchorMin.y, 0.75f);
+  EXPECT_EQ(s.fill->anchorMax.y, 1);
 }
 
 TEST(Slider, IgnoresThePointerWhenNotInteractable) {
