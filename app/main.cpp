@@ -3,14 +3,15 @@
 
 #include "app/command_line.h"
 #include "app/scenario_runner.h"
+#include "app/window_app.h"
 #include "engine/core/runtime.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 
 namespace {
 
-// The frame time of a headless run: fixed, so that the same script gives the same frames.
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// The frame time of a scripted run: fixed, so that the same script gives the same frames.
+constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 
 std::filesystem::path assetDirectory(const char* argv0) {
   std::error_code error;
@@ -37,12 +38,18 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);
     runtime.loadSceneNow(runtime.firstScene());
-    if (!options.headless) {
-      std::fprintf(stderr, "blockpaint: this build has no window yet; use --headless --script FILE\n");
-      return 2;
+    if (options.headless) {
+      return app::runScenarioFile(
+          runtime, *options.script, [&runtime] { runtime.frame(kScriptFrameSeconds); }, nullptr);
     }
-    return app::runScenarioFile(runtime, *options.script,
-                                [&runtime] { runtime.frame(kHeadlessFrameSeconds); }, nullptr);
+    if (!options.script) {
+      app::WindowApp(runtime, app::WindowApp::ScreenSize::FollowWindow).runUntilQuit();
+      return 0;
+    }
+    app::WindowApp window(runtime, app::WindowApp::ScreenSize::Scripted);
+    return app::runScenarioFile(
+        runtime, *options.script, [&window] { window.frame(kScriptFrameSeconds); },
+        [&window] { return window.readScreen(); });
   } catch (const std::exception& error) {
     std::fprintf(stderr, "blockpaint: %s\n", error.what());
     return 1;

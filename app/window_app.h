@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/backend/sdl/platform.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/texture.h"
+#include "engine/render/gl/renderer.h"
+
+namespace app {
+
+// The program in its window: the window's input, frames of the runtime drawn by the GL renderer,
+// and the scene's sound.
+class WindowApp {
+ public:
+  enum class ScreenSize {
+    FollowWindow,  // the screen is the window's drawable size
+    Scripted,      // a scenario sets it; the window shows the frame scaled
+  };
+
+  WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync = true);
+  ~WindowApp();
+  WindowApp(const WindowApp&) = delete;
+  WindowApp& operator=(const WindowApp&) = delete;
+
+  // One frame: the window's events, the runtime's frame (which draws it), its sound, and the
+  // picture shown in the window.
+  void frame(float deltaTime);
+  // Runs frames, each as long as the one before took (at most kMaxFrameSeconds), until the
+  // program quits.
+  void runUntilQuit();
+  // The last frame drawn, bottom row first.
+  engine::TexturePtr readScreen() const { return renderer_.readPixels(); }
+  const engine::gl::Renderer& renderer() const { return renderer_; }
+
+  // A stall (a slow disk, a dragged window) counts as this much time at most, so that the
+  // program does not leap ahead after it.
+  static constexpr float kMaxFrameSeconds = 0.1f;
+
+ private:
+  engine::Runtime& runtime_;
+  engine::sdl::Platform platform_;  // the window and its context come first and go last
+  engine::gl::Renderer renderer_;
+};
+
+}  // namespace app

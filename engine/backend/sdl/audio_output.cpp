@@ -1,0 +1,70 @@
+#include "engine/backend/sdl/audio_output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+
+AudioOutput::AudioOutput() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::info(std::string("sound: off, no audio driver (") + SDL_GetError() + ")");
+    return;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  wanted.callback = nullptr;  // queued from the main thread
+  SDL_AudioSpec obtained{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device_ == 0) {
+    log::info(std::string("sound: off, no audio device (") + SDL_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioOutput::~AudioOutput() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int AudioOutput::queuedSamples() const {
+  return static_cast<int>(SDL_GetQueuedAudioSize(device_) / sizeof(float));
+}
+
+void AudioOutput::queue(const std::vector<float>& samples) {
+  if (samples.empty()) return;
+  auto bytes = static_cast<Uint32>(samples.size() * sizeof(float));
+  if (SDL_QueueAudio(device_, samples.data(), bytes) != 0) {
+    log::error(std::string("sound: ") + SDL_GetError());
+  }
+}
+
+void AudioOutput::mix(const Scene& scene, double now) {
+  if (device_ == 0) return;
+  std::int64_t endSample = std::llround(now * kRate);
+  std::int64_t span = nextSample_ ? endSample - *nextSample_ : 0;
+  nextSample_ = endSample;
+  int queued = queuedSamples();
+  if (queued > kHighWater) return;
+  if (queued < kLowWater) {
+    // Starting, or the device ran dry in a stall: silence first, so that the device is again
+    // kLead behind, and at most a lead's worth of the frame's sound.
+    span = std::min<std::int64_t>(span, kLead);
+    std::int64_t silence = std::max<std::int64_t>(0, kLead - queued - span);
+    queue(std::vector<float>(static_cast<std::size_t>(silence), 0.0f));
+  }
+  if (span <= 0) return;
+  buffer_.resize(static_cast<std::size_t>(span));
+  mixer_.mix(soundingVoices(scene), endSample - span, buffer_);
+  queue(buffer_);
+}
+
+}  // namespace engine::sdl

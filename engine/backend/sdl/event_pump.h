@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <utility>
+
+#include "engine/backend/sdl/window.h"
+#include "engine/core/runtime.h"
+
+namespace engine::sdl {
+
+// Turns the window's SDL events into the runtime's input events. Positions become screen pixels
+// with the origin at the bottom-left; fingers get small ids that stay the same while they touch.
+// The mouse events that SDL makes up from touches (and the touches it makes up from the mouse)
+// are dropped, so each press counts once.
+class EventPump {
+ public:
+  EventPump(Runtime& runtime, const Window& window, bool screenFollowsWindow);
+
+  // Takes every pending event.
+  void pump();
+  void handle(const SDL_Event& event);
+
+ private:
+  Vec2 fromWindowPoint(float x, float y) const;
+  Vec2 fromFinger(const SDL_TouchFingerEvent& finger) const;
+  int fingerDown(const SDL_TouchFingerEvent& finger);
+
+  Runtime& runtime_;
+  const Window& window_;
+  bool screenFollowsWindow_;
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,37 @@
+#include "engine/backend/sdl/platform.h"
+
+#include "engine/backend/sdl/audio_output.h"
+#include "engine/backend/sdl/event_pump.h"
+#include "engine/backend/sdl/window.h"
+
+namespace engine::sdl {
+
+struct Platform::Parts {
+  Parts(Runtime& runtime, const WindowSettings& settings)
+      : window(settings), events(runtime, window, settings.screenFollowsWindow) {}
+  Window window;
+  EventPump events;
+  AudioOutput audio;
+};
+
+Platform::Platform(Runtime& runtime, const WindowSettings& settings)
+    : runtime_(runtime), parts_(std::make_unique<Parts>(runtime, settings)) {
+  if (settings.screenFollowsWindow) runtime.screen() = parts_->window.drawableSize();
+}
+
+Platform::~Platform() {
+  parts_.reset();
+  SDL_Quit();
+}
+
+void Platform::pumpEvents() { parts_->events.pump(); }
+
+void Platform::mixAudio() {
+  if (const Scene* scene = runtime_.scene()) parts_->audio.mix(*scene, runtime_.time().time);
+}
+
+Screen Platform::drawableSize() const { return parts_->window.drawableSize(); }
+
+void Platform::swapBuffers() { parts_->window.swap(); }
+
+}  // namespace engine::sdl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/runtime.h"
+
+namespace engine::sdl {
+
+struct WindowSettings {
+  std::string title = "blockpaint";
+  int width = 1280;  // window size in points (pixels unless the display scales)
+  int height = 720;
+  // The runtime's screen is the window's drawable size, following every resize. A scripted run
+  // keeps the screen size it sets, and the window shows the frame scaled to fit.
+  bool screenFollowsWindow = true;
+  bool vsync = true;
+};
+
+// The real program's platform: a resizable, high-DPI aware window with a current GL ES 3.0
+// context, the window's input fed to the runtime, and the sound of the running scene. Everything
+// runs on the calling thread.
+class Platform {
+ public:
+  // Throws std::runtime_error when no window or context can be made. Without a sound device the
+  // program runs silently.
+  Platform(Runtime& runtime, const WindowSettings& settings);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // Feeds the window's events since the last call to the runtime: touches, mouse, wheel, keys,
+  // typed text, the window's size and the request to quit.
+  void pumpEvents();
+  // Queues the sound of the running scene's audio sources up to the runtime's present time.
+  void mixAudio();
+  // The size of the window's framebuffer in pixels.
+  Screen drawableSize() const;
+  // Shows the window's framebuffer.
+  void swapBuffers();
+
+ private:
+  struct Parts;
+  Runtime& runtime_;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine::sdl

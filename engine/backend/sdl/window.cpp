@@ -1,0 +1,69 @@
+#include "engine/backend/sdl/window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+  std::string message = what + ": " + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error(message);
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) {
+  // GL ES through EGL on the desktop too, so the desktop runs the shaders that WebGL 2 runs.
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws into buffers of its own
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) fail("cannot open a window");
+  context_ = SDL_GL_CreateContext(window_);
+  if (context_ == nullptr) {
+    SDL_DestroyWindow(window_);
+    fail("cannot make a GL ES 3.0 context");
+  }
+  if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync) {
+    log::info(std::string("no vsync: ") + SDL_GetError());
+  }
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Screen Window::drawableSize() const {
+  Screen size;
+  SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  return size;
+}
+
+Vec2 Window::pointSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine::sdl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/gl/mesh_cache.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace engine::gl {
+
+// Draws the scene's meshes as its first active camera sees them, over the camera's background:
+// depth-tested, texels of alpha 0 cut out (so layered and see-through models show what is beneath),
+// colour = albedo × light + emission.
+class MeshPass {
+ public:
+  MeshPass();
+  // Returns the number of draw calls made.
+  int draw(const Scene& scene, const Screen& screen, TextureCache& textures, MeshCache& meshes);
+
+ private:
+  ProgramName program_;
+  GLint modelViewProjection_;
+  GLint albedo_;
+  GLint emission_;
+  GLint light_;
+  TexturePtr white_;  // the albedo of a material without a main texture
+  TexturePtr black_;  // the emission of a material without an emission map
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,113 @@
+#include "engine/render/gl/quad_batch.h"
+
+#include <cstddef>
+
+#include "engine/math/matrix.h"
+#include "engine/render/gl/shader.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform mat4 uProjection;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uPicture, vUv) * vColor;
+}
+)";
+
+}  // namespace
+
+QuadBatch::QuadBatch()
+    : program_(buildProgram(kVertexShader, kFragmentShader)),
+      projection_(uniformLocation(program_, "uProjection")),
+      picture_(uniformLocation(program_, "uPicture")),
+      vertexArray_(VertexArrayName::create()),
+      vertexBuffer_(BufferName::create()) {
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+  constexpr GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  glBindVertexArray(0);
+}
+
+void QuadBatch::begin(int screenWidth, int screenHeight, TextureCache& textures) {
+  textures_ = &textures;
+  drawCalls_ = 0;
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  // Colour blends by alpha; the frame's alpha stays opaque, so screenshots are too.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.get());
+  glUniform1i(picture_, 0);
+  Mat4 projection = Mat4::orthographic(0, static_cast<float>(screenWidth), 0,
+                                       static_cast<float>(screenHeight), -1, 1);
+  glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.m.data());
+}
+
+void QuadBatch::add(const TexturePtr& texture, const ui::Rect& screenRect, const ui::Rect& uv,
+                    Color color) {
+  if (texture != texture_) flush();
+  texture_ = texture;
+  Vec2 p0 = screenRect.min;
+  Vec2 p1 = screenRect.max();
+  Vec2 t0 = uv.min;
+  Vec2 t1 = uv.max();
+  Vertex corners[4] = {
+      {p0.x, p0.y, t0.x, t0.y, color.r, color.g, color.b, color.a},
+      {p1.x, p0.y, t1.x, t0.y, color.r, color.g, color.b, color.a},
+      {p1.x, p1.y, t1.x, t1.y, color.r, color.g, color.b, color.a},
+      {p0.x, p1.y, t0.x, t1.y, color.r, color.g, color.b, color.a},
+  };
+  for (int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[corner]);
+}
+
+void QuadBatch::flush() {
+  if (vertices_.empty()) return;
+  textures_->bind(texture_, 0);
+  glBindVertexArray(vertexArray_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glBindVertexArray(0);
+  vertices_.clear();
+  ++drawCalls_;
+}
+
+int QuadBatch::end() {
+  flush();
+  texture_.reset();
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  return drawCalls_;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/color.h"
+#include "engine/graphics/texture.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/gl/texture_cache.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::gl {
+
+// Screen-space quads, alpha-blended, gathered into one draw call for as long as they share a
+// texture. Positions are screen pixels with the origin at the bottom-left.
+class QuadBatch {
+ public:
+  QuadBatch();
+
+  // Starts a run of quads on a screen of the given size.
+  void begin(int screenWidth, int screenHeight, TextureCache& textures);
+  // A quad showing the texels at texture coordinates `uv` (0..1), each multiplied by the colour.
+  void add(const TexturePtr& texture, const ui::Rect& screenRect, const ui::Rect& uv, Color color);
+  // Draws what is gathered; returns the number of draw calls made since begin().
+  int end();
+
+ private:
+  struct Vertex {
+    float x, y, u, v, r, g, b, a;
+  };
+  void flush();
+
+  ProgramName program_;
+  GLint projection_;
+  GLint picture_;
+  VertexArrayName vertexArray_;
+  BufferName vertexBuffer_;
+  std::vector<Vertex> vertices_;
+  TexturePtr texture_;  // of the quads gathered
+  TextureCache* textures_ = nullptr;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/graphics/texture.h"
+#include "engine/render/gl/gl.h"
+
+namespace engine::gl {
+
+// The GPU copies of textures. A texture is uploaded when first drawn and again whenever its
+// version differs from the one uploaded; the copy of a texture that nobody refers to any more is
+// freed by releaseUnused().
+class TextureCache {
+ public:
+  // Binds the texture's copy to the given texture unit, uploading it first if needed. Point
+  // textures are sampled nearest, the others bilinear; there are no mipmaps.
+  void bind(const TexturePtr& texture, int unit);
+  void releaseUnused();
+  std::size_t residentCount() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Texture> source;
+    TextureName name;
+    std::optional<std::uint64_t> version;  // of the picture uploaded, none before the first
+    std::optional<FilterMode> filter;
+    int width = 0;
+    int height = 0;
+  };
+  Entry& entryFor(const TexturePtr& texture);
+
+  // By address; an entry whose texture has died is stale even if a new texture took its address.
+  std::unordered_map<const Texture*, Entry> entries_;
+};
+
+}  // namespace engine::gl
