@@ -30,6 +30,7 @@ void PalitraPanel::onStart() {
   erase->onClick.add([] { Instrument()->TakeErase(); });
   Instrument()->TakeInstrument.add(this, &PalitraPanel::EditInstrument);
   Instrument()->TakePaint();
+  openPicker->onClick.add([this] { programUI->OpenCenterPanel(*colorPickerPanel); });
 }
 
 void PalitraPanel::onDestroy() {

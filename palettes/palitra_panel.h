@@ -9,8 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "palettes/color_item.h"
+#include "palettes/color_picker_panel.h"
 #include "palettes/color_palitra.h"
 #include "palettes/palitra.h"
+#include "ui/program_ui.h"
 
 namespace Program::UI {
 
@@ -22,6 +24,9 @@ class PalitraPanel : public engine::Component {
   using Component::Component;
 
   // Set in the scene.
+  ColorPickerPanel* colorPickerPanel = nullptr;
+  engine::ui::Button* openPicker = nullptr;
+  ProgramUI* programUI = nullptr;
   std::shared_ptr<const PalitraDataBase> palitraDataBase;
   engine::ui::Button* paint = nullptr;
   engine::ui::Image* paintOn = nullptr;

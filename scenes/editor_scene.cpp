@@ -6,6 +6,7 @@
 #include "editor/camera_move.h"
 #include "editor/default_camera.h"
 #include "editor/edit_model.h"
+#include "editor/fill.h"
 #include "editor/single_pixel_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
@@ -17,6 +18,7 @@
 #include "options/audio_controller.h"
 #include "palettes/palitra_panel.h"
 #include "scenes/box_mesh.h"
+#include "scenes/color_picker_ui.h"
 #include "scenes/sounds.h"
 #include "scenes/widgets.h"
 #include "ui/body_panel.h"
@@ -167,6 +169,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   };
   wireTool(tools.addComponent<Program::Editor::PaintTassel>());
   wireTool(tools.addComponent<Program::Editor::TakeColor>());
+  wireTool(tools.addComponent<Program::Editor::Fill>());
   wireTool(tools.addComponent<Program::Editor::Erase>());
 
   const json& sounds = config.at("sounds");
@@ -205,8 +208,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   GameObject& toolPanel = makeRect(scene, ui, "ToolPanel", Place::fill());
   auto& palitraPanel = toolPanel.addComponent<Program::UI::PalitraPanel>();
   palitraPanel.palitraDataBase = assets.palettes();
+  palitraPanel.programUI = &programUI;
   GameObject& toolColumn = makeImage(scene, toolPanel.transform(), "ToolColumn",
-                                     Place::at({0, 0.5f}, {margin, 0}, {tool + 2 * margin, 6 * (tool + margin) + margin}),
+                                     Place::at({0, 0.5f}, {margin, 0}, {tool + 2 * margin, 7 * (tool + margin) + margin}),
                                      kPanelColor)
                                .gameObject();
   auto toolButton = [&](const char* name, int row, engine::ui::Image*& on, engine::ui::Image*& off) {
@@ -227,6 +231,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   palitraPanel.nextHistory = &makeButton(scene, toolColumn.transform(), "NextHistory",
                                          {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(margin + 5 * (tool + margin))}, {tool, tool}},
                                          kButtonColor);
+  palitraPanel.openPicker = &makeButton(scene, toolColumn.transform(), "OpenPicker",
+                                        {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(margin + 6 * (tool + margin))}, {tool, tool}},
+                                        kButtonColor);
 
   float rowWidth = static_cast<float>(slotCount) * (slotSize + margin) + margin;
   GameObject& slotRow = makeImage(scene, toolPanel.transform(), "Slots",
@@ -315,6 +322,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
                            Place::at({1, 1}, {-gap, -(menuHeight + 2 * menuMargin + gap)}, {cell, cell}),
                            kButtonColor);
   reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
+
+  // Centre panels last, so that they draw over everything else.
+  palitraPanel.colorPickerPanel = &buildColorPicker(scene, ui, config.at("colorPicker"));
 }
 
 }  // namespace scenes

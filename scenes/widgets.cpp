@@ -24,6 +24,12 @@ engine::ui::Image& makeImage(engine::Scene& scene, engine::Transform& parent, st
   return image;
 }
 
+engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent) {
+  engine::ui::Image& veil = makeImage(scene, parent, "Blocker", Place::fill(), {0, 0, 0, 0.45f});
+  veil.gameObject().addComponent<engine::ui::Selectable>();
+  return veil.gameObject();
+}
+
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,
                                const Place& place, engine::Color color) {
   engine::ui::Image& face = makeImage(scene, parent, std::move(name), place, color);

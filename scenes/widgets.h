@@ -30,6 +30,11 @@ engine::GameObject& makeRect(engine::Scene& scene, engine::Transform& parent, st
                              const Place& place);
 engine::ui::Image& makeImage(engine::Scene& scene, engine::Transform& parent, std::string name,
                              const Place& place, engine::Color color);
+// A see-through image over the whole canvas that takes every press, so that nothing behind a
+// modal panel reacts (the tools and the camera stay idle while it holds the selection). Put the
+// panel's content below it: presses on the content that no widget takes reach it too.
+engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent);
+
 // A button whose own image is its face.
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,
                                const Place& place, engine::Color color);

@@ -1,0 +1,60 @@
+#include "scenes/color_picker_ui.h"
+
+#include "scenes/widgets.h"
+
+namespace scenes {
+
+using engine::Vec2;
+
+Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& canvas,
+                                                const nlohmann::json& config) {
+  float field = config.at("fieldSize").get<float>();
+  float bar = config.at("barWidth").get<float>();
+  float margin = config.at("margin").get<float>();
+  float backSize = config.at("backButtonSize").get<float>();
+
+  engine::GameObject& root = makeRect(scene, canvas, "ColorPicker", Place::fill());
+  auto& picker = root.addComponent<Program::UI::ColorPickerPanel>();
+  engine::GameObject& panel = makeRect(scene, root.transform(), "PickerPanel", Place::fill());
+  picker.panel = &panel;
+  engine::Transform& blocker = makeModalBlocker(scene, panel.transform()).transform();
+
+  Vec2 size{field + bar + 3 * margin, field + backSize + 3 * margin};
+  engine::Transform& frame =
+      makeImage(scene, blocker, "PickerFrame", Place::at({0.5f, 0.5f}, {}, size),
+                {0.10f, 0.11f, 0.14f, 0.97f})
+          .transform();
+
+  // The field, its pivot at its lower-left corner so that its local units are its texels.
+  auto& gradient = makeImage(scene, frame, "PickerField",
+                             {{0, 0}, {0, 0}, {0, 0}, {margin, margin}, {field, field}}, {1, 1, 1, 1});
+  picker.texturePicker = &gradient;
+  auto& cursor = makeImage(scene, gradient.transform(), "PickerCursor",
+                           {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {18, 18}}, {1, 1, 1, 1});
+  cursor.raycastTarget = false;
+  auto& cursorHole = makeImage(scene, cursor.transform(), "PickerCursorCentre",
+                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8, 8}}, {0.1f, 0.1f, 0.1f, 1});
+  cursorHole.raycastTarget = false;
+  picker.joystic = cursor.gameObject().getComponent<engine::ui::RectTransform>();
+
+  // The hue bar, with a slider over it whose value grows downward beside the hue it selects.
+  Place barPlace{{0, 0}, {0, 0}, {0, 0}, {2 * margin + field, margin}, {bar, field}};
+  picker.textureUp = &makeImage(scene, frame, "PickerHue", barPlace, {1, 1, 1, 1});
+  engine::GameObject& sliderObject =
+      makeImage(scene, frame, "PickerHueSlider", barPlace, {0, 0, 0, 0}).gameObject();
+  auto& slider = sliderObject.addComponent<engine::ui::Slider>();
+  slider.direction = engine::ui::SliderDirection::TopToBottom;
+  auto& handle = makeImage(scene, sliderObject.transform(), "PickerHueHandle",
+                           {{0, 0}, {1, 0}, {0.5f, 0.5f}, {}, {8, 6}}, {1, 1, 1, 1});
+  handle.raycastTarget = false;
+  slider.handleRect = handle.gameObject().getComponent<engine::ui::RectTransform>();
+  picker.slider = &slider;
+
+  picker.back = &makeButton(scene, frame, "PickerBack",
+                            Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}),
+                            {0.26f, 0.28f, 0.34f, 1});
+  panel.setActive(false);
+  return picker;
+}
+
+}  // namespace scenes
