@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +19,9 @@ namespace {
 // Beyond this many cached glyph pictures the cache starts afresh: a label that cycles through many
 // sizes must not grow it without bound.
 constexpr std::size_t kMaxCachedGlyphs = 4096;
+
+// Far above any real font's size: a larger file is not read into memory.
+constexpr std::uintmax_t kMaxFontFileBytes = 64u << 20;
 
 // FreeType measures in 26.6 fixed point: 64 units a pixel.
 constexpr FT_Pos kUnitsPerPixel = 64;
@@ -165,15 +167,16 @@ struct Font::Impl {
     std::size_t start = 0;
     do {
       Pen pen;
+      Pen inked;  // after the last character that is not a space: trailing spaces take no width
       std::vector<FT_Pos> positions;
-      std::optional<std::size_t> spaceRun;  // where the latest run of spaces on this line began
-      Pen penAtSpaceRun;
+      std::optional<std::size_t> spaceRun;  // where the latest run of spaces after a word began
+      Pen inkedAtSpaceRun;
       std::size_t next = chars.size();
       for (std::size_t i = start; i < chars.size(); ++i) {
         bool space = chars[i].codePoint == U' ';
         if (space && i > start && chars[i - 1].codePoint != U' ') {
           spaceRun = i;
-          penAtSpaceRun = pen;
+          inkedAtSpaceRun = inked;
         }
         if (limit > 0 && !space && i > start) {
           Pen trial = pen;
@@ -181,7 +184,7 @@ struct Font::Impl {
           if (trial.width() > limit) {
             if (spaceRun) {
               positions.resize(*spaceRun - start);
-              pen = penAtSpaceRun;
+              inked = inkedAtSpaceRun;
               next = *spaceRun;
               while (chars[next].codePoint == U' ') ++next;
             } else {
@@ -191,8 +194,9 @@ struct Font::Impl {
           }
         }
         positions.push_back(pen.place(chars[i], kerning(pen.previous, chars[i].index)));
+        if (!space) inked = pen;
       }
-      lines.push_back(finishLine(chars, start, positions, pen));
+      lines.push_back(finishLine(chars, start, positions, inked));
       start = next;
     } while (start < chars.size());
   }
@@ -238,10 +242,15 @@ std::shared_ptr<Font> Font::fromBytes(std::vector<std::uint8_t> bytes) {
 }
 
 std::shared_ptr<Font> Font::fromFile(const std::filesystem::path& path) {
+  std::error_code error;
+  std::uintmax_t size = std::filesystem::file_size(path, error);
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FontError("cannot open the font " + path.string());
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
+  if (error || !in) throw FontError("cannot open the font " + path.string());
+  if (size > kMaxFontFileBytes) throw FontError(path.string() + " is too large to be a font");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    throw FontError("cannot read the font " + path.string());
+  }
   try {
     return fromBytes(std::move(bytes));
   } catch (const FontError& e) {

@@ -30,7 +30,8 @@ struct PlacedGlyph {
 
 struct TextLine {
   std::vector<PlacedGlyph> glyphs;
-  float width = 0;  // pixels from the first pen position to the right edge of the last glyph
+  // Pixels from the line's start to the right edge of its last glyph; trailing spaces take none.
+  float width = 0;
 };
 
 struct TextLayout {

@@ -160,6 +160,9 @@ TEST(Font, AlignsEachLineWithinTheWidest) {
                        ? (laid.width - static_cast<int>(shortLine.width)) / 2
                        : laid.width - static_cast<int>(shortLine.width);
     EXPECT_NEAR(start, expected, 1) << static_cast<int>(alignment);
+    EXPECT_EQ(dejaVuSans()->layout("ab   ", {20, alignment}).width,
+              dejaVuSans()->layout("ab", {20, alignment}).width)
+        << "trailing spaces moved the line";
   }
 }
 
