@@ -21,7 +21,6 @@ struct Decoded {
 Decoded decodeAt(std::string_view text, std::size_t at);
 
 std::u32string decode(std::string_view text);
-void append(std::string& out, char32_t codePoint);
 
 // The offset of the character after / before the one at a character boundary `at`.
 std::size_t nextBoundary(std::string_view text, std::size_t at);

@@ -65,15 +65,6 @@ TEST(Utf8, StepsBackOverTheSameCharactersItStepsForwardOver) {
   EXPECT_EQ(forward, backward);
 }
 
-TEST(Utf8, EncodesWhatItDecodes) {
-  std::string out;
-  for (char32_t c : {U'a', U'\u0416', U'\u20AC', U'\U0001F600'}) utf8::append(out, c);
-  EXPECT_EQ(out, "a\xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80");
-  std::string surrogate;
-  utf8::append(surrogate, 0xD800);
-  EXPECT_EQ(utf8::decode(surrogate), std::u32string{kBad});
-}
-
 // ---- Font ----
 
 TEST(Font, RejectsWhatIsNotAFont) {
