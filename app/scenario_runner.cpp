@@ -207,24 +207,30 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
   } else if (c.name == "screenshot") {
     writeFileReplacing(a[0], engine::png::encode(*lastFrame(c.name)));
   } else if (c.name == "expect-screen-pixel") {
-    engine::TexturePtr frame = lastFrame(c.name);
-    int x = toInt(a[0]);
-    int y = toInt(a[1]);
-    if (x < 0 || y < 0 || x >= frame->width() || y >= frame->height()) {
-      throw ScenarioFailure("(" + a[0] + ", " + a[1] + ") lies outside the screen of " +
-                            std::to_string(frame->width()) + " x " +
-                            std::to_string(frame->height()));
-    }
-    engine::Color32 got = frame->getPixel32(x, y);
-    int tolerance = toInt(a[5]);
-    auto near = [tolerance](std::uint8_t channel, const std::string& want) {
-      return std::abs(channel - toInt(want)) <= tolerance;
-    };
-    if (!near(got.r, a[2]) || !near(got.g, a[3]) || !near(got.b, a[4])) {
-      throw ScenarioFailure("the screen pixel (" + a[0] + ", " + a[1] + ") is " +
-                            describeColor(got) + ", expected (" + a[2] + ", " + a[3] + ", " + a[4] +
-                            ") within " + a[5]);
-    }
+    expectScreenPixel(c.name, {toInt(a[0]), toInt(a[1])}, {a.begin() + 2, a.end()});
+  } else if (c.name == "expect-screen-pixel-on") {
+    engine::Vec2 p = screenPointOnFace(runtime_, c);
+    expectScreenPixel(c.name, {static_cast<int>(p.x), static_cast<int>(p.y)}, {a.begin() + 4, a.end()});
+  }
+}
+
+void ScenarioRunner::expectScreenPixel(const std::string& command, engine::Vec2Int at,
+                                       const std::vector<std::string>& rgbTolerance) const {
+  engine::TexturePtr frame = lastFrame(command);
+  std::string where = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+  if (at.x < 0 || at.y < 0 || at.x >= frame->width() || at.y >= frame->height()) {
+    throw ScenarioFailure(where + " lies outside the screen of " + std::to_string(frame->width()) +
+                          " x " + std::to_string(frame->height()));
+  }
+  engine::Color32 got = frame->getPixel32(at.x, at.y);
+  int tolerance = toInt(rgbTolerance[3]);
+  auto near = [tolerance](std::uint8_t channel, const std::string& want) {
+    return std::abs(channel - toInt(want)) <= tolerance;
+  };
+  if (!near(got.r, rgbTolerance[0]) || !near(got.g, rgbTolerance[1]) || !near(got.b, rgbTolerance[2])) {
+    throw ScenarioFailure("the screen pixel " + where + " is " + describeColor(got) + ", expected (" +
+                          rgbTolerance[0] + ", " + rgbTolerance[1] + ", " + rgbTolerance[2] +
+                          ") within " + rgbTolerance[3]);
   }
 }
 

@@ -42,6 +42,9 @@ class ScenarioRunner {
  private:
   void execute(const ScenarioCommand& command);
   void frames(int count);
+  // Fails unless the last frame's pixel is within tolerance of (R, G, B): the four given strings.
+  void expectScreenPixel(const std::string& command, engine::Vec2Int at,
+                         const std::vector<std::string>& rgbTolerance) const;
   engine::TexturePtr lastFrame(const std::string& command) const;
 
   engine::Runtime& runtime_;

@@ -35,6 +35,8 @@ constexpr std::array kCommands{
     Signature{"expect-log", "r", "expect-log TEXT"},
     Signature{"screenshot", "s", "screenshot FILE"},
     Signature{"expect-screen-pixel", "iibbbb", "expect-screen-pixel X Y R G B TOLERANCE"},
+    Signature{"expect-screen-pixel-on", "owffbbbb", "expect-screen-pixel-on OBJECT FACE S T R G B TOLERANCE",
+              "front|back|top|bottom|left|right"},
     Signature{"key", "k", "key CHORD"},
     Signature{"wheel", "f", "wheel STEPS"},
     Signature{"mouse-down", "wff", "mouse-down BUTTON X Y", "left|right|middle"},

@@ -241,9 +241,10 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
                                   kPanelColor)
                             .gameObject();
   for (int i = 0; i < slotCount; ++i) {
+    // Centred pivots: the marker sits at the selected slot's position.
+    float x = margin + slotSize / 2 + static_cast<float>(i) * (slotSize + margin);
     auto& button = makeButton(scene, slotRow.transform(), "Slot" + std::to_string(i),
-                              {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {margin + static_cast<float>(i) * (slotSize + margin), 0},
-                               {slotSize, slotSize}},
+                              {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {slotSize, slotSize}},
                               Color{1, 1, 1, 1});
     auto& slot = button.gameObject().addComponent<Program::UI::ColorItem>();
     slot.button = &button;

@@ -95,11 +95,11 @@ def block():
 
 def slot_marker():
     """A white frame with a dark edge, see-through inside: it sits over the selected slot."""
-    img = canvas(16, 16)
-    rect(img, 0, 0, 16, 16, (30, 30, 30, 255))
-    rect(img, 1, 1, 14, 14, (255, 255, 255, 255))
-    rect(img, 3, 3, 10, 10, (30, 30, 30, 255))
-    rect(img, 4, 4, 8, 8, (0, 0, 0, 0))
+    img = canvas(24, 24)
+    rect(img, 0, 0, 24, 24, (20, 20, 24, 255))
+    rect(img, 1, 1, 22, 22, (255, 255, 255, 255))
+    rect(img, 3, 3, 18, 18, (20, 20, 24, 255))
+    rect(img, 4, 4, 16, 16, (0, 0, 0, 0))
     return img
 
 
@@ -108,4 +108,4 @@ if __name__ == "__main__":
     write_png(OUT / "skin.png", 64, 64, skin())
     write_png(OUT / "item.png", 16, 16, item())
     write_png(OUT / "block.png", 16, 16, block())
-    write_png(OUT / "slot_marker.png", 16, 16, slot_marker())
+    write_png(OUT / "slot_marker.png", 24, 24, slot_marker())
