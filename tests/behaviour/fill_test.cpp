@@ -1,0 +1,159 @@
+#include <array>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/get_pixels.h"
+#include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Vec3;
+using Program::UI::PalitraPanel;
+using scenes::Face;
+
+constexpr Color32 kFillColor{20, 200, 90, 128};  // half transparent: the alpha is written too
+
+const std::vector<std::string> kSkinParts{"headD",  "head",  "bodyD", "body", "rhandD", "rhand",
+                                          "lhandD", "lhand", "rfutD", "rfut", "lfutD",  "lfut"};
+
+struct SkinPart {
+  const char* object;
+  int u, v, w, h, d;  // unwrap origin in file pixels, box size in texels
+};
+
+const std::array<SkinPart, 12> kSkinLayout{{
+    {"headD", 0, 0, 8, 8, 8},
+    {"head", 32, 0, 8, 8, 8},
+    {"bodyD", 16, 16, 8, 12, 4},
+    {"body", 16, 32, 8, 12, 4},
+    {"rhandD", 40, 16, 4, 12, 4},
+    {"rhand", 40, 32, 4, 12, 4},
+    {"lhandD", 32, 48, 4, 12, 4},
+    {"lhand", 48, 48, 4, 12, 4},
+    {"rfutD", 0, 16, 4, 12, 4},
+    {"rfut", 0, 32, 4, 12, 4},
+    {"lfutD", 16, 48, 4, 12, 4},
+    {"lfut", 0, 48, 4, 12, 4},
+}};
+
+Vec3 outwardNormal(Face face) {
+  constexpr std::array<Vec3, scenes::kFaceCount> normals{
+      {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}}};
+  return normals[static_cast<int>(face)];
+}
+
+class FillTest : public EditorTest {
+ protected:
+  FillTest() {
+    PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kFillColor));
+    PalitraPanel::Instrument()->TakeFillColor();
+  }
+
+  // Turns the camera about the model so that it looks straight at faces facing this way.
+  void lookFrom(Face face) {
+    engine::Transform& pivot = app::findObject(runtime, "CameraPivot").transform();
+    const engine::Transform& camera = app::mainCamera(runtime).transform();
+    const std::array<Vec3, 6> turns{
+        {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, -90, 0}, {90, 0, 0}, {-90, 0, 0}}};
+    Vec3 best;
+    float bestAlignment = -std::numeric_limits<float>::infinity();
+    for (Vec3 turn : turns) {
+      pivot.setEulerAngles(turn);
+      float alignment = engine::dot(camera.position().normalized(), outwardNormal(face));
+      if (alignment > bestAlignment) {
+        bestAlignment = alignment;
+        best = turn;
+      }
+    }
+    pivot.setEulerAngles(best);
+  }
+
+  // Taps the middle of a face and checks that exactly the texels of its rectangle (file pixels)
+  // took the fill colour while every other texel kept its own.
+  void expectTapFillsExactly(const std::string& object, Face face, const scenes::PixelRect& rect,
+                             const std::string& which) {
+    const engine::Texture& texture = *model(which).GetTexture();
+    engine::Texture before(1, 1);
+    before.copyFrom(texture);
+    stroke({onFace(object, face, 0.5f, 0.5f)});
+    int size = texture.height();
+    int wrong = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < texture.width(); ++x) {
+        bool inFace = x >= rect.x && x < rect.x + rect.width && y >= size - rect.y - rect.height &&
+                      y < size - rect.y;
+        Color32 want = inFace ? kFillColor : before.getPixel32(x, y);
+        if (texture.getPixel32(x, y) != want && wrong++ < 3) {
+          ADD_FAILURE() << object << " face " << static_cast<int>(face) << ": texel (" << x << ", "
+                        << y << ") is " << texture.getPixel32(x, y) << ", want " << want;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
+  for (const SkinPart& part : kSkinLayout) {
+    // Alone, so that neither the other layer nor a neighbour is in the way.
+    for (const std::string& other : kSkinParts)
+      app::findObject(runtime, other).setActive(other == part.object);
+    auto rects = scenes::boxUnwrap(part.u, part.v, part.w, part.h, part.d);
+    for (int f = 0; f < scenes::kFaceCount; ++f) {
+      lookFrom(static_cast<Face>(f));
+      expectTapFillsExactly(part.object, static_cast<Face>(f), rects[f], "skin");
+    }
+  }
+  // One record a stroke.
+  EXPECT_EQ(logCount("Add"), 72);
+}
+
+TEST_F(FillTest, ATapOnAFaceOfTheBlockOrTheItemFillsTheWholeTextureOnce) {
+  const scenes::PixelRect whole{0, 0, 16, 16};
+  click("EditBlock");
+  for (int f = 0; f < scenes::kFaceCount; ++f) {
+    lookFrom(static_cast<Face>(f));
+    model("block").CreateNewTexture();  // the default picture again, so each tap shows
+    expectTapFillsExactly("block", static_cast<Face>(f), whole, "block");
+  }
+  click("EditItem");
+  expectTapFillsExactly("item", Face::Top, whole, "item");
+}
+
+TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndRepaintsWhileHeld) {
+  engine::Vec2 onHead = onFace("head", Face::Front, 0.5f, 0.5f);
+  engine::Vec2 onBody = onFace("body", Face::Front, 0.5f, 0.5f);
+  const engine::Texture& texture = *model("skin").GetTexture();
+  std::uint64_t version = texture.version();
+  stroke({onHead, onHead, onHead, onBody});
+  // One upload a frame: the held frames, and the frame of the lift, when the finger is still down.
+  EXPECT_EQ(texture.version(), version + 5);
+  for (auto [x, y] : {std::pair{40, 48}, {47, 55}, {20, 16}, {27, 27}}) {
+    EXPECT_EQ(pixel("skin", x, y), kFillColor) << x << ", " << y;
+  }
+  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
+}
+
+TEST_F(FillTest, TheUVFormFindsTheFaceOfATexelAmongTheModelsMeshes) {
+  std::vector<engine::MeshPtr> meshes = model("skin").GetMeshs();
+  // The texel (41, 50) lies in the outer head's front, (40, 48) to (47, 55).
+  auto points = Program::Editor::GetPixels::GetPixelsFill({41, 50}, 64, 64, meshes);
+  ASSERT_TRUE(points);
+  std::set<std::pair<int, int>> face;
+  for (int x = 40; x <= 47; ++x) {
+    for (int y = 48; y <= 55; ++y) face.insert({x, y});
+  }
+  std::set<std::pair<int, int>> got;
+  for (engine::Vec2Int p : *points) got.insert({p.x, p.y});
+  EXPECT_EQ(got, face);
+  // The pulled-in edges keep every texel corner off the diagonal: each texel once.
+  EXPECT_EQ(points->size(), 64u);
+  // The unused top-left corner of a skin file belongs to no face.
+  EXPECT_EQ(Program::Editor::GetPixels::GetPixelsFill({0, 63}, 64, 64, meshes), std::nullopt);
+}
+
+}  // namespace
