@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/list_layout.h"
 
 namespace engine::ui {
 
@@ -11,6 +12,7 @@ void layoutChildren(Transform& parent, const Rect& parentRect) {
   for (Transform* child : parent.children()) {
     auto* rt = child->gameObject().getComponent<RectTransform>();
     if (rt == nullptr) continue;
+    if (auto* list = child->gameObject().getComponent<ListLayout>()) list->arrange(parentRect);
     rt->layout(parentRect);
     layoutChildren(*child, rt->rect());
   }

@@ -16,6 +16,9 @@ class EventSystem : public Component, public FrameInputHandler {
  public:
   using Component::Component;
 
+  // How far (screen pixels) a press on a button may move before it becomes a scroll.
+  float dragThreshold = 12;
+
   GameObject* selected() const { return selected_.get(); }
   bool hasSelection() const { return selected() != nullptr; }
 
@@ -32,9 +35,11 @@ class EventSystem : public Component, public FrameInputHandler {
 
  private:
   void layoutCanvases() const;
+  void handOverToScrolling(Selectable& pressed);
 
   Weak<GameObject> selected_;
   Weak<Selectable> pressed_;
+  Vec2 pressedAt_;
 };
 
 }  // namespace engine::ui

@@ -13,6 +13,10 @@ class Selectable : public Component {
 
   bool interactable = true;
 
+  // Whether the widget wants the pointer's movement (a slider, a scroll view). A press on one that
+  // does not (a button) turns into a drag of the scroll view around it once the pointer moves far.
+  virtual bool takesDrags() const { return false; }
+
   // The pointer went down on the widget (screen pixels).
   virtual void pointerDown(Vec2 /*screenPoint*/) {}
   // The pointer moved while it stayed down after going down on the widget.

@@ -35,6 +35,7 @@ class Slider : public Selectable {
   // Sets the value (constrained the same way) without raising onValueChanged.
   void setValueWithoutNotify(float value);
 
+  bool takesDrags() const override { return true; }
   void pointerDown(Vec2 screenPoint) override;
   void pointerDrag(Vec2 screenPoint) override;
 
