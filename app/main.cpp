@@ -5,6 +5,7 @@
 #include "app/scenario_runner.h"
 #include "app/window_app.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    engine::storage::setDirectories(
+        options.dataDir ? engine::storage::directoriesUnder(std::filesystem::absolute(*options.dataDir))
+                        : engine::storage::userDirectories("blockpaint"));
     scenes::Assets assets(assetDirectory(argv[0]));
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);

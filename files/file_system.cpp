@@ -9,8 +9,12 @@ namespace {
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 }  // namespace
 
+std::string FileSystem::Directory() {
+  return engine::storage::directories().persistentData.string() + "/" + DirectoryName;
+}
+
 std::string FileSystem::CheckDirectory() {
-  std::string directory = engine::storage::directories().persistentData.string() + "/" + DirectoryName;
+  std::string directory = Directory();
   engine::storage::ensureDirectory(directory);
   return directory;
 }

@@ -28,6 +28,9 @@ class FileSystem {
   // and named in the log.
   static std::vector<TextureFile> LoadFiles();
 
+  // The texture directory: the persistent data directory followed by "/Textures".
+  static std::string Directory();
+
   // Whether a typed name can be stored at all.
   static bool IsUsableName(const std::string& name);
 

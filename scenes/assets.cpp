@@ -37,6 +37,12 @@ engine::TexturePtr Assets::texture(const std::string& relativePath) const {
   return texture;
 }
 
+engine::TexturePtr Assets::icon(const std::string& name) const {
+  engine::TexturePtr picture = texture("icons/" + name + ".png");
+  picture->setFilterMode(engine::FilterMode::Point);
+  return picture;
+}
+
 std::shared_ptr<const PalitraDataBase> Assets::palettes() const {
   nlohmann::json data = json("palettes.json");
   auto base = std::make_shared<PalitraDataBase>();

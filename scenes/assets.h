@@ -20,6 +20,8 @@ class Assets {
   const std::filesystem::path& directory() const { return directory_; }
   nlohmann::json json(const std::string& relativePath) const;
   engine::TexturePtr texture(const std::string& relativePath) const;
+  // An interface icon from icons/, drawn crisp.
+  engine::TexturePtr icon(const std::string& name) const;
   std::shared_ptr<const PalitraDataBase> palettes() const;
 
  private:

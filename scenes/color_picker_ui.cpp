@@ -7,7 +7,7 @@ namespace scenes {
 using engine::Vec2;
 
 Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& canvas,
-                                                const nlohmann::json& config) {
+                                                const nlohmann::json& config, const Assets& assets) {
   float field = config.at("fieldSize").get<float>();
   float bar = config.at("barWidth").get<float>();
   float margin = config.at("margin").get<float>();
@@ -22,7 +22,7 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   Vec2 size{field + bar + 3 * margin, field + backSize + 3 * margin};
   engine::Transform& frame =
       makeImage(scene, blocker, "PickerFrame", Place::at({0.5f, 0.5f}, {}, size),
-                {0.10f, 0.11f, 0.14f, 0.97f})
+                style::kDialog)
           .transform();
 
   // The field, its pivot at its lower-left corner so that its local units are its texels.
@@ -50,9 +50,8 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   slider.handleRect = handle.gameObject().getComponent<engine::ui::RectTransform>();
   picker.slider = &slider;
 
-  picker.back = &makeButton(scene, frame, "PickerBack",
-                            Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}),
-                            {0.26f, 0.28f, 0.34f, 1});
+  picker.back = &makeIconButton(scene, frame, "PickerBack",
+                                Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}), assets.icon("back"));
   panel.setActive(false);
   return picker;
 }

@@ -4,6 +4,11 @@
 
 namespace scenes {
 
+namespace {
+// Icons sit a little inside their button's face.
+constexpr float kIconInset = 0.12f;
+}  // namespace
+
 engine::GameObject& makeRect(engine::Scene& scene, engine::Transform& parent, std::string name,
                              const Place& place) {
   engine::GameObject& object = scene.createObject(std::move(name), &parent);
@@ -24,6 +29,23 @@ engine::ui::Image& makeImage(engine::Scene& scene, engine::Transform& parent, st
   return image;
 }
 
+engine::ui::Image& makePicture(engine::Scene& scene, engine::Transform& parent, std::string name,
+                               const Place& place, engine::TexturePtr picture) {
+  engine::ui::Image& image = makeImage(scene, parent, std::move(name), place, {1, 1, 1, 1});
+  image.sprite = engine::ui::Sprite::whole(std::move(picture));
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::ui::Text& makeLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
+                            const Place& place, std::string text, float fontSize, engine::Color color) {
+  auto& label = makeRect(scene, parent, std::move(name), place).addComponent<engine::ui::Text>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
 engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent) {
   engine::ui::Image& veil = makeImage(scene, parent, "Blocker", Place::fill(), {0, 0, 0, 0.45f});
   veil.gameObject().addComponent<engine::ui::Selectable>();
@@ -34,6 +56,14 @@ engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, 
                                const Place& place, engine::Color color) {
   engine::ui::Image& face = makeImage(scene, parent, std::move(name), place, color);
   return face.gameObject().addComponent<engine::ui::Button>();
+}
+
+engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent, std::string name,
+                                   const Place& place, engine::TexturePtr icon) {
+  engine::ui::Button& button = makeButton(scene, parent, name, place, style::kButton);
+  Place inside{{kIconInset, kIconInset}, {1 - kIconInset, 1 - kIconInset}, {0.5f, 0.5f}, {}, {0, 0}};
+  makePicture(scene, button.transform(), name + "Icon", inside, std::move(icon));
+  return button;
 }
 
 }  // namespace scenes

@@ -7,8 +7,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace scenes {
+
+// The editor's colours.
+namespace style {
+inline constexpr engine::Color kPanel{0.10f, 0.11f, 0.14f, 0.85f};
+inline constexpr engine::Color kDialog{0.10f, 0.11f, 0.14f, 0.97f};
+inline constexpr engine::Color kButton{0.26f, 0.28f, 0.34f, 1};
+inline constexpr engine::Color kButtonOn{0.95f, 0.71f, 0.20f, 1};
+inline constexpr engine::Color kField{0.18f, 0.19f, 0.23f, 1};
+inline constexpr engine::Color kText{0.92f, 0.93f, 0.95f, 1};
+inline constexpr engine::Color kSubtleText{0.62f, 0.64f, 0.70f, 1};
+inline constexpr engine::Color kClear{0, 0, 0, 0};
+}  // namespace style
 
 // Where a rectangle sits in its parent: anchors, pivot, offset of the pivot and size.
 struct Place {
@@ -22,14 +35,21 @@ struct Place {
   static Place at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     return {anchor, anchor, anchor, position, size};
   }
-  // Fills the parent.
-  static Place fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}; }
+  // Fills the parent, less an inset on every side.
+  static Place fill(float inset = 0) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, -2 * inset}}; }
 };
 
 engine::GameObject& makeRect(engine::Scene& scene, engine::Transform& parent, std::string name,
                              const Place& place);
 engine::ui::Image& makeImage(engine::Scene& scene, engine::Transform& parent, std::string name,
                              const Place& place, engine::Color color);
+// A picture (a texture shown whole, crisp) that takes no presses.
+engine::ui::Image& makePicture(engine::Scene& scene, engine::Transform& parent, std::string name,
+                               const Place& place, engine::TexturePtr picture);
+engine::ui::Text& makeLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
+                            const Place& place, std::string text, float fontSize,
+                            engine::Color color = style::kText);
+
 // A see-through image over the whole canvas that takes every press, so that nothing behind a
 // modal panel reacts (the tools and the camera stay idle while it holds the selection). Put the
 // panel's content below it: presses on the content that no widget takes reach it too.
@@ -38,5 +58,8 @@ engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& pa
 // A button whose own image is its face.
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,
                                const Place& place, engine::Color color);
+// A button with an icon on its face.
+engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent, std::string name,
+                                   const Place& place, engine::TexturePtr icon);
 
 }  // namespace scenes

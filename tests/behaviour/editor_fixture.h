@@ -11,12 +11,15 @@
 #include "engine/core/runtime.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
+#include "engine/storage/storage.h"
+#include "tests/support/temp_dir.h"
 
 // The editor scene running headless, driven frame by frame as a person would drive it.
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest() : assets(BLOCKPAINT_ASSET_DIR) {
     log.silence(true);
+    engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     scenes::registerScenes(runtime, assets);
     runtime.screen() = {1280, 720};
     runtime.loadSceneNow(scenes::kEditorScene);
@@ -56,6 +59,7 @@ class EditorTest : public ::testing::Test {
   }
 
   engine::log::Capture log;
+  TempDir dataDir;
   engine::Runtime runtime;
   scenes::Assets assets;
 };

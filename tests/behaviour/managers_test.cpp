@@ -66,14 +66,20 @@ TEST_F(EditorTest, TheMarkerFollowsTheSelectedSlot) {
   EXPECT_NEAR(a.y, b.y, 1e-3f);
 }
 
-TEST_F(EditorTest, MenuButtonsRaiseTheirEventsAndAClickWithoutSubscribersDoesNothing) {
+TEST_F(EditorTest, MenuButtonsRaiseTheirEventsAndOnlyOneCentrePanelOpens) {
   int saves = 0;
-  click("SaveFile");  // nobody listens yet
   MenuPanel::Singleton()->SaveFile.add([&saves] { ++saves; });
   click("SaveFile");
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(app::findObject(runtime, "SavePanelBody").activeSelf());
+  click("LoadFile");  // refused while the save panel is open
+  EXPECT_FALSE(app::findObject(runtime, "LoadPanelBody").activeSelf());
+  click("SaveBack");
+  click("LoadFile");
+  EXPECT_TRUE(app::findObject(runtime, "LoadPanelBody").activeSelf());
+  click("LoadBack");
   click("EditItem");
   click("EditItem");  // picking the current model again runs the switch again
-  EXPECT_EQ(saves, 1);
   EXPECT_EQ(Program::Editor::EditModel::Singleton()->CurrentModel(), &model("item"));
   EXPECT_FALSE(app::findObject(runtime, "SkinModel").activeSelf());
 }

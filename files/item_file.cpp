@@ -1,0 +1,12 @@
+#include "files/item_file.h"
+
+void ItemFile::Initialized(engine::TexturePtr texture, const std::string& caption) {
+  image->sprite = engine::ui::Sprite::whole(texture);
+  text->text = caption;
+  if (button != nullptr && !clickWired_) {
+    button->onClick.add([this] { Click.raise(*this); });
+    clickWired_ = true;
+  }
+  texture_ = std::move(texture);
+  text_ = caption;
+}

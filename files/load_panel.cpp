@@ -1,0 +1,54 @@
+#include "files/load_panel.h"
+
+#include "editor/edit_model.h"
+#include "engine/core/game_object.h"
+#include "ui/menu_panel.h"
+
+namespace Program::UI {
+
+void LoadPanel::onStart() {
+  MenuPanel::Singleton()->LoadFile.add(this, &LoadPanel::LoadFile);
+  back->onClick.add([this] { ClosePanel(); });
+  load->onClick.add([this] { Load(); });
+  text->text = FileSystem::Directory();
+}
+
+void LoadPanel::LoadFile() { programUI->OpenCenterPanel(*this); }
+
+void LoadPanel::OpenCallBack() {
+  panel->setActive(true);
+  LoadList();
+  if (itemFiles().empty()) {
+    takeFile->gameObject().setActive(false);
+  } else {
+    takeFile->gameObject().setActive(true);
+    SetLoadFile(*itemFiles().front());
+  }
+}
+
+void LoadPanel::CloseCallBack() { panel->setActive(false); }
+
+void LoadPanel::SetLoadFile(ItemFile& item) {
+  engine::Vec2 size = Editor::EditModel::Singleton()->CurrentModel()->GetSizeTexture();
+  const engine::Texture& texture = *item.Texture();
+  if (static_cast<float>(texture.width()) != size.x || static_cast<float>(texture.height()) != size.y) {
+    return;
+  }
+  takeFile->Initialized(item.Texture(), item.Text());
+}
+
+void LoadPanel::Load() {
+  if (!takeFile->Texture()) return;
+  Editor::EditModel::Singleton()->CurrentModel()->LoadTexture(*takeFile->Texture());
+  ClosePanel();
+}
+
+void LoadPanel::LoadList() {
+  const std::string filter = inputField->text();
+  rows.Rebuild(FileSystem::LoadFiles(), *content, rowTemplate, [&filter](const TextureFile& file) {
+    return file.Name.find(filter) != std::string::npos;
+  });
+  for (ItemFile* row : itemFiles()) row->Click.add(this, &LoadPanel::SetLoadFile);
+}
+
+}  // namespace Program::UI

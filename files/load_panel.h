@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "files/file_list.h"
+#include "ui/center_panel.h"
+#include "ui/program_ui.h"
+
+namespace Program::UI {
+
+// Lists the stored textures whose names contain the filter text, previews the chosen one when it
+// has the current model's size, and loads it into the model.
+class LoadPanel : public CenterPanel {
+ public:
+  using CenterPanel::CenterPanel;
+
+  // Set in the scene.
+  engine::GameObject* panel = nullptr;
+  ItemFile* takeFile = nullptr;
+  ProgramUI* programUI = nullptr;
+  engine::ui::Button* back = nullptr;
+  engine::ui::Button* load = nullptr;
+  engine::ui::InputField* inputField = nullptr;
+  engine::Transform* content = nullptr;
+  ItemFileTemplate rowTemplate;
+  engine::ui::Text* text = nullptr;
+
+  const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
+
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
+ protected:
+  void onStart() override;
+
+ private:
+  void LoadFile();
+  void SetLoadFile(ItemFile& item);
+  void Load();
+  void LoadList();
+
+  FileList rows;
+};
+
+}  // namespace Program::UI

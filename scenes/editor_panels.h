@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene.h"
+#include "palettes/palitra_panel.h"
+#include "scenes/assets.h"
+#include "ui/body_panel.h"
+#include "ui/menu_panel.h"
+
+namespace scenes {
+
+// The panels around the model: the tool column and colour slots at the left and bottom, the menu
+// along the top, the body panel at the right and the view's reset button.
+Program::UI::PalitraPanel& buildToolPanel(engine::Scene& scene, engine::Transform& canvas,
+                                          const nlohmann::json& config, const Assets& assets);
+Program::UI::MenuPanel& buildMenuPanel(engine::Scene& scene, engine::Transform& canvas,
+                                       const nlohmann::json& config, const Assets& assets);
+Program::UI::BodyPanel& buildBodyPanel(engine::Scene& scene, engine::Transform& canvas,
+                                       const nlohmann::json& config, const Assets& assets);
+void buildResetButton(engine::Scene& scene, engine::Transform& canvas, const nlohmann::json& config,
+                      const Assets& assets);
+
+}  // namespace scenes

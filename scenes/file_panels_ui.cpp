@@ -1,0 +1,163 @@
+#include "scenes/file_panels_ui.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/list_layout.h"
+#include "engine/ui/scroll_view.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vec2;
+using nlohmann::json;
+
+namespace {
+
+struct Sizes {
+  Vec2 dialog;
+  float margin;
+  float button;
+  float rowPicture;
+  float caption;
+  float font;
+
+  explicit Sizes(const json& c)
+      : dialog{c.at("dialogWidth").get<float>(), c.at("dialogHeight").get<float>()},
+        margin(c.at("margin").get<float>()),
+        button(c.at("buttonSize").get<float>()),
+        rowPicture(c.at("rowPicture").get<float>()),
+        caption(c.at("captionHeight").get<float>()),
+        font(c.at("fontSize").get<float>()) {}
+};
+
+// A centre panel's root (always active), its body (shown while open) with the modal veil, and
+// the dialog frame inside.
+struct Dialog {
+  GameObject* root;
+  GameObject* body;
+  Transform* frame;
+};
+
+Dialog makeDialog(Scene& scene, Transform& canvas, const std::string& name, Vec2 size) {
+  GameObject& root = makeRect(scene, canvas, name, Place::fill());
+  GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
+  Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
+  Transform& frame = makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog)
+                         .transform();
+  body.setActive(false);
+  return {&root, &body, &frame};
+}
+
+// A row: the picture over its file name, the whole cell a button.
+ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickable) {
+  GameObject& cell = makeImage(scene, content, "FileRow", Place::fill(), style::kField).gameObject();
+  auto& row = cell.addComponent<ItemFile>();
+  if (clickable) row.button = &cell.addComponent<engine::ui::Button>();
+  row.image = &makePicture(scene, cell.transform(), "FilePicture",
+                           {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin / 2}, {s.rowPicture, s.rowPicture}},
+                           nullptr);
+  row.text = &makeLabel(scene, cell.transform(), "FileName",
+                        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {-4, s.caption}}, "", s.font * 0.6f);
+  return row;
+}
+
+// The scrolling list of rows, filling the frame below the given height from its top.
+Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top, float rightInset) {
+  GameObject& view = makeImage(scene, frame, "FileList",
+                               {{0, 0}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin - rightInset, -top - s.margin}},
+                               {0, 0, 0, 0.25f})
+                         .gameObject();
+  view.addComponent<engine::ui::Mask>();
+  auto& scroll = view.addComponent<engine::ui::ScrollView>();
+  GameObject& content = makeRect(scene, view.transform(), "FileListContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  auto& list = content.addComponent<engine::ui::ListLayout>();
+  list.cellSize = {s.rowPicture + s.margin, s.rowPicture + s.caption + s.margin};
+  scroll.content = content.getComponent<engine::ui::RectTransform>();
+  return content.transform();
+}
+
+engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float width,
+                                  const std::string& placeholder) {
+  GameObject& box = makeImage(scene, frame, "NameField",
+                              {{0, 1}, {0, 1}, {0, 1}, {s.margin, -s.margin}, {width, s.button}}, style::kField)
+                        .gameObject();
+  auto& field = box.addComponent<engine::ui::InputField>();
+  auto& text = makeLabel(scene, box.transform(), "NameText", Place::fill(10), "", s.font);
+  text.alignment = engine::ui::TextAlignment::Left;
+  auto& hint = makeLabel(scene, box.transform(), "NameHint", Place::fill(10), placeholder, s.font, style::kSubtleText);
+  hint.alignment = engine::ui::TextAlignment::Left;
+  field.textComponent = &text;
+  field.placeholder = &hint;
+  field.characterLimit = 40;
+  return field;
+}
+
+engine::ui::Button& topRightButton(Scene& scene, Transform& frame, const Sizes& s, int fromRight,
+                                   const char* name, engine::TexturePtr icon) {
+  float x = -(s.margin + static_cast<float>(fromRight) * (s.button + s.margin));
+  return makeIconButton(scene, frame, name, Place::at({1, 1}, {x, -s.margin}, {s.button, s.button}), std::move(icon));
+}
+
+engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
+  auto& label = makeLabel(scene, frame, "TextureDirectory",
+                          {{0, 1}, {1, 1}, {0, 1}, {s.margin, -(2 * s.margin + s.button)}, {-2 * s.margin, s.font}},
+                          "", s.font * 0.55f, style::kSubtleText);
+  label.alignment = engine::ui::TextAlignment::Left;
+  return label;
+}
+
+}  // namespace
+
+void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const json& config,
+                     const Assets& assets) {
+  Sizes s(config);
+  float listTop = 3 * s.margin + s.button + s.font;
+
+  Dialog save = makeDialog(scene, canvas, "SavePanel", s.dialog);
+  auto& savePanel = save.root->addComponent<Program::UI::SavePanel>();
+  savePanel.panel = save.body;
+  savePanel.programUI = &programUI;
+  savePanel.inputField = &makeField(scene, *save.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button, "name");
+  savePanel.back = &topRightButton(scene, *save.frame, s, 0, "SaveBack", assets.icon("back"));
+  savePanel.save = &topRightButton(scene, *save.frame, s, 1, "SaveButton", assets.icon("save"));
+  savePanel.text = &pathLabel(scene, *save.frame, s);
+  savePanel.content = &makeRowList(scene, *save.frame, s, listTop, 0);
+  savePanel.rowTemplate = [&scene, s](Transform& content) -> ItemFile& { return makeRow(scene, content, s, false); };
+
+  Dialog load = makeDialog(scene, canvas, "LoadPanel", s.dialog);
+  auto& loadPanel = load.root->addComponent<Program::UI::LoadPanel>();
+  loadPanel.panel = load.body;
+  loadPanel.programUI = &programUI;
+  loadPanel.inputField = &makeField(scene, *load.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button, "filter");
+  loadPanel.back = &topRightButton(scene, *load.frame, s, 0, "LoadBack", assets.icon("back"));
+  loadPanel.load = &topRightButton(scene, *load.frame, s, 1, "LoadButton", assets.icon("check"));
+  loadPanel.text = &pathLabel(scene, *load.frame, s);
+  float previewWidth = s.rowPicture + 2 * s.margin;
+  loadPanel.content = &makeRowList(scene, *load.frame, s, listTop, previewWidth);
+  loadPanel.rowTemplate = [&scene, s](Transform& content) -> ItemFile& { return makeRow(scene, content, s, true); };
+  Transform& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea",
+                                    {{1, 1}, {1, 1}, {1, 1}, {-s.margin, -listTop},
+                                     {previewWidth - s.margin, s.rowPicture + s.caption + s.margin}})
+                               .transform();
+  loadPanel.takeFile = &makeRow(scene, previewArea, s, false);
+  loadPanel.takeFile->gameObject().setName("LoadPreview");
+
+  Dialog fresh = makeDialog(scene, canvas, "NewFilePanel", {s.dialog.x, 3 * s.margin + 2 * s.button});
+  auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
+  newPanel.panel = fresh.body;
+  newPanel.programUI = &programUI;
+  auto& question = makeLabel(scene, *fresh.frame, "NewFileQuestion",
+                             {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, s.button}},
+                             "Start this model on a fresh texture?", s.font);
+  question.wrap = true;
+  newPanel.yes = &makeIconButton(scene, *fresh.frame, "NewFileYes",
+                                 Place::at({0.5f, 0}, {-(s.button / 2 + s.margin), s.margin}, {s.button, s.button}),
+                                 assets.icon("check"));
+  newPanel.back = &makeIconButton(scene, *fresh.frame, "NewFileBack",
+                                  Place::at({0.5f, 0}, {s.button / 2 + s.margin, s.margin}, {s.button, s.button}),
+                                  assets.icon("close"));
+}
+
+}  // namespace scenes

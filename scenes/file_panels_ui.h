@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene.h"
+#include "files/load_panel.h"
+#include "files/new_file_panel.h"
+#include "files/save_panel.h"
+#include "scenes/assets.h"
+#include "ui/program_ui.h"
+
+namespace scenes {
+
+// The save, load and new-file centre panels, shut at first.
+void buildFilePanels(engine::Scene& scene, engine::Transform& canvas, Program::UI::ProgramUI& programUI,
+                     const nlohmann::json& config, const Assets& assets);
+
+}  // namespace scenes
