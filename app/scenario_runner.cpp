@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/scene_probe.h"
+#include "engine/storage/storage.h"
 #include "engine/graphics/png.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -202,6 +203,13 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     input.queueMouseMove({toFloat(a[0]), toFloat(a[1])});
   } else if (c.name == "mouse-up") {
     input.queueMouseUp(mouseButton(a[0]));
+  } else if (c.name == "type") {
+    input.queueText(a[0]);
+  } else if (c.name == "expect-file") {
+    std::filesystem::path file = engine::storage::directories().persistentData / a[0];
+    if (!std::filesystem::is_regular_file(file)) {
+      throw ScenarioFailure("there is no file " + file.string());
+    }
   } else if (c.name == "tree") {
     printTree(sceneOf(runtime_));
   } else if (c.name == "screenshot") {

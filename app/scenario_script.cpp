@@ -43,6 +43,8 @@ constexpr std::array kCommands{
     Signature{"mouse-move", "ff", "mouse-move X Y"},
     Signature{"mouse-up", "w", "mouse-up BUTTON", "left|right|middle"},
     Signature{"tree", "", "tree"},
+    Signature{"type", "r", "type TEXT"},
+    Signature{"expect-file", "s", "expect-file FILE"},
 };
 
 const Signature* find(std::string_view name) {

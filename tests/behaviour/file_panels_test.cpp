@@ -1,0 +1,118 @@
+#include <filesystem>
+#include <fstream>
+
+#include "files/file_system.h"
+#include "files/load_panel.h"
+#include "files/save_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using Program::UI::LoadPanel;
+using Program::UI::SavePanel;
+
+class FilePanelsTest : public EditorTest {
+ protected:
+  SavePanel& savePanel() { return *runtime.scene()->componentsOfType<SavePanel>().front(); }
+  LoadPanel& loadPanel() { return *runtime.scene()->componentsOfType<LoadPanel>().front(); }
+  std::vector<std::string> captions(const std::vector<ItemFile*>& rows) {
+    std::vector<std::string> out;
+    for (const ItemFile* row : rows) out.push_back(row->Text());
+    return out;
+  }
+  void paint(int x, int y, engine::Color color) { model("skin").UpdateTexture({{x, y}}, {color}); }
+  void saveAs(const std::string& name) {
+    click("SaveFile");
+    savePanel().inputField->setText(name);
+    click("SaveButton");
+  }
+  std::filesystem::path textures() { return dataDir.path() / "Textures"; }
+};
+
+TEST_F(FilePanelsTest, SaveListsTheNewFileAtOnceAndStaysOpen) {
+  paint(3, 60, {1, 0, 0, 1});
+  saveAs("castle");
+  EXPECT_TRUE(savePanel().IsOpen());
+  EXPECT_EQ(captions(savePanel().itemFiles()), (std::vector<std::string>{"castle_64x64.png"}));
+  EXPECT_EQ(savePanel().text->text, (dataDir.path() / "Textures").string());
+  // The file holds the painted texel in the file's own row order (top-down).
+  std::vector<TextureFile> files = FileSystem::LoadFiles();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].Texture->getPixel32(3, 60), (Color32{255, 0, 0, 255}));
+  // Clicking a row of the save panel does nothing and keeps the typed name.
+  frames(1);
+  click("FileRow");
+  EXPECT_EQ(savePanel().inputField->text(), "castle");
+  click("SaveBack");
+  EXPECT_FALSE(savePanel().IsOpen());
+}
+
+TEST_F(FilePanelsTest, NewThenLoadBringsThePictureBackWithAFreshHistory) {
+  paint(3, 60, {1, 0, 0, 1});
+  model("skin").StartWriteHistory();
+  model("skin").StopWriteHistory();
+  saveAs("castle");
+  click("SaveBack");
+
+  click("NewFile");
+  click("NewFileYes");
+  EXPECT_NE(pixel("skin", 3, 60), (Color32{255, 0, 0, 255}));
+  click("NewFile");
+  click("NewFileBack");
+
+  click("LoadFile");
+  ASSERT_TRUE(loadPanel().IsOpen());
+  EXPECT_TRUE(loadPanel().takeFile->gameObject().activeSelf());
+  EXPECT_EQ(loadPanel().takeFile->Text(), "castle_64x64.png");
+  click("LoadButton");
+  EXPECT_FALSE(loadPanel().IsOpen());
+  EXPECT_EQ(pixel("skin", 3, 60), (Color32{255, 0, 0, 255}));
+  EXPECT_TRUE(model("skin").GetHistory().stories().empty());
+}
+
+TEST_F(FilePanelsTest, TheLoadPanelFiltersAndOffersOnlyFilesOfTheModelsSize) {
+  engine::Texture small(16, 16);
+  small.setPixel(0, 0, {0, 0, 1, 1});
+  FileSystem::SaveFile(small, "tree");
+  FileSystem::SaveFile(*model("skin").GetTexture(), "castle");
+  FileSystem::SaveFile(small, "castle");
+
+  loadPanel().inputField->setText("castle");
+  click("LoadFile");
+  EXPECT_EQ(captions(loadPanel().itemFiles()),
+            (std::vector<std::string>{"castle_16x16.png", "castle_64x64.png"}));
+  // The skin is current: the first listed file is 16 x 16, so the preview shows none of them yet.
+  EXPECT_EQ(loadPanel().takeFile->Texture(), nullptr);
+  click("LoadButton");  // nothing to load: stays open
+  EXPECT_TRUE(loadPanel().IsOpen());
+  click("LoadBack");
+
+  loadPanel().inputField->setText("_16x16");
+  click("EditItem");
+  click("LoadFile");
+  EXPECT_EQ(captions(loadPanel().itemFiles()),
+            (std::vector<std::string>{"castle_16x16.png", "tree_16x16.png"}));
+  EXPECT_EQ(loadPanel().takeFile->Text(), "castle_16x16.png");
+  click("LoadButton");
+  EXPECT_EQ(pixel("item", 0, 0), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(FilePanelsTest, AnEmptyStoreHidesThePreviewAndADamagedFileIsSkippedAndNamed) {
+  click("LoadFile");
+  EXPECT_TRUE(loadPanel().itemFiles().empty());
+  EXPECT_FALSE(loadPanel().takeFile->gameObject().activeSelf());
+  click("LoadButton");
+  EXPECT_TRUE(loadPanel().IsOpen());
+  click("LoadBack");
+
+  FileSystem::SaveFile(*model("skin").GetTexture(), "good");
+  std::ofstream(textures() / "bad_64x64.png") << "\x89PNG but not really";
+  click("LoadFile");
+  EXPECT_EQ(captions(loadPanel().itemFiles()), (std::vector<std::string>{"good_64x64.png"}));
+  bool named = false;
+  for (const auto& line : log.lines()) named = named || line.text.find("bad_64x64.png") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+}  // namespace
