@@ -20,6 +20,7 @@ struct Sizes {
   float margin;
   float button;
   float rowPicture;
+  float rowWidth;
   float caption;
   float font;
 
@@ -28,6 +29,7 @@ struct Sizes {
         margin(c.at("margin").get<float>()),
         button(c.at("buttonSize").get<float>()),
         rowPicture(c.at("rowPicture").get<float>()),
+        rowWidth(c.at("rowWidth").get<float>()),
         caption(c.at("captionHeight").get<float>()),
         font(c.at("fontSize").get<float>()) {}
 };
@@ -73,7 +75,7 @@ Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top
   auto& scroll = view.addComponent<engine::ui::ScrollView>();
   GameObject& content = makeRect(scene, view.transform(), "FileListContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
   auto& list = content.addComponent<engine::ui::ListLayout>();
-  list.cellSize = {s.rowPicture + s.margin, s.rowPicture + s.caption + s.margin};
+  list.cellSize = {s.rowWidth, s.rowPicture + s.caption + s.margin};
   scroll.content = content.getComponent<engine::ui::RectTransform>();
   return content.transform();
 }
@@ -134,7 +136,7 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   loadPanel.back = &topRightButton(scene, *load.frame, s, 0, "LoadBack", assets.icon("back"));
   loadPanel.load = &topRightButton(scene, *load.frame, s, 1, "LoadButton", assets.icon("check"));
   loadPanel.text = &pathLabel(scene, *load.frame, s);
-  float previewWidth = s.rowPicture + 2 * s.margin;
+  float previewWidth = s.rowWidth + s.margin;
   loadPanel.content = &makeRowList(scene, *load.frame, s, listTop, previewWidth);
   loadPanel.rowTemplate = [&scene, s](Transform& content) -> ItemFile& { return makeRow(scene, content, s, true); };
   Transform& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea",
