@@ -1,22 +1,32 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/weak.h"
 #include "engine/math/vector.h"
 
 namespace Program::Editor {
 
+class UV;
+
 // Opens and closes the current model's flat texture view and says whether the tools paint through
-// it. Until a view has been opened it answers the outside mark (-1, -1) for every touch.
+// it.
 class UVPanel {
  public:
   engine::Event<> EditUV;
 
   bool IsActive() const { return isActive; }
-  // The whole-number texel under the first touch on the open view, or (-1, -1).
-  engine::Vec2 GetMousePostion() const { return {-1, -1}; }
+  // Closes any open view, then opens the current model's view with its texture.
+  void Open();
+  void Close();
+  // The whole-number texel under the first touch on the view opened last, or (-1, -1).
+  engine::Vec2 GetMousePostion() const;
 
  private:
+  // Closes the view opened last, if it still exists.
+  void CloseCurrent();
+
   bool isActive = false;
+  engine::Weak<UV> currentUV;
 };
 
 }  // namespace Program::Editor

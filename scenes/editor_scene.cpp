@@ -15,6 +15,7 @@
 #include "scenes/editor_panels.h"
 #include "scenes/file_panels_ui.h"
 #include "scenes/sounds.h"
+#include "scenes/uv_views_ui.h"
 #include "ui/keyboard_shortcuts.h"
 #include "ui/program_start.h"
 #include "ui/program_ui.h"
@@ -89,9 +90,12 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   engine::Transform& models = scene.createObject("Models").transform();
   const json& modelConfig = config.at("models");
   auto& editModel = scene.createObject("EditModel").addComponent<Program::Editor::EditModel>();
-  editModel.skinModel = &buildSkin(scene, models, modelConfig.at("skin"), assets);
-  editModel.itemModel = &buildItem(scene, models, modelConfig.at("item"), assets);
-  editModel.blockModel = &buildBlock(scene, models, modelConfig.at("block"), assets);
+  auto& skin = buildSkin(scene, models, modelConfig.at("skin"), assets);
+  auto& item = buildItem(scene, models, modelConfig.at("item"), assets);
+  auto& block = buildBlock(scene, models, modelConfig.at("block"), assets);
+  editModel.skinModel = &skin;
+  editModel.itemModel = &item;
+  editModel.blockModel = &block;
 
   buildTools(scene, move, eventSystem);
   buildAudio(scene, config.at("sounds"));
@@ -115,6 +119,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   // Centre panels last, so that they draw over everything else.
   toolPanel.colorPickerPanel = &buildColorPicker(scene, ui, config.at("colorPicker"), assets);
   buildFilePanels(scene, ui, programUI, config.at("filePanels"), assets);
+  buildUVViews(scene, ui, programUI, skin, item, block, config.at("uvViews"), assets);
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@ void BodyPanel::onCreate() {
   startRender_ = std::make_unique<Render>();
   uvEditor_ = std::make_unique<Editor::UVPanel>();
 
+  openUV->onClick.add([] { UVEditor()->Open(); });
   renderButton->onClick.add([] { StartRender()->StartRender(); });
   layerDownButton->onClick.add([] { LayerDown()->SetEnable(!LayerDown()->Enable()); });
 

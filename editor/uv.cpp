@@ -1,0 +1,40 @@
+#include "editor/uv.h"
+
+#include "engine/core/runtime.h"
+#include "ui/body_panel.h"
+
+namespace Program::Editor {
+
+namespace {
+constexpr engine::Vec2 kOutside{-1, -1};
+}  // namespace
+
+void UV::onStart() {
+  close->onClick.add([] { UI::BodyPanel::UVEditor()->Close(); });
+}
+
+engine::Vec2 UV::TexelUnderTouch(const engine::ui::Image& image) const {
+  const engine::Input& input = runtime().input();
+  if (input.touchCount() == 0 || !image.sprite.texture) return kOutside;
+  engine::Vec2 p = input.touch(0).position;
+  engine::Vec3 q = image.transform().inverseTransformPoint({p.x, p.y, 0});
+  engine::Vec2 size = image.rectTransform()->rect().size;
+  float texW = static_cast<float>(image.sprite.texture->width());
+  float texH = static_cast<float>(image.sprite.texture->height());
+  if (q.x >= 1 && q.y >= 1 && q.x < size.x && q.y < size.y) {
+    return {static_cast<float>(static_cast<int>(q.x / size.x * texW)),
+            static_cast<float>(static_cast<int>(q.y / size.y * texH))};
+  }
+  return kOutside;
+}
+
+void UVSkin::SetTexture(const engine::TexturePtr& texture) {
+  image->sprite = engine::ui::Sprite::whole(texture);
+}
+
+void UVBlock::SetTexture(const engine::TexturePtr& texture) {
+  baseImage->sprite = engine::ui::Sprite::whole(texture);
+  for (engine::ui::Image* copy : copyImages) copy->sprite = engine::ui::Sprite::whole(texture);
+}
+
+}  // namespace Program::Editor

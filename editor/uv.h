@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/graphics/texture.h"
+#include "engine/math/vector.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "ui/center_panel.h"
+#include "ui/program_ui.h"
+
+namespace Program::Editor {
+
+// A flat view of a model's whole texture, painted on through the UV mode.
+class UV : public UI::CenterPanel {
+ public:
+  using CenterPanel::CenterPanel;
+
+  // Set in the scene.
+  UI::ProgramUI* programUI = nullptr;
+  engine::ui::Button* close = nullptr;
+  engine::GameObject* basePanel = nullptr;
+
+  // Asks to be admitted as the open centre panel.
+  void Open() { programUI->OpenCenterPanel(*this); }
+  void Close() { ClosePanel(); }
+
+  void OpenCallBack() override { basePanel->setActive(true); }
+  void CloseCallBack() override { basePanel->setActive(false); }
+  // The whole-number texel under touch 0, or (-1, -1) off the picture.
+  virtual engine::Vec2 GetPositionMouse() const = 0;
+  // Shows the texture; later writes into it show at once.
+  virtual void SetTexture(const engine::TexturePtr& texture) = 0;
+
+ protected:
+  void onStart() override;
+  // The texel of an image under touch 0: the image's pivot is its lower-left corner, and its first
+  // unit along the left and bottom edges answers the outside mark.
+  engine::Vec2 TexelUnderTouch(const engine::ui::Image& image) const;
+};
+
+// The view of a texture shown once.
+class UVSkin : public UV {
+ public:
+  using UV::UV;
+
+  engine::ui::Image* image = nullptr;  // set in the scene
+
+  engine::Vec2 GetPositionMouse() const override { return TexelUnderTouch(*image); }
+  void SetTexture(const engine::TexturePtr& texture) override;
+};
+
+// The view of the block: the texture on a base image that takes the touches, and on copies that
+// only show it.
+class UVBlock : public UV {
+ public:
+  using UV::UV;
+
+  engine::ui::Image* baseImage = nullptr;             // set in the scene
+  std::vector<engine::ui::Image*> copyImages;         // set in the scene
+
+  engine::Vec2 GetPositionMouse() const override { return TexelUnderTouch(*baseImage); }
+  void SetTexture(const engine::TexturePtr& texture) override;
+};
+
+}  // namespace Program::Editor

@@ -1,0 +1,83 @@
+#include "scenes/uv_views_ui.h"
+
+#include <array>
+#include <string>
+
+#include "editor/uv.h"
+#include "scenes/widgets.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+// The view's root (always active, it carries the component), its body shown while open with the
+// modal veil, and the frame inside. The frame holds the pictures and the close button.
+template <class View>
+View& makeView(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const std::string& name,
+               Vec2 pictureArea, float margin, float button, const Assets& assets, Transform*& frame) {
+  GameObject& root = makeRect(scene, canvas, name, Place::fill());
+  auto& view = root.addComponent<View>();
+  GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
+  Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
+  Vec2 size{pictureArea.x + 3 * margin + button, pictureArea.y + 2 * margin};
+  frame = &makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog).transform();
+  view.programUI = &programUI;
+  view.basePanel = &body;
+  view.close = &makeIconButton(scene, *frame, name + "Close", Place::at({1, 1}, {-margin, -margin}, {button, button}),
+                               assets.icon("close"));
+  body.setActive(false);
+  return view;
+}
+
+// A picture of the texture with its pivot at its lower-left corner, as the view's touch mapping needs.
+engine::ui::Image& makeSheet(Scene& scene, Transform& frame, const std::string& name, Vec2 at, float side) {
+  auto& sheet = makeImage(scene, frame, name, {{0, 0}, {0, 0}, {0, 0}, at, {side, side}}, {1, 1, 1, 1});
+  return sheet;
+}
+
+}  // namespace
+
+void buildUVViews(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, Program::Editor::Skin& skin,
+                  Program::Editor::Item& item, Program::Editor::Block& block, const nlohmann::json& config,
+                  const Assets& assets) {
+  float margin = config.at("margin").get<float>();
+  float button = config.at("buttonSize").get<float>();
+  float skinSide = config.at("skinSide").get<float>();
+  float itemSide = config.at("itemSide").get<float>();
+  float cell = config.at("blockCell").get<float>();
+
+  Transform* frame = nullptr;
+  auto& skinView = makeView<Program::Editor::UVSkin>(scene, canvas, programUI, "SkinUV", {skinSide, skinSide}, margin,
+                                                     button, assets, frame);
+  skinView.image = &makeSheet(scene, *frame, "SkinUVPicture", {margin, margin}, skinSide);
+  skin.uv = &skinView;
+
+  auto& itemView = makeView<Program::Editor::UVSkin>(scene, canvas, programUI, "ItemUV", {itemSide, itemSide}, margin,
+                                                     button, assets, frame);
+  itemView.image = &makeSheet(scene, *frame, "ItemUVPicture", {margin, margin}, itemSide);
+  item.uv = &itemView;
+
+  // The block as an unfolded cube: the front takes the touches, the other faces show the same.
+  auto& blockView = makeView<Program::Editor::UVBlock>(scene, canvas, programUI, "BlockUV", {4 * cell, 3 * cell},
+                                                       margin, button, assets, frame);
+  auto at = [&](int column, int row) { return Vec2{margin + static_cast<float>(column) * cell, margin + static_cast<float>(row) * cell}; };
+  blockView.baseImage = &makeSheet(scene, *frame, "BlockUVFront", at(1, 1), cell);
+  const std::array<std::pair<const char*, Vec2>, 5> copies{{{"BlockUVTop", at(1, 2)},
+                                                            {"BlockUVBottom", at(1, 0)},
+                                                            {"BlockUVRight", at(0, 1)},
+                                                            {"BlockUVLeft", at(2, 1)},
+                                                            {"BlockUVBack", at(3, 1)}}};
+  for (const auto& [name, place] : copies) {
+    auto& copy = makeSheet(scene, *frame, name, place, cell);
+    copy.color = {0.8f, 0.8f, 0.8f, 1};  // a shade darker: only the front takes touches
+    blockView.copyImages.push_back(&copy);
+  }
+  block.uv = &blockView;
+}
+
+}  // namespace scenes

@@ -1,0 +1,105 @@
+#include "editor/uv.h"
+#include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+#include "ui/body_panel.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Vec2;
+using Program::UI::BodyPanel;
+using Program::UI::PalitraPanel;
+
+class UVViewTest : public EditorTest {
+ protected:
+  Program::Editor::UVSkin& skinView() {
+    return static_cast<Program::Editor::UVSkin&>(*model("skin").GetUv());
+  }
+  // The screen point of a point of a picture in its own units (origin at its lower-left corner).
+  Vec2 onPicture(const engine::ui::Image& picture, float x, float y) {
+    engine::Vec3 p = picture.transform().transformPoint({x, y, 0});
+    return {p.x, p.y};
+  }
+  Vec2 answerAt(Vec2 screen) {
+    input().queueTouchDown(5, screen);
+    frames(1);
+    Vec2 answer = BodyPanel::UVEditor()->GetMousePostion();
+    input().queueTouchUp(5);
+    frames(2);
+    return answer;
+  }
+};
+
+TEST_F(UVViewTest, AnswersTheTexelUnderTheTouchAndTheOutsideMarkAtTheEdges) {
+  EXPECT_EQ(BodyPanel::UVEditor()->GetMousePostion(), (Vec2{-1, -1}));  // nothing opened yet
+  click("UVButton");
+  ASSERT_TRUE(BodyPanel::UVEditor()->IsActive());
+  // A 64 x 64 texture on a picture 512 units wide and high.
+  engine::ui::Image& picture = *skinView().image;
+  picture.rectTransform()->sizeDelta = {512, 512};
+  frames(1);
+  struct Case {
+    Vec2 local;
+    Vec2 texel;
+  };
+  for (const Case& c : {Case{{300.5f, 10}, {37, 1}}, Case{{0.5f, 200}, {-1, -1}}, Case{{511.9f, 511.9f}, {63, 63}},
+                        Case{{512, 100}, {-1, -1}}}) {
+    EXPECT_EQ(answerAt(onPicture(picture, c.local.x, c.local.y)), c.texel)
+        << "at (" << c.local.x << ", " << c.local.y << ")";
+  }
+}
+
+TEST_F(UVViewTest, EveryToolActsOnTheTouchedTexelAndThePictureIsLive) {
+  click("UVButton");
+  engine::ui::Image& picture = *skinView().image;
+  EXPECT_EQ(picture.sprite.texture, model("skin").GetTexture());  // the live texture, no copy
+  float side = picture.rectTransform()->rect().size.x;
+  Vec2 texel10_20 = onPicture(picture, (10.5f / 64) * side, (20.5f / 64) * side);
+
+  PalitraPanel::ColorList()->GetCurrentItem()->SetColor({0, 1, 0, 1});
+  input().queueTouchDown(0, texel10_20);
+  frames(1);
+  input().queueTouchUp(0);
+  frames(2);
+  EXPECT_EQ(pixel("skin", 10, 20), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(logCount("Add"), 1);
+
+  PalitraPanel::Instrument()->TakeErase();
+  input().queueTouchDown(0, texel10_20);
+  frames(1);
+  input().queueTouchUp(0);
+  frames(2);
+  EXPECT_EQ(pixel("skin", 10, 20), (Color32{255, 255, 255, 0}));
+
+  // A touch beside the picture paints nothing, here or on the model behind the view.
+  engine::Texture before(1, 1);
+  before.copyFrom(*model("skin").GetTexture());
+  PalitraPanel::Instrument()->TakePaint();
+  input().queueTouchDown(0, onPicture(picture, -30, side / 2));
+  frames(1);
+  input().queueTouchUp(0);
+  frames(2);
+  EXPECT_EQ(std::vector<std::uint8_t>(before.pixels().begin(), before.pixels().end()),
+            std::vector<std::uint8_t>(model("skin").GetTexture()->pixels().begin(),
+                                      model("skin").GetTexture()->pixels().end()));
+
+  click("SkinUVClose");
+  EXPECT_FALSE(BodyPanel::UVEditor()->IsActive());
+}
+
+TEST_F(UVViewTest, TheBlocksCopiesTakeNoTouchesAndAnotherPanelKeepsTheModeOff) {
+  click("EditBlock");
+  click("UVButton");
+  auto& view = static_cast<Program::Editor::UVBlock&>(*model("block").GetUv());
+  float side = view.baseImage->rectTransform()->rect().size.x;
+  EXPECT_EQ(answerAt(onPicture(*view.copyImages[0], side / 2, side / 2)), (Vec2{-1, -1}));
+  EXPECT_EQ(answerAt(onPicture(*view.baseImage, side / 2 + 1, side / 2 + 1)), (Vec2{8, 8}));
+  click("BlockUVClose");
+
+  click("OpenPicker");
+  BodyPanel::UVEditor()->Open();  // the picker is open: the view is refused
+  EXPECT_FALSE(BodyPanel::UVEditor()->IsActive());
+  EXPECT_FALSE(view.IsOpen());
+}
+
+}  // namespace
