@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "window_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+using engine::Vec3;
+using window_tests::WindowFixture;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kClear{0, 0, 0, 0};
+
+// A picture of 2 × 2 texels, bottom row first, sampled nearest.
+engine::TexturePtr texels(Color a, Color b, Color c, Color d) {
+  auto texture = std::make_shared<engine::Texture>(2, 2);
+  texture->setPixel(0, 0, a);
+  texture->setPixel(1, 0, b);
+  texture->setPixel(0, 1, c);
+  texture->setPixel(1, 1, d);
+  texture->setFilterMode(engine::FilterMode::Point);
+  return texture;
+}
+
+// A 2 × 2 square in the x–y plane facing +z, showing the whole texture.
+engine::MeshPtr square() {
+  return std::make_shared<engine::Mesh>(
+      std::vector<Vec3>{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
+      std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, std::vector<int>{0, 1, 2, 0, 2, 3});
+}
+
+// As the editor's models are: the texture is both the albedo and the emission.
+GameObject& addModel(Scene& scene, const char* name, Vec3 position, float scale,
+                     engine::MeshPtr mesh, engine::TexturePtr texture, bool emissive = true) {
+  GameObject& object = scene.createObject(name);
+  object.transform().setLocalPosition(position);
+  object.transform().setLocalScale({scale, scale, scale});
+  object.addComponent<engine::MeshFilter>().mesh = std::move(mesh);
+  auto& renderer = object.addComponent<engine::MeshRenderer>();
+  if (emissive) renderer.material.setTexture("_EmissionMap", texture);
+  renderer.material.mainTexture = std::move(texture);
+  return object;
+}
+
+engine::Camera& addCamera(Scene& scene) {
+  auto& camera = scene.createObject("camera").addComponent<engine::Camera>();
+  camera.transform().setLocalPosition({0, 0, 5});
+  camera.background = {0.2f, 0.4f, 0.6f, 1};
+  return camera;
+}
+
+class RendererTest : public ::testing::Test, public WindowFixture {
+ protected:
+  // The screen pixel where the camera sees a world point.
+  Color32 pixelAt(Vec3 world) const {
+    engine::Camera* camera = runtime.scene()->componentsOfType<engine::Camera>().front();
+    Vec3 p = camera->worldToScreenPoint(world);
+    return pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+  }
+};
+
+TEST_F(RendererTest, MeshesShowTheirTexelsOverTheBackgroundWithTransparentTexelsCutOut) {
+  show([](Scene& s) {
+    addCamera(s);
+    // Drawn first and nearest: the one behind must not cover it.
+    addModel(s, "front", {0, 0, 0}, 1, square(), texels(kRed, kClear, kBlue, {1, 1, 1, 0.5f}));
+    addModel(s, "behind", {0, 0, -1}, 1.5f, square(), texels(kGreen, kGreen, kGreen, kGreen));
+    addModel(s, "unlit", {2.8f, 2, 0}, 0.3f, square(), texels(kRed, kRed, kRed, kRed), false);
+    addModel(s, "hidden", {0, 0, 1}, 1, square(), texels(kRed, kRed, kRed, kRed)).setActive(false);
+  });
+  EXPECT_EQ(pixelAt({-0.5f, -0.5f, 0}), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAt({0.5f, -0.5f, 0}), (Color32{0, 255, 0, 255})) << "alpha 0 is cut out";
+  EXPECT_EQ(pixelAt({-0.5f, 0.5f, 0}), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(pixelAt({0.5f, 0.5f, 0}), (Color32{255, 255, 255, 255})) << "only alpha 0 is cut out";
+  EXPECT_EQ(pixelAt({2.8f, 2, 0}), (Color32{0, 0, 0, 255})) << "no light, no emission: black";
+  EXPECT_EQ(pixel(0, 0), (Color32{51, 102, 153, 255})) << "the camera's background";
+}
+
+TEST_F(RendererTest, TextureWritesShowFromTheFrameAfterApply) {
+  engine::TexturePtr picture = texels(kRed, kRed, kRed, kRed);
+  show([&](Scene& s) {
+    addCamera(s);
+    addModel(s, "model", {}, 1, square(), picture);
+  });
+  picture->setPixel(0, 0, kGreen);
+  draw();
+  EXPECT_EQ(pixelAt({-0.5f, -0.5f, 0}), (Color32{255, 0, 0, 255})) << "not applied yet";
+  picture->apply();
+  draw();
+  EXPECT_EQ(pixelAt({-0.5f, -0.5f, 0}), (Color32{0, 255, 0, 255}));
+
+  picture->setPixels(1, 1, {0, 0, 255, 255});
+  picture->apply();
+  draw();
+  EXPECT_EQ(pixelAt({0.5f, 0.5f, 0}), (Color32{0, 0, 255, 255})) << "a new size is uploaded too";
+}
+
+TEST_F(RendererTest, MeshEditsShowInTheNextFrame) {
+  engine::MeshPtr mesh = square();
+  show([&](Scene& s) {
+    addCamera(s);
+    addModel(s, "model", {}, 1, mesh, texels(kRed, kRed, kRed, kRed));
+  });
+  ASSERT_EQ(pixelAt({-0.5f, 0, 0}), (Color32{255, 0, 0, 255}));
+  mesh->set({{0, -1, 0}, {2, -1, 0}, {2, 1, 0}, {0, 1, 0}}, mesh->uv(), mesh->triangles());
+  draw();
+  EXPECT_EQ(pixelAt({-0.5f, 0, 0}), (Color32{51, 102, 153, 255}));
+  EXPECT_EQ(pixelAt({1.5f, 0, 0}), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, FreesTheGpuCopiesOfTexturesAndMeshesThatNobodyUses) {
+  show([](Scene& s) {
+    addCamera(s);
+    addModel(s, "kept", {}, 1, square(), texels(kRed, kRed, kRed, kRed));
+    addModel(s, "dropped", {1, 0, 0}, 1, square(), texels(kRed, kRed, kRed, kRed));
+  });
+  engine::gl::Renderer::Stats before = renderer.stats();
+  runtime.scene()->destroy(*runtime.scene()->find("dropped"));
+  draw();  // the object goes at the end of this frame
+  draw();
+  EXPECT_EQ(renderer.stats().residentTextures, before.residentTextures - 1);
+  EXPECT_EQ(renderer.stats().residentMeshes, before.residentMeshes - 1);
+  EXPECT_EQ(renderer.stats().meshDrawCalls, 1);
+}
+
+// User-interface scenes: a canvas whose units are screen pixels (the screen's short side is 48).
+engine::ui::Canvas& addCanvas(Scene& s, const char* name, int sortingOrder) {
+  auto& canvas = s.createObject(name).addComponent<engine::ui::Canvas>();
+  canvas.referenceShortSide = 48;
+  canvas.sortingOrder = sortingOrder;
+  return canvas;
+}
+
+engine::ui::Image& addImage(Scene& s, GameObject& parent, const char* name, Vec2 min, Vec2 size,
+                            Color color) {
+  GameObject& object = s.createObject(name, &parent.transform());
+  auto& rect = object.addComponent<engine::ui::RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.anchoredPosition = min;
+  rect.sizeDelta = size;
+  auto& image = object.addComponent<engine::ui::Image>();
+  image.color = color;
+  return image;
+}
+
+void addUiScene(Scene& s) {
+  addCamera(s);
+  s.createObject("events").addComponent<engine::ui::EventSystem>();
+  // Made first, drawn last: its sorting order is higher.
+  GameObject& top = addCanvas(s, "top", 1).gameObject();
+  addImage(s, top, "over", {40, 0}, {8, 8}, kGreen);
+  GameObject& main = addCanvas(s, "main", 0).gameObject();
+  GameObject& panel = addImage(s, main, "panel", {0, 0}, {48, 24}, kRed).gameObject();
+  addImage(s, panel, "veil", {8, 8}, {8, 8}, {0, 0, 1, 0.5f});
+  addImage(s, panel, "hidden", {0, 0}, {48, 24}, kGreen).gameObject().setActive(false);
+  // The sprite shows the right column of its picture: blue below, green above.
+  auto& sprite = addImage(s, main, "sprite", {0, 30}, {8, 16}, {1, 1, 1, 1});
+  sprite.sprite.texture = texels(kRed, kBlue, kRed, kGreen);
+  sprite.sprite.texels = {{1, 0}, {1, 2}};
+}
+
+TEST_F(RendererTest, ImagesDrawOnTopInCanvasOrderThenChildOrderBlendedByAlpha) {
+  show(addUiScene);
+  EXPECT_EQ(pixel(2, 2), (Color32{255, 0, 0, 255}));
+  Color32 veiled = pixel(12, 12);
+  EXPECT_NEAR(veiled.r, 128, 1);
+  EXPECT_EQ(veiled.g, 0);
+  EXPECT_NEAR(veiled.b, 128, 1);
+  EXPECT_EQ(pixel(44, 4), (Color32{0, 255, 0, 255})) << "the canvas of higher order is on top";
+  EXPECT_EQ(pixel(1, 34), (Color32{0, 0, 255, 255})) << "the sprite's texels only";
+  EXPECT_EQ(pixel(1, 41), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(pixel(60, 40), (Color32{51, 102, 153, 255}));
+}
+
+TEST_F(RendererTest, PlainImagesInARowShareOneDrawCall) {
+  show([](Scene& s) {
+    addCamera(s);
+    s.createObject("events").addComponent<engine::ui::EventSystem>();
+    GameObject& canvas = addCanvas(s, "canvas", 0).gameObject();
+    for (int i = 0; i < 12; ++i) {
+      addImage(s, canvas, "cell", {static_cast<float>(i * 5), 0}, {4, 4}, {1, 1, 1, 1});
+    }
+  });
+  EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
+}
+
+TEST_F(RendererTest, TextIsDrawnTintedByItsColour) {
+  engine::ui::Text::setDefaultFont(
+      engine::text::Font::fromFile(BLOCKPAINT_ASSET_DIR "/fonts/DejaVuSans.ttf"));
+  show([](Scene& s) {
+    addCamera(s);
+    s.createObject("events").addComponent<engine::ui::EventSystem>();
+    GameObject& canvas = addCanvas(s, "canvas", 0).gameObject();
+    GameObject& label = addImage(s, canvas, "label", {0, 0}, {64, 48}, {0, 0, 0, 1}).gameObject();
+    auto& text = label.addComponent<engine::ui::Text>();
+    text.text = "HH";
+    text.fontSize = 40;
+    text.color = kRed;
+  });
+  int inked = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      Color32 p = pixel(x, y);
+      EXPECT_EQ(p.g, 0);
+      EXPECT_EQ(p.b, 0);
+      inked += p.r == 255 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 100) << "the glyphs' full coverage shows the text's colour";
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/backend/sdl/platform.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/texture.h"
+#include "engine/render/gl/renderer.h"
+
+namespace window_tests {
+
+// The drivers that the tests use unless the environment names others: SDL's offscreen video (no
+// display needed), Mesa's software GL (the same pixels on every machine) and SDL's dummy sound.
+struct TestDrivers {
+  TestDrivers() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+};
+
+// A runtime drawing into a small real window with the GL renderer. The screen is the runtime's
+// own, so the window's size does not matter.
+struct WindowFixture : TestDrivers {
+  explicit WindowFixture(engine::Screen screen = {64, 48})
+      : platform(runtime, {.width = screen.width,
+                           .height = screen.height,
+                           .screenFollowsWindow = false,
+                           .vsync = false}) {
+    runtime.screen() = screen;
+    runtime.setRenderer(&renderer);
+  }
+  ~WindowFixture() { runtime.setRenderer(nullptr); }
+
+  // Loads a scene made by `build` and draws its first frame.
+  void show(std::function<void(engine::Scene&)> build) {
+    runtime.registerScene(0, std::move(build));
+    runtime.loadSceneNow(0);
+    draw();
+  }
+  void draw() {
+    runtime.frame(1.0f / 60);
+    frame = renderer.readPixels();
+  }
+  engine::Color32 pixel(int x, int y) const { return frame->getPixel32(x, y); }
+
+  engine::Runtime runtime;
+  engine::sdl::Platform platform;
+  engine::gl::Renderer renderer;  // after the platform, whose context it needs
+  engine::TexturePtr frame;
+};
+
+}  // namespace window_tests
