@@ -48,8 +48,7 @@ class GetPixels::Graph {
   }
 
   std::vector<Triangle> triangles_;
-  // The triangles of vertex v, ascending: trianglesOfVertex_[firstOfVertex_[v] … firstOfVertex_[v +
-  // 1]).
+  // The triangles of each vertex index, ascending, one list after another (see TrianglesOf).
   std::vector<int> firstOfVertex_;
   std::vector<int> trianglesOfVertex_;
   // Every triangle's link list, one after another; each Triangle::connect is a piece of it.
@@ -77,24 +76,31 @@ GetPixels::Graph::Graph(const engine::Mesh& mesh) {
                  [&](int v) { trianglesOfVertex_[next[v]++] = static_cast<int>(i); });
   }
 
+  // Links are handed out in ascending order of the linked triangle, so every list comes out
+  // ascending, and a triangle that shares two indices with another meets it twice in a row. Each
+  // list gets room for its vertices' lists together, more than it needs.
   std::vector<std::size_t> firstLink(triangles_.size() + 1, 0);
-  std::vector<int> shared;
-  for (std::size_t i = 0; i < triangles_.size(); ++i) {
-    shared.clear();
-    ForEachIndex(triangles_[i], [&](int v) {
-      std::span<const int> of = TrianglesOf(v);
-      shared.insert(shared.end(), of.begin(), of.end());
-    });
-    std::sort(shared.begin(), shared.end());
-    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
-    for (int k : shared) {
-      if (k != static_cast<int>(i)) links_.push_back(&triangles_[static_cast<std::size_t>(k)]);
-    }
-    firstLink[i + 1] = links_.size();
+  for (std::size_t j = 0; j < triangles_.size(); ++j) {
+    std::size_t room = 0;
+    ForEachIndex(triangles_[j], [&](int v) { room += TrianglesOf(v).size(); });
+    firstLink[j + 1] = firstLink[j] + room;
   }
-  for (std::size_t i = 0; i < triangles_.size(); ++i) {
-    triangles_[i].connect =
-        std::span(links_).subspan(firstLink[i], firstLink[i + 1] - firstLink[i]);
+  links_.assign(firstLink.back(), nullptr);
+  std::vector<std::size_t> endLink(firstLink.begin(), firstLink.end() - 1);
+  for (std::size_t k = 0; k < triangles_.size(); ++k) {
+    Triangle* linked = &triangles_[k];
+    ForEachIndex(*linked, [&](int v) {
+      for (int shared : TrianglesOf(v)) {
+        auto j = static_cast<std::size_t>(shared);
+        if (j == k) continue;
+        std::size_t& end = endLink[j];
+        if (end > firstLink[j] && links_[end - 1] == linked) continue;
+        links_[end++] = linked;
+      }
+    });
+  }
+  for (std::size_t j = 0; j < triangles_.size(); ++j) {
+    triangles_[j].connect = std::span(links_).subspan(firstLink[j], endLink[j] - firstLink[j]);
   }
 }
 
@@ -114,7 +120,10 @@ std::vector<GetPixels::Triangle*> GetPixels::Triangle::GetConnect() {
     std::size_t next;  // the next link of the triangle to look at
   };
   std::vector<Triangle*> result;
-  std::vector<Step> path;
+  // Kept from walk to walk: a held finger walks the same region every frame, and growing a fresh
+  // stack as deep as a large region costs more than the walk itself. Main thread only.
+  static std::vector<Step> path;
+  path.clear();
   auto reach = [&](Triangle* t) {
     result.push_back(t);
     t->isCheck = true;
@@ -124,12 +133,13 @@ std::vector<GetPixels::Triangle*> GetPixels::Triangle::GetConnect() {
     reach(this);
     while (!path.empty()) {
       Step& step = path.back();
-      if (step.next == step.triangle->connect.size()) {
+      std::span<Triangle* const> links = step.triangle->connect;
+      while (step.next < links.size() && links[step.next]->isCheck) ++step.next;
+      if (step.next == links.size()) {
         path.pop_back();
-        continue;
+      } else {
+        reach(links[step.next++]);
       }
-      Triangle* linked = step.triangle->connect[step.next++];
-      if (!linked->isCheck) reach(linked);
     }
   } catch (...) {
     // Out of memory: leave the graph unmarked for the next walk.
