@@ -1,10 +1,9 @@
 #include <array>
 #include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "editor/get_pixels.h"
+#include "editor/uv.h"
 #include "palettes/palitra_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -76,10 +75,15 @@ class FillTest : public EditorTest {
   // took the fill colour while every other texel kept its own.
   void expectTapFillsExactly(const std::string& object, Face face, const scenes::PixelRect& rect,
                              const std::string& which) {
+    expectTapFillsExactly(onFace(object, face, 0.5f, 0.5f), rect, which,
+                          object + " face " + std::to_string(static_cast<int>(face)));
+  }
+  void expectTapFillsExactly(engine::Vec2 screen, const scenes::PixelRect& rect,
+                             const std::string& which, const std::string& what) {
     const engine::Texture& texture = *model(which).GetTexture();
     engine::Texture before(1, 1);
     before.copyFrom(texture);
-    stroke({onFace(object, face, 0.5f, 0.5f)});
+    stroke({screen});
     int size = texture.height();
     int wrong = 0;
     for (int y = 0; y < size; ++y) {
@@ -88,8 +92,8 @@ class FillTest : public EditorTest {
                       y < size - rect.y;
         Color32 want = inFace ? kFillColor : before.getPixel32(x, y);
         if (texture.getPixel32(x, y) != want && wrong++ < 3) {
-          ADD_FAILURE() << object << " face " << static_cast<int>(face) << ": texel (" << x << ", "
-                        << y << ") is " << texture.getPixel32(x, y) << ", want " << want;
+          ADD_FAILURE() << what << ": texel (" << x << ", " << y << ") is "
+                        << texture.getPixel32(x, y) << ", want " << want;
         }
       }
     }
@@ -99,8 +103,9 @@ class FillTest : public EditorTest {
 TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
   for (const SkinPart& part : kSkinLayout) {
     // Alone, so that neither the other layer nor a neighbour is in the way.
-    for (const std::string& other : kSkinParts)
+    for (const std::string& other : kSkinParts) {
       app::findObject(runtime, other).setActive(other == part.object);
+    }
     auto rects = scenes::boxUnwrap(part.u, part.v, part.w, part.h, part.d);
     for (int f = 0; f < scenes::kFaceCount; ++f) {
       lookFrom(static_cast<Face>(f));
@@ -111,7 +116,7 @@ TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
   EXPECT_EQ(logCount("Add"), 72);
 }
 
-TEST_F(FillTest, ATapOnAFaceOfTheBlockOrTheItemFillsTheWholeTextureOnce) {
+TEST_F(FillTest, ATapOnAnyFaceOfTheBlockOrTheItemFillsItsWholeTexture) {
   const scenes::PixelRect whole{0, 0, 16, 16};
   click("EditBlock");
   for (int f = 0; f < scenes::kFaceCount; ++f) {
@@ -138,22 +143,24 @@ TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndRepaintsWhileHeld) 
   EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
 }
 
-TEST_F(FillTest, TheUVFormFindsTheFaceOfATexelAmongTheModelsMeshes) {
-  std::vector<engine::MeshPtr> meshes = model("skin").GetMeshs();
-  // The texel (41, 50) lies in the outer head's front, (40, 48) to (47, 55).
-  auto points = Program::Editor::GetPixels::GetPixelsFill({41, 50}, 64, 64, meshes);
-  ASSERT_TRUE(points);
-  std::set<std::pair<int, int>> face;
-  for (int x = 40; x <= 47; ++x) {
-    for (int y = 48; y <= 55; ++y) face.insert({x, y});
-  }
-  std::set<std::pair<int, int>> got;
-  for (engine::Vec2Int p : *points) got.insert({p.x, p.y});
-  EXPECT_EQ(got, face);
-  // The pulled-in edges keep every texel corner off the diagonal: each texel once.
-  EXPECT_EQ(points->size(), 64u);
-  // The unused top-left corner of a skin file belongs to no face.
-  EXPECT_EQ(Program::Editor::GetPixels::GetPixelsFill({0, 63}, 64, 64, meshes), std::nullopt);
+TEST_F(FillTest, InTheUVViewATexelFillsTheRegionOfTheFaceItLiesIn) {
+  click("UVButton");
+  const engine::ui::Image& picture =
+      *static_cast<Program::Editor::UVSkin&>(*model("skin").GetUv()).image;
+  float side = picture.rectTransform()->rect().size.x;
+  auto texelOnScreen = [&](float x, float y) {
+    engine::Vec3 p =
+        picture.transform().transformPoint({(x + 0.5f) / 64 * side, (y + 0.5f) / 64 * side, 0});
+    return engine::Vec2{p.x, p.y};
+  };
+  // The texel (41, 50) lies in the outer head's front: file rectangle (40, 8, 8, 8).
+  expectTapFillsExactly(texelOnScreen(41, 50), {40, 8, 8, 8}, "skin", "the outer head's front");
+  EXPECT_EQ(logCount("Add"), 1);
+
+  // The unused top-left corner of a skin file belongs to no face: nothing is painted.
+  std::uint64_t version = model("skin").GetTexture()->version();
+  stroke({texelOnScreen(2, 61)});
+  EXPECT_EQ(model("skin").GetTexture()->version(), version);
 }
 
 }  // namespace
