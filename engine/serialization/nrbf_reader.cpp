@@ -76,8 +76,9 @@ class Cursor {
     std::size_t start = at_;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
-      if (shift == 35)
+      if (shift == 35) {
         failAt(start, Fault::BadString, std::string(what) + ": length prefix over 5 bytes");
+      }
       std::uint8_t part = byte(what);
       if (shift == 28 && (part & 0x7F) > 0x07) {
         failAt(start, Fault::BadString, std::string(what) + ": length over 2^31 - 1");
@@ -235,8 +236,9 @@ class Reader {
   std::int32_t readNewObjectId() {
     std::size_t start = in_.offset();
     std::int32_t id = in_.int32("an object id");
-    if (objects_.contains(id))
+    if (objects_.contains(id)) {
       in_.failAt(start, Fault::Malformed, objectName(id) + " is defined twice");
+    }
     return id;
   }
 
@@ -410,8 +412,9 @@ class Reader {
       if (const Ref* ref = std::get_if<Ref>(&raw)) lookUp(ref->id);
     };
     for (const auto& [id, object] : objects_) {
-      if (const auto* cls = std::get_if<RawClass>(&object))
+      if (const auto* cls = std::get_if<RawClass>(&object)) {
         std::ranges::for_each(cls->members, check);
+      }
       if (const auto* array = std::get_if<RawObjectArray>(&object)) {
         std::ranges::for_each(array->elements, check);
       }
@@ -429,8 +432,9 @@ class Reader {
 
   Class resolveRoot() {
     const RawClass* root = std::get_if<RawClass>(&lookUp(rootId_));
-    if (!root)
+    if (!root) {
       throw Error(Fault::RootNotClass, "NRBF data: the root object is an array, not a class");
+    }
     resolving_.insert(rootId_);
     return resolveOne(*root, 0);
   }

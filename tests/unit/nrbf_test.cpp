@@ -9,8 +9,20 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace engine::nrbf {
+void PrintTo(Fault fault, std::ostream* out) {
+  static constexpr const char* kNames[] = {
+      "Truncated",      "UnknownRecord", "UnsupportedRecord", "UnsupportedType",
+      "CountTooLarge",  "BadString",     "Malformed",         "DanglingReference",
+      "ReferenceCycle", "TooDeep",       "RootNotClass",      "WrongType"};
+  *out << kNames[static_cast<int>(fault)];
+}
+}  // namespace engine::nrbf
 
 namespace {
 
@@ -82,6 +94,21 @@ Bytes inserted(Bytes bytes, std::size_t at, std::initializer_list<std::uint8_t> 
   return bytes;
 }
 
+// Bytes from hexadecimal digits; spaces are for the reader.
+Bytes hex(std::string_view digits) {
+  Bytes out;
+  std::string pair;
+  for (char digit : digits) {
+    if (digit == ' ') continue;
+    pair += digit;
+    if (pair.size() == 2) {
+      out.push_back(static_cast<std::uint8_t>(std::stoi(pair, nullptr, 16)));
+      pair.clear();
+    }
+  }
+  return out;
+}
+
 Bytes joined(std::initializer_list<Bytes> parts) {
   Bytes out;
   for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -120,8 +147,8 @@ TEST(NrbfFixtures, ReadAsTheirReadmeLists) {
   }
   EXPECT_EQ(nrbf::read(fixture("palette-3-colours.pl")).floatArray("G"),
             (std::vector<float>{0, 1, 0.25f}));
-  Class options = nrbf::read(fixture("options-0.5-english.opt"));
-  const std::vector<Value>& values = options.objectArray("Options");
+  Class settings = nrbf::read(fixture("options-0.5-english.opt"));
+  const std::vector<Value>& values = settings.objectArray("Options");
   ASSERT_EQ(values.size(), 2u);
   EXPECT_EQ(values[0].single(), 0.5f);
   EXPECT_TRUE(values[1].boolean());
@@ -177,56 +204,30 @@ TEST(NrbfRoundTrip, GraphsBeyondTheFixturesReadBackEqual) {
 TEST(NrbfWriter, RecordsNullRunsAndRepeatedClassesAsBinaryFormatterDoes) {
   struct Case {
     int nulls;
-    Bytes records;
+    const char* records;
   };
   // ObjectNull alone; ObjectNullMultiple256 with a byte count up to 255; then ObjectNullMultiple.
-  for (const Case& c :
-       {Case{1, {0x0a}}, Case{2, {0x0d, 2}}, Case{255, {0x0d, 255}},
-        Case{256, joined({{0x0e}, le32(256)})}, Case{70000, joined({{0x0e}, le32(70000)})}}) {
+  for (const Case& c : {Case{1, "0a"}, Case{2, "0d 02"}, Case{255, "0d ff"},
+                        Case{256, "0e 00010000"}, Case{70000, "0e 70110100"}}) {
     Bytes file =
         nrbf::write(options(std::vector<Value>(static_cast<std::size_t>(c.nulls)), kAppCore));
-    Bytes expected = joined({optionsPrologue(), {0x10}, le32(3), le32(c.nulls), c.records, {0x0b}});
+    Bytes expected =
+        joined({optionsPrologue(), hex("10 03000000"), le32(c.nulls), hex(c.records), hex("0b")});
     EXPECT_EQ(file, expected) << c.nulls;
   }
 
-  // The second Palitra takes the first one's member declarations through ClassWithId.
   Class first{"Palitra", kAppCore, {floats("R", {1})}};
   Class second{"Palitra", kAppCore, {floats("R", {2})}};
   Bytes file = nrbf::write(options({Value(first), Value(second)}));
-  Bytes tail(file.begin() + kOptionsArrayAt, file.end());
-  Bytes expected = joined({{0x10},
-                           le32(3),
-                           le32(2),
-                           {0x09},
-                           le32(4),
-                           {0x09},
-                           le32(5),
-                           {0x05},
-                           le32(4),
-                           {7},
-                           Bytes{'P', 'a', 'l', 'i', 't', 'r', 'a'},
-                           le32(1),
-                           {1, 'R', 0x07, 0x0b},
-                           le32(2),
-                           {0x09},
-                           le32(6),
-                           {0x01},
-                           le32(5),
-                           le32(4),
-                           {0x09},
-                           le32(7),
-                           {0x0f},
-                           le32(6),
-                           le32(1),
-                           {0x0b},
-                           le32(std::bit_cast<std::int32_t>(1.0f)),
-                           {0x0f},
-                           le32(7),
-                           le32(1),
-                           {0x0b},
-                           le32(std::bit_cast<std::int32_t>(2.0f)),
-                           {0x0b}});
-  EXPECT_EQ(tail, expected);
+  Bytes expected = joined({optionsPrologue(), hex("10 03000000 02000000 09 04000000 09 05000000"
+                                                  "05 04000000 07 50616c69747261 01000000"
+                                                  "   01 52 07 0b 02000000 09 06000000"
+                                                  "01 05000000 04000000 09 07000000"
+                                                  "0f 06000000 01000000 0b 0000803f"
+                                                  "0f 07000000 01000000 0b 00000040"
+                                                  "0b")});
+  // Object 5, the second Palitra, takes object 4's member declarations through ClassWithId.
+  EXPECT_EQ(file, expected);
 }
 
 TEST(NrbfWriter, RefusesModelsItCannotRecord) {
@@ -304,17 +305,15 @@ TEST(NrbfDamage, AnyChangedByteGivesAResultOrAnError) {
 TEST(NrbfDamage, EachDamageGivesItsFault) {
   Bytes pal = fixture("palette-3-colours.pl");
   Bytes opt = fixture("options-0.5-english.opt");
-  Bytes selfContaining =
-      joined({optionsPrologue(), {0x10}, le32(3), le32(1), {0x09}, le32(3), {0x0b}});
-  Bytes containingRoot =
-      joined({optionsPrologue(), {0x10}, le32(3), le32(1), {0x09}, le32(1), {0x0b}});
+  Bytes selfContaining = joined({optionsPrologue(), hex("10 03000000 01000000 09 03000000 0b")});
+  Bytes containingRoot = joined({optionsPrologue(), hex("10 03000000 01000000 09 01000000 0b")});
   // One float array of 1000 elements, referred to 1000 times: small data, a huge tree.
-  Bytes shared = joined({optionsPrologue(), {0x10}, le32(3), le32(1000)});
-  for (int i = 0; i < 1000; ++i) shared = joined({shared, {0x09}, le32(4)});
-  shared = joined({shared, {0x0f}, le32(4), le32(1000), {0x0b}, Bytes(4000), {0x0b}});
+  Bytes shared = joined({optionsPrologue(), hex("10 03000000"), le32(1000)});
+  for (int i = 0; i < 1000; ++i) shared = joined({shared, hex("09 04000000")});
+  shared = joined({shared, hex("0f 04000000"), le32(1000), hex("0b"), Bytes(4000), hex("0b")});
   auto limit = static_cast<std::int32_t>(nrbf::kMaxValues);
-  Bytes manyNulls =
-      joined({optionsPrologue(), {0x10}, le32(3), le32(limit), {0x0e}, le32(limit), {0x0b}});
+  Bytes manyNulls = joined(
+      {optionsPrologue(), hex("10 03000000"), le32(limit), hex("0e"), le32(limit), hex("0b")});
   // Options declared float[], holding its object array.
   Bytes declaredFloats = inserted(patched(opt, kOptionsTypeAt, {0x07}), kOptionsTypeAt + 1, {0x0b});
   std::vector<Value> tooDeep{Value(1.0f)};
@@ -387,7 +386,7 @@ TEST(NrbfDamage, ClassWithIdMustFollowTheClassWhoseMembersItTakes) {
   Bytes file = nrbf::write(options({Value(Class{"Palitra", kAppCore, {floats("R", {1})}}),
                                     Value(Class{"Palitra", kAppCore, {floats("R", {2})}})}));
   // The ClassWithId record of object 5 names object 4, the first Palitra; make it name object 3.
-  Bytes record = joined({{0x01}, le32(5), le32(4)});
+  Bytes record = hex("01 05000000 04000000");
   auto at = std::search(file.begin(), file.end(), record.begin(), record.end());
   ASSERT_NE(at, file.end());
   std::size_t metadataAt = static_cast<std::size_t>(at - file.begin()) + 5;
