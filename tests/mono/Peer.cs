@@ -57,6 +57,7 @@ static class Peer {
       { "palette-empty.pl", Colours(new float[0], new float[0], new float[0], new float[0]) },
       { "options.opt", Options(0.8f, true) },
       { "options-empty.opt", Options() },
+      { "options-none.opt", new Program.Option.FileOption() },
       { "mixed.opt", Options(mixed.ToArray()) },
     };
   }

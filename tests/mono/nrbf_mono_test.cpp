@@ -44,6 +44,13 @@ Class options(const std::string& library, std::vector<Value> values) {
           {{"Options", MemberType::ObjectArray, Value(std::move(values))}}};
 }
 
+// A FileOption whose array was never made.
+Class noOptions(const std::string& library) {
+  Class none = options(library, {});
+  none.members[0].value = Value();
+  return none;
+}
+
 // The graphs of Peer.cs's Graphs(), in the same order, with every class in `library`.
 std::vector<std::pair<std::string, Class>> graphs(const std::string& library) {
   std::vector<Value> mixed(5);
@@ -61,6 +68,7 @@ std::vector<std::pair<std::string, Class>> graphs(const std::string& library) {
       {"palette-empty.pl", colours(library, floats({}), floats({}), floats({}), floats({}))},
       {"options.opt", options(library, {Value(0.8f), Value(true)})},
       {"options-empty.opt", options(library, {})},
+      {"options-none.opt", noOptions(library)},
       {"mixed.opt", options(library, std::move(mixed))},
   };
 }
