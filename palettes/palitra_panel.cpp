@@ -30,7 +30,15 @@ void PalitraPanel::onStart() {
   erase->onClick.add([] { Instrument()->TakeErase(); });
   Instrument()->TakeInstrument.add(this, &PalitraPanel::EditInstrument);
   Instrument()->TakePaint();
+  openPalitras->onClick.add([this] { programUI->OpenCenterPanel(*menuPaltira); });
   openPicker->onClick.add([this] { programUI->OpenCenterPanel(*colorPickerPanel); });
+  menuPaltira->TakePalitra.add(this, &PalitraPanel::SetNewPalitra);
+}
+
+void PalitraPanel::SetNewPalitra(const Palitra& palitra) {
+  ProjectPalitra colours;
+  colours.SetPalitra(palitra);
+  ColorList()->SetPalitra(colours);
 }
 
 void PalitraPanel::onDestroy() {

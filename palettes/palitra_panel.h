@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "palettes/color_item.h"
 #include "palettes/color_picker_panel.h"
+#include "palettes/menu_paltira.h"
 #include "palettes/color_palitra.h"
 #include "palettes/palitra.h"
 #include "ui/program_ui.h"
@@ -28,6 +29,8 @@ class PalitraPanel : public engine::Component {
   engine::ui::Button* openPicker = nullptr;
   ProgramUI* programUI = nullptr;
   std::shared_ptr<const PalitraDataBase> palitraDataBase;
+  engine::ui::Button* openPalitras = nullptr;
+  MenuPaltira* menuPaltira = nullptr;
   engine::ui::Button* paint = nullptr;
   engine::ui::Image* paintOn = nullptr;
   engine::ui::Image* paintOff = nullptr;
@@ -58,6 +61,7 @@ class PalitraPanel : public engine::Component {
  private:
   void EditInstrument();
   void EditTakeColor();
+  void SetNewPalitra(const Palitra& palitra);
 
   static inline std::unique_ptr<Editor::Instruments> instrument_;
   static inline std::unique_ptr<ColorPalitra> colorList_;

@@ -13,17 +13,10 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   float margin = config.at("margin").get<float>();
   float backSize = config.at("backButtonSize").get<float>();
 
-  engine::GameObject& root = makeRect(scene, canvas, "ColorPicker", Place::fill());
-  auto& picker = root.addComponent<Program::UI::ColorPickerPanel>();
-  engine::GameObject& panel = makeRect(scene, root.transform(), "PickerPanel", Place::fill());
-  picker.panel = &panel;
-  engine::Transform& blocker = makeModalBlocker(scene, panel.transform()).transform();
-
-  Vec2 size{field + bar + 3 * margin, field + backSize + 3 * margin};
-  engine::Transform& frame =
-      makeImage(scene, blocker, "PickerFrame", Place::at({0.5f, 0.5f}, {}, size),
-                style::kDialog)
-          .transform();
+  Dialog dialog = makeDialog(scene, canvas, "Picker", {field + bar + 3 * margin, field + backSize + 3 * margin});
+  auto& picker = dialog.root->addComponent<Program::UI::ColorPickerPanel>();
+  picker.panel = dialog.body;
+  engine::Transform& frame = *dialog.frame;
 
   // The field, its pivot at its lower-left corner so that its local units are its texels.
   auto& gradient = makeImage(scene, frame, "PickerField",
@@ -52,7 +45,6 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
 
   picker.back = &makeIconButton(scene, frame, "PickerBack",
                                 Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}), assets.icon("back"));
-  panel.setActive(false);
   return picker;
 }
 

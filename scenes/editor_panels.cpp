@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/default_camera.h"
+#include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -13,15 +14,6 @@ using engine::Scene;
 using engine::Transform;
 using engine::Vec2;
 using nlohmann::json;
-
-namespace {
-
-// A cell of a column that runs down from the top of its parent.
-Place columnCell(int row, float size, float margin) {
-  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(margin + static_cast<float>(row) * (size + margin))}, {size, size}};
-}
-
-}  // namespace
 
 Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const json& config,
                                           const Assets& assets) {
@@ -34,29 +26,33 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   auto& panel = root.addComponent<Program::UI::PalitraPanel>();
   panel.palitraDataBase = assets.palettes();
 
-  // The tools, undo and redo, and the picker, in a column at the left.
-  constexpr int kRows = 7;
-  Transform& column = makeImage(scene, root.transform(), "ToolColumn",
-                                Place::at({0, 0.5f}, {margin, 0},
-                                          {tool + 2 * margin, kRows * (tool + margin) + margin}),
+  // The tools, undo and redo, the picker and the palettes in a column at the left, two columns
+  // when the screen is too low for one.
+  Transform& column = makeImage(scene, root.transform(), "ToolColumn", Place::at({0, 0.5f}, {margin, 0}, {}),
                                 style::kPanel)
                           .transform();
-  auto toolButton = [&](const char* name, const char* icon, int row, engine::ui::Image*& on,
-                        engine::ui::Image*& off) {
-    auto& button = makeButton(scene, column, name, columnCell(row, tool, margin), style::kClear);
+  auto& columnLayout = column.gameObject().addComponent<engine::ui::ListLayout>();
+  columnLayout.flow = engine::ui::ListLayout::Flow::ColumnsFirst;
+  columnLayout.cellSize = {tool, tool};
+  columnLayout.spacing = margin;
+  columnLayout.padding = margin;
+  columnLayout.reservedHeight = config.at("reservedHeight").get<float>();
+  auto toolButton = [&](const char* name, const char* icon, engine::ui::Image*& on, engine::ui::Image*& off) {
+    auto& button = makeButton(scene, column, name, Place::fill(), style::kClear);
     on = &makeImage(scene, button.transform(), std::string(name) + "On", Place::fill(), style::kButtonOn);
     off = &makeImage(scene, button.transform(), std::string(name) + "Off", Place::fill(), style::kButton);
     makePicture(scene, button.transform(), std::string(name) + "Icon", Place::fill(tool * 0.12f),
                 assets.icon(icon));
     return &button;
   };
-  panel.paint = toolButton("Paint", "brush", 0, panel.paintOn, panel.paintOff);
-  panel.takeColor = toolButton("TakeColor", "eyedropper", 1, panel.takeColorOn, panel.takeColorOff);
-  panel.fillColor = toolButton("FillColor", "fill", 2, panel.fillColorOn, panel.fillColorOff);
-  panel.erase = toolButton("Erase", "eraser", 3, panel.eraseOn, panel.eraseOff);
-  panel.backHistory = &makeIconButton(scene, column, "BackHistory", columnCell(4, tool, margin), assets.icon("undo"));
-  panel.nextHistory = &makeIconButton(scene, column, "NextHistory", columnCell(5, tool, margin), assets.icon("redo"));
-  panel.openPicker = &makeIconButton(scene, column, "OpenPicker", columnCell(6, tool, margin), assets.icon("picker"));
+  panel.paint = toolButton("Paint", "brush", panel.paintOn, panel.paintOff);
+  panel.takeColor = toolButton("TakeColor", "eyedropper", panel.takeColorOn, panel.takeColorOff);
+  panel.fillColor = toolButton("FillColor", "fill", panel.fillColorOn, panel.fillColorOff);
+  panel.erase = toolButton("Erase", "eraser", panel.eraseOn, panel.eraseOff);
+  panel.backHistory = &makeIconButton(scene, column, "BackHistory", Place::fill(), assets.icon("undo"));
+  panel.nextHistory = &makeIconButton(scene, column, "NextHistory", Place::fill(), assets.icon("redo"));
+  panel.openPicker = &makeIconButton(scene, column, "OpenPicker", Place::fill(), assets.icon("picker"));
+  panel.openPalitras = &makeIconButton(scene, column, "OpenPalitras", Place::fill(), assets.icon("palettes"));
 
   // The colour slots along the bottom, with the marker on the selected one.
   float rowWidth = static_cast<float>(slotCount) * (slotSize + margin) + margin;
@@ -110,6 +106,10 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
                                              {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, height}},
                                              assets.icon(entries[i].icon));
   }
+  // The view's reset at the far right of the bar.
+  auto& reset = makeIconButton(scene, bar.transform(), "ResetCamera",
+                               Place::at({1, 0.5f}, {-margin, 0}, {height, height}), assets.icon("reset_camera"));
+  reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
   return menu;
 }
 
@@ -117,16 +117,16 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
                                        const Assets& assets) {
   float cell = config.at("buttonSize").get<float>();
   float gap = config.at("margin").get<float>();
-  float side = 3 * (cell + gap) + gap;
-  GameObject& grid = makeImage(scene, canvas, "BodyPanel", Place::at({1, 0.5f}, {-gap, 0}, {side, side}),
-                               style::kPanel)
+  // A column at the right, two or more when the screen is too low for one.
+  GameObject& grid = makeImage(scene, canvas, "BodyPanel", Place::at({1, 0.5f}, {-gap, 0}, {}), style::kPanel)
                          .gameObject();
+  auto& layout = grid.addComponent<engine::ui::ListLayout>();
+  layout.flow = engine::ui::ListLayout::Flow::ColumnsFirst;
+  layout.cellSize = {cell, cell};
+  layout.spacing = gap;
+  layout.padding = gap;
+  layout.reservedHeight = config.at("reservedHeight").get<float>();
   auto& panel = grid.addComponent<Program::UI::BodyPanel>();
-  auto place = [&](int index) {
-    float x = gap + static_cast<float>(index % 3) * (cell + gap);
-    float y = -(gap + static_cast<float>(index / 3) * (cell + gap));
-    return Place{{0, 1}, {0, 1}, {0, 1}, {x, y}, {cell, cell}};
-  };
   struct Part {
     const char* name;
     const char* icon;
@@ -134,7 +134,7 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
     engine::ui::Image* Program::UI::BodyPanel::*marker;
   };
   using B = Program::UI::BodyPanel;
-  // As the figure faces the user: its right arm and leg at the left.
+  // As the figure faces the user: its right arm and leg first, at the left of the icon.
   const std::array<Part, 6> parts{{
       {"HeadButton", "head", &B::headButton, &B::headImage},
       {"BodyButton", "body", &B::bodyButton, &B::bodyImage},
@@ -143,29 +143,21 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
       {"RFutButton", "right_leg", &B::rfutButton, &B::rfutImage},
       {"LFutButton", "left_leg", &B::lfutButton, &B::lfutImage},
   }};
-  for (int i = 0; i < 6; ++i) {
-    auto& button = makeIconButton(scene, grid.transform(), parts[i].name, place(i), assets.icon(parts[i].icon));
-    panel.*parts[i].button = &button;
+  for (const Part& part : parts) {
+    auto& button = makeIconButton(scene, grid.transform(), part.name, Place::fill(), assets.icon(part.icon));
+    panel.*part.button = &button;
     // While the part is hidden its button wears a struck-through eye.
-    auto& marker = makeImage(scene, button.transform(), std::string(parts[i].name) + "Hidden",
-                             Place::fill(), {0.05f, 0.05f, 0.07f, 0.75f});
+    auto& marker = makeImage(scene, button.transform(), std::string(part.name) + "Hidden", Place::fill(),
+                             {0.05f, 0.05f, 0.07f, 0.75f});
     marker.raycastTarget = false;
-    makePicture(scene, marker.transform(), std::string(parts[i].name) + "HiddenIcon",
-                Place::fill(cell * 0.18f), assets.icon("hidden"));
-    panel.*parts[i].marker = &marker;
+    makePicture(scene, marker.transform(), std::string(part.name) + "HiddenIcon", Place::fill(cell * 0.18f),
+                assets.icon("hidden"));
+    panel.*part.marker = &marker;
   }
-  panel.layerDownButton = &makeIconButton(scene, grid.transform(), "LayerButton", place(6), assets.icon("layer"));
-  panel.openUV = &makeIconButton(scene, grid.transform(), "UVButton", place(7), assets.icon("uv"));
-  panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", place(8), assets.icon("preview"));
+  panel.layerDownButton = &makeIconButton(scene, grid.transform(), "LayerButton", Place::fill(), assets.icon("layer"));
+  panel.openUV = &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
+  panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(), assets.icon("preview"));
   return panel;
-}
-
-void buildResetButton(Scene& scene, Transform& canvas, const json& config, const Assets& assets) {
-  float size = config.at("buttonSize").get<float>();
-  float below = config.at("belowTop").get<float>();
-  auto& reset = makeIconButton(scene, canvas, "ResetCamera", Place::at({1, 1}, {-8, -below}, {size, size}),
-                               assets.icon("reset_camera"));
-  reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
 }
 
 }  // namespace scenes

@@ -11,14 +11,12 @@
 namespace scenes {
 
 // The panels around the model: the tool column and colour slots at the left and bottom, the menu
-// along the top, the body panel at the right and the view's reset button.
+// with the view's reset button along the top, and the body panel at the right.
 Program::UI::PalitraPanel& buildToolPanel(engine::Scene& scene, engine::Transform& canvas,
                                           const nlohmann::json& config, const Assets& assets);
 Program::UI::MenuPanel& buildMenuPanel(engine::Scene& scene, engine::Transform& canvas,
                                        const nlohmann::json& config, const Assets& assets);
 Program::UI::BodyPanel& buildBodyPanel(engine::Scene& scene, engine::Transform& canvas,
                                        const nlohmann::json& config, const Assets& assets);
-void buildResetButton(engine::Scene& scene, engine::Transform& canvas, const nlohmann::json& config,
-                      const Assets& assets);
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "scenes/editor_models.h"
 #include "scenes/editor_panels.h"
 #include "scenes/file_panels_ui.h"
+#include "scenes/palette_library_ui.h"
 #include "scenes/sounds.h"
 #include "scenes/uv_views_ui.h"
 #include "ui/keyboard_shortcuts.h"
@@ -104,8 +105,10 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
 
   GameObject& canvasObject = scene.createObject("Canvas");
   canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
-  canvasObject.addComponent<engine::ui::Canvas>().referenceShortSide =
-      config.at("canvas").at("referenceShortSide").get<float>();
+  auto& canvas = canvasObject.addComponent<engine::ui::Canvas>();
+  canvas.referenceShortSide = config.at("canvas").at("referenceShortSide").get<float>();
+  canvas.minZoom = config.at("canvas").at("minZoom").get<float>();
+  canvas.maxZoom = config.at("canvas").at("maxZoom").get<float>();
   auto& programUI = canvasObject.addComponent<Program::UI::ProgramUI>();
   scene.createObject("ProgramStart").addComponent<Program::ProgramStart>().programUI = &programUI;
   engine::Transform& ui = canvasObject.transform();
@@ -114,10 +117,11 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   toolPanel.programUI = &programUI;
   buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
   buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
-  buildResetButton(scene, ui, config.at("resetButton"), assets);
 
   // Centre panels last, so that they draw over everything else.
   toolPanel.colorPickerPanel = &buildColorPicker(scene, ui, config.at("colorPicker"), assets);
+  toolPanel.menuPaltira = &buildPaletteLibrary(scene, ui, config.at("paletteLibrary"), assets,
+                                               static_cast<int>(toolPanel.colorItems.size()));
   buildFilePanels(scene, ui, programUI, config.at("filePanels"), assets);
   buildUVViews(scene, ui, programUI, skin, item, block, config.at("uvViews"), assets);
 }

@@ -34,24 +34,6 @@ struct Sizes {
         font(c.at("fontSize").get<float>()) {}
 };
 
-// A centre panel's root (always active), its body (shown while open) with the modal veil, and
-// the dialog frame inside.
-struct Dialog {
-  GameObject* root;
-  GameObject* body;
-  Transform* frame;
-};
-
-Dialog makeDialog(Scene& scene, Transform& canvas, const std::string& name, Vec2 size) {
-  GameObject& root = makeRect(scene, canvas, name, Place::fill());
-  GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
-  Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
-  Transform& frame = makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog)
-                         .transform();
-  body.setActive(false);
-  return {&root, &body, &frame};
-}
-
 // A row: the picture over its file name, the whole cell a button.
 ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickable) {
   GameObject& cell = makeImage(scene, content, "FileRow", Place::fill(), style::kField).gameObject();

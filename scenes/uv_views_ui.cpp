@@ -15,22 +15,17 @@ using engine::Vec2;
 
 namespace {
 
-// The view's root (always active, it carries the component), its body shown while open with the
-// modal veil, and the frame inside. The frame holds the pictures and the close button.
+// A view's dialog, its frame holding the pictures and the close button.
 template <class View>
 View& makeView(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const std::string& name,
                Vec2 pictureArea, float margin, float button, const Assets& assets, Transform*& frame) {
-  GameObject& root = makeRect(scene, canvas, name, Place::fill());
-  auto& view = root.addComponent<View>();
-  GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
-  Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
-  Vec2 size{pictureArea.x + 3 * margin + button, pictureArea.y + 2 * margin};
-  frame = &makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog).transform();
+  Dialog dialog = makeDialog(scene, canvas, name, {pictureArea.x + 3 * margin + button, pictureArea.y + 2 * margin});
+  auto& view = dialog.root->addComponent<View>();
+  frame = dialog.frame;
   view.programUI = &programUI;
-  view.basePanel = &body;
+  view.basePanel = dialog.body;
   view.close = &makeIconButton(scene, *frame, name + "Close", Place::at({1, 1}, {-margin, -margin}, {button, button}),
                                assets.icon("close"));
-  body.setActive(false);
   return view;
 }
 

@@ -52,6 +52,16 @@ engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& pa
   return veil.gameObject();
 }
 
+Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name, engine::Vec2 size) {
+  engine::GameObject& root = makeRect(scene, canvas, name, Place::fill());
+  engine::GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
+  engine::Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
+  engine::Transform& frame =
+      makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog).transform();
+  body.setActive(false);
+  return {&root, &body, &frame};
+}
+
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,
                                const Place& place, engine::Color color) {
   engine::ui::Image& face = makeImage(scene, parent, std::move(name), place, color);

@@ -55,6 +55,16 @@ engine::ui::Text& makeLabel(engine::Scene& scene, engine::Transform& parent, std
 // panel's content below it: presses on the content that no widget takes reach it too.
 engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent);
 
+// A centre panel's objects: its root (always active: it carries the panel's component), its body
+// (shown while the panel is open) holding the modal veil, and the dialog frame inside the veil.
+struct Dialog {
+  engine::GameObject* root;
+  engine::GameObject* body;
+  engine::Transform* frame;
+};
+// The body starts hidden.
+Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name, engine::Vec2 size);
+
 // A button whose own image is its face.
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,
                                const Place& place, engine::Color color);

@@ -18,8 +18,10 @@ struct Time {
 };
 
 struct Screen {
-  int width = 1280;
+  int width = 1280;  // pixels
   int height = 720;
+  // Pixels per point: 1 on an ordinary desktop display, 2 or 3 on phones and high-density screens.
+  float pixelsPerPoint = 1;
 };
 
 // Draws a frame of the scene; the real program has a GL renderer, tests have none.

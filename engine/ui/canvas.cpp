@@ -19,13 +19,14 @@ void layoutChildren(Transform& parent, const Rect& parentRect) {
 }
 }  // namespace
 
-void Canvas::layout(int screenWidth, int screenHeight) {
-  float shortSide = static_cast<float>(std::max(1, std::min(screenWidth, screenHeight)));
-  scale_ = shortSide / referenceShortSide;
+void Canvas::layout(const Screen& screen) {
+  float perPoint = screen.pixelsPerPoint > 0 ? screen.pixelsPerPoint : 1;
+  float shortSidePoints = static_cast<float>(std::max(1, std::min(screen.width, screen.height))) / perPoint;
+  scale_ = perPoint * std::clamp(shortSidePoints / referenceShortSide, minZoom, maxZoom);
   Transform& t = transform();
   t.setLocalPosition({0, 0, 0});
   t.setLocalScale({scale_, scale_, 1});
-  Rect own{{0, 0}, {screenWidth / scale_, screenHeight / scale_}};
+  Rect own{{0, 0}, {static_cast<float>(screen.width) / scale_, static_cast<float>(screen.height) / scale_}};
   layoutChildren(t, own);
 }
 

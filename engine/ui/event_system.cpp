@@ -57,7 +57,7 @@ void EventSystem::onDisable() {
 
 void EventSystem::layoutCanvases() const {
   const Screen& screen = runtime().screen();
-  for (Canvas* canvas : canvasesInOrder(scene())) canvas->layout(screen.width, screen.height);
+  for (Canvas* canvas : canvasesInOrder(scene())) canvas->layout(screen);
 }
 
 Image* EventSystem::imageAt(Vec2 p) const {

@@ -2,37 +2,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 
 namespace engine::ui {
 
+namespace {
+// How many cells of a size fit along a length.
+int cellsAlong(float length, float cell, float padding, float spacing) {
+  return std::max(1, static_cast<int>(std::floor((length - 2 * padding + spacing) / (cell + spacing))));
+}
+float lengthOf(int cells, float cell, float padding, float spacing) {
+  return 2 * padding + static_cast<float>(cells) * cell + static_cast<float>(std::max(0, cells - 1)) * spacing;
+}
+}  // namespace
+
 void ListLayout::arrange(const Rect& parentRect) {
   auto* own = gameObject().getComponent<RectTransform>();
   if (own == nullptr) return;
-  float width = parentRect.size.x * (own->anchorMax.x - own->anchorMin.x) + own->sizeDelta.x;
-  float usable = width - 2 * padding + spacing;
-  int columns = std::max(1, static_cast<int>(std::floor(usable / (cellSize.x + spacing))));
-  int index = 0;
+  std::vector<RectTransform*> cells;
   for (Transform* child : transform().children()) {
     auto* cell = child->gameObject().getComponent<RectTransform>();
-    if (cell == nullptr || !child->gameObject().activeSelf()) continue;
-    int row = index / columns;
-    int column = index % columns;
-    cell->anchorMin = cell->anchorMax = {0, 1};
-    cell->pivot = {0, 1};
-    cell->sizeDelta = cellSize;
-    cell->anchoredPosition = {padding + static_cast<float>(column) * (cellSize.x + spacing),
-                              -(padding + static_cast<float>(row) * (cellSize.y + spacing))};
-    ++index;
+    if (cell != nullptr && child->gameObject().activeSelf()) cells.push_back(cell);
   }
-  int rows = (index + columns - 1) / columns;
-  float height = 2 * padding + static_cast<float>(rows) * cellSize.y +
-                 static_cast<float>(std::max(0, rows - 1)) * spacing;
-  // Grows from its top edge: the anchors span no height, so the size is the height.
-  own->anchorMin.y = own->anchorMax.y = 1;
-  own->pivot.y = 1;
-  own->sizeDelta.y = height;
+  int count = static_cast<int>(cells.size());
+  int perLine;  // cells to a row (rows first) or to a column (columns first)
+  if (flow == Flow::RowsFirst) {
+    float width = parentRect.size.x * (own->anchorMax.x - own->anchorMin.x) + own->sizeDelta.x;
+    perLine = cellsAlong(width, cellSize.x, padding, spacing);
+  } else {
+    // As few columns as the height allows, filled evenly.
+    int most = cellsAlong(parentRect.size.y - reservedHeight, cellSize.y, padding, spacing);
+    int columns = std::max(1, (count + most - 1) / most);
+    perLine = std::max(1, (count + columns - 1) / columns);
+  }
+  for (int i = 0; i < count; ++i) {
+    int column = flow == Flow::RowsFirst ? i % perLine : i / perLine;
+    int row = flow == Flow::RowsFirst ? i / perLine : i % perLine;
+    cells[i]->anchorMin = cells[i]->anchorMax = {0, 1};
+    cells[i]->pivot = {0, 1};
+    cells[i]->sizeDelta = cellSize;
+    cells[i]->anchoredPosition = {padding + static_cast<float>(column) * (cellSize.x + spacing),
+                                  -(padding + static_cast<float>(row) * (cellSize.y + spacing))};
+  }
+  int lines = (count + perLine - 1) / perLine;
+  if (flow == Flow::RowsFirst) {
+    // Grows from its top edge: the anchors span no height, so the size is the height.
+    own->anchorMin.y = own->anchorMax.y = 1;
+    own->pivot.y = 1;
+    own->sizeDelta.y = lengthOf(lines, cellSize.y, padding, spacing);
+  } else {
+    own->anchorMax = own->anchorMin;
+    own->sizeDelta = {lengthOf(lines, cellSize.x, padding, spacing),
+                      lengthOf(std::min(count, perLine), cellSize.y, padding, spacing)};
+  }
 }
 
 }  // namespace engine::ui

@@ -53,13 +53,13 @@ TEST_F(ColorPickerTest, OpensOnTheSlotsColourAndClosingChangesNothing) {
   PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   click("OpenPicker");
   ASSERT_TRUE(picker().IsOpen());
-  EXPECT_TRUE(app::findObject(runtime, "PickerPanel").activeSelf());
+  EXPECT_TRUE(app::findObject(runtime, "PickerBody").activeSelf());
   EXPECT_EQ(picker().slider->value(), 0);
   EXPECT_EQ(cursor().x, field().x);  // saturation 1: the right edge
   EXPECT_EQ(cursor().y, field().y);  // value 1: the top
   click("PickerBack");
   EXPECT_FALSE(picker().IsOpen());
-  EXPECT_FALSE(app::findObject(runtime, "PickerPanel").activeSelf());
+  EXPECT_FALSE(app::findObject(runtime, "PickerBody").activeSelf());
   EXPECT_EQ(slot(), (Color{1, 0, 0, 1}));
 
   PalitraPanel::ColorList()->EditColor({0, 0, 0, 1});
@@ -71,7 +71,7 @@ TEST_F(ColorPickerTest, OpensOnTheSlotsColourAndClosingChangesNothing) {
 TEST_F(ColorPickerTest, ADragRecoloursTheSlotEveryFrameAndHoldsTheCursorOnTheBorder) {
   PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   click("OpenPicker");
-  input().queueTouchDown(0, onField(150, 150));
+  input().queueTouchDown(0, onField(field().x / 2, field().y / 2));
   frames(1);
   // Half saturation, half value of red, sampled from 8-bit texels.
   expectColor(slot(), {0.5f, 0.25f, 0.25f, 1}, 2.0f / 255);

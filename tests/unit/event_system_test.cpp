@@ -20,7 +20,9 @@ class EventSystemTest : public ::testing::Test {
     runtime.registerScene(0, [this](engine::Scene& s) {
       events = &s.createObject("events").addComponent<engine::ui::EventSystem>();
       GameObject& canvas = s.createObject("canvas");
-      canvas.addComponent<engine::ui::Canvas>().referenceShortSide = 100;  // canvas units = pixels / 2
+      auto& ui = canvas.addComponent<engine::ui::Canvas>();
+      ui.referenceShortSide = 100;  // canvas units = pixels / 2
+      ui.maxZoom = 2;
       button = &addWidget(s, canvas, "button", {10, 10}, {20, 20}).addComponent<engine::ui::Button>();
       button->onClick.add([this] { ++clicks; });
       // A plain image over the button's right half: it takes the press, and it is not selectable.

@@ -53,7 +53,7 @@ class UiScene {
     engine::ui::Text::setDefaultFont(dejaVuSans());
     runtime.registerScene(0, [build](engine::Scene& scene) {
       engine::GameObject& canvas = scene.createObject("Canvas");
-      canvas.addComponent<engine::ui::Canvas>();
+      canvas.addComponent<engine::ui::Canvas>().referenceShortSide = 720;  // zoom 1 at 1280 x 720
       scene.createObject("EventSystem").addComponent<engine::ui::EventSystem>();
       build(scene, canvas.transform());
     });

@@ -54,6 +54,9 @@ Window::~Window() {
 Screen Window::drawableSize() const {
   Screen size;
   SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  int pointsWide = 0;
+  SDL_GetWindowSize(window_, &pointsWide, nullptr);
+  if (pointsWide > 0) size.pixelsPerPoint = static_cast<float>(size.width) / static_cast<float>(pointsWide);
   return size;
 }
 

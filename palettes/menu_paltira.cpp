@@ -1,0 +1,141 @@
+#include "palettes/menu_paltira.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/serialization/nrbf.h"
+#include "engine/storage/storage.h"
+#include "palettes/palitra_file.h"
+#include "palettes/palitra_panel.h"
+#include "program/singleton.h"
+
+namespace Program::UI {
+
+namespace fs = std::filesystem;
+using Registration = Program::Singleton<MenuPaltira>;
+
+namespace {
+
+// A palette file holds a few hundred bytes; anything far larger is not one.
+constexpr std::uintmax_t kMaxPaletteFileBytes = 1u << 20;
+
+// The number in a name such as "12.pl", if it is one.
+std::optional<long long> NumberOf(const fs::path& file) {
+  std::string stem = file.stem().string();
+  long long value = 0;
+  auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), value);
+  if (ec != std::errc() || end != stem.data() + stem.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+MenuPaltira* MenuPaltira::Singleton() { return Registration::Get(); }
+
+void MenuPaltira::onCreate() { Registration::Register(*this); }
+
+void MenuPaltira::onDestroy() { Registration::Unregister(*this); }
+
+Palitra MenuPaltira::Current() { return PalitraPanel::ColorList()->GetPalitra().GetPalitra(); }
+
+void MenuPaltira::onStart() {
+  breakBut->onClick.add([this] { ClosePanel(); });
+  deletFile->onClick.add([this] {
+    DeletPalitra(Current());
+    UpdateList();
+  });
+  saveFile->onClick.add([this] {
+    SavePalitra(Current());
+    UpdateList();
+  });
+}
+
+void MenuPaltira::OpenCallBack() {
+  panel->setActive(true);
+  CheckDirectory();
+  UpdateList();
+}
+
+void MenuPaltira::CloseCallBack() { panel->setActive(false); }
+
+fs::path MenuPaltira::CheckDirectory() const {
+  fs::path directory = engine::storage::directories().persistentData / nameDirectory;
+  engine::storage::ensureDirectory(directory);
+  return directory;
+}
+
+std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
+  std::vector<fs::path> files = engine::storage::listFiles(CheckDirectory(), typeFile);
+  // Saved palettes in the order they were saved: by number, other names after them.
+  auto order = [](const fs::path& file) {
+    std::optional<long long> number = NumberOf(file);
+    return std::tuple{!number.has_value(), number.value_or(0), file.filename().string()};
+  };
+  std::sort(files.begin(), files.end(), [&order](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
+  std::vector<SavedPalitra> saved;
+  for (const fs::path& file : files) {
+    try {
+      saved.push_back({file, PalitraFile::Read(engine::storage::readFile(file, kMaxPaletteFileBytes))});
+    } catch (const std::exception& error) {
+      engine::log::error("skipped the palette file " + file.string() + ": " + error.what());
+    }
+  }
+  return saved;
+}
+
+std::vector<Palitra> MenuPaltira::GetPaliters() const {
+  std::vector<Palitra> palettes;
+  for (SavedPalitra& entry : ReadSaved()) palettes.push_back(std::move(entry.palitra));
+  return palettes;
+}
+
+void MenuPaltira::UpdateList(const std::vector<Palitra>& palitra) {
+  for (PalitraItem* row : objs) row->scene().destroy(row->gameObject());
+  objs.clear();
+  for (std::size_t i = 0; i < palitra.size(); ++i) {
+    PalitraItem& row = rowTemplate(*content);
+    row.Init(palitra[i], *this, static_cast<int>(i) + 1);
+    objs.push_back(&row);
+  }
+}
+
+void MenuPaltira::UpdateList() {
+  std::vector<Palitra> all;
+  for (const ProjectPalitra& builtIn : palitraData->Palitras) all.push_back(builtIn.GetPalitra());
+  for (Palitra& saved : GetPaliters()) all.push_back(std::move(saved));
+  UpdateList(all);
+}
+
+void MenuPaltira::SavePalitra(const Palitra& palitra) {
+  fs::path directory = CheckDirectory();
+  std::vector<fs::path> files = engine::storage::listFiles(directory, typeFile);
+  std::set<fs::path> taken(files.begin(), files.end());
+  // The count of files plus 3, or the next number after it that no stored palette has.
+  long long n = static_cast<long long>(files.size()) + 3;
+  while (taken.contains(directory / (std::to_string(n) + typeFile))) ++n;
+  try {
+    engine::storage::writeFileReplacing(directory / (std::to_string(n) + typeFile), PalitraFile::Write(palitra));
+  } catch (const engine::storage::StorageError& error) {
+    engine::log::error(std::string("the palette was not saved: ") + error.what());
+  }
+}
+
+void MenuPaltira::DeletPalitra(const Palitra& palitra) {
+  for (const SavedPalitra& entry : ReadSaved()) {
+    if (entry.palitra == palitra) {
+      std::error_code error;
+      if (!fs::remove(entry.file, error)) {
+        engine::log::error("cannot delete " + entry.file.string() + ": " + error.message());
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace Program::UI

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+#include "palettes/palitra.h"
+#include "palettes/palitra_item.h"
+#include "ui/center_panel.h"
+
+namespace Program::UI {
+
+// Makes a row as the last child of the library's content.
+using PalitraItemTemplate = std::function<PalitraItem&(engine::Transform& content)>;
+
+// The palette library: numbered rows of the built-in palettes and then the saved ones; a row
+// applies its palette; save stores the slots' colours as a new file; delete removes the saved file
+// equal to them.
+class MenuPaltira : public CenterPanel {
+ public:
+  using CenterPanel::CenterPanel;
+
+  // Set in the scene.
+  engine::ui::Button* saveFile = nullptr;
+  engine::ui::Button* deletFile = nullptr;
+  engine::GameObject* panel = nullptr;
+  engine::ui::Button* breakBut = nullptr;
+  PalitraItemTemplate rowTemplate;
+  engine::Transform* content = nullptr;
+  std::shared_ptr<const PalitraDataBase> palitraData;
+
+  static constexpr const char* nameDirectory = "Palitres";
+  static constexpr const char* typeFile = ".pl";
+
+  engine::Event<const Palitra&> TakePalitra;
+
+  static MenuPaltira* Singleton();
+  void NewTakePalitra(const Palitra& palitra) { TakePalitra.raise(palitra); }
+  const std::vector<PalitraItem*>& Rows() const { return objs; }
+
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
+
+ private:
+  struct SavedPalitra {
+    std::filesystem::path file;
+    Palitra palitra;
+  };
+
+  std::filesystem::path CheckDirectory() const;
+  // The readable palette files in the order of their numbers; others are named in the log.
+  std::vector<SavedPalitra> ReadSaved() const;
+  std::vector<Palitra> GetPaliters() const;
+  void UpdateList(const std::vector<Palitra>& palitra);
+  void UpdateList();
+  void SavePalitra(const Palitra& palitra);
+  void DeletPalitra(const Palitra& palitra);
+  static Palitra Current();
+
+  std::vector<PalitraItem*> objs;
+};
+
+}  // namespace Program::UI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "palettes/palitra.h"
+
+namespace Program::UI {
+
+class MenuPaltira;
+
+// One row of the palette library: its number, a strip of its colours, and a button that applies it.
+class PalitraItem : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Set in the row template.
+  engine::ui::Button* button = nullptr;
+  engine::ui::Text* text = nullptr;
+  std::vector<engine::ui::Image*> swatches;  // show the palette's first colours; the rest hide
+
+  void Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num);
+};
+
+}  // namespace Program::UI
