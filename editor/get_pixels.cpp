@@ -152,7 +152,7 @@ std::vector<GetPixels::Triangle*> GetPixels::Triangle::GetConnect() {
 std::shared_ptr<GetPixels::Graph> GetPixels::GraphOf(const engine::MeshPtr& mesh) {
   struct Entry {
     std::weak_ptr<const engine::Mesh> mesh;
-    unsigned version;
+    std::uint64_t version;
     std::shared_ptr<Graph> graph;
   };
   static std::vector<Entry> cache;

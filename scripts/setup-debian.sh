@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  mono-mcs mono-runtime
 )
 
 missing=()

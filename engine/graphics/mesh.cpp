@@ -19,7 +19,9 @@ void Mesh::set(std::vector<Vec3> vertices, std::vector<Vec2> uv, std::vector<int
   vertices_ = std::move(vertices);
   uv_ = std::move(uv);
   triangles_ = std::move(triangles);
-  ++version_;
+  // Counted across all meshes: a mesh assigned over another never takes a version it had.
+  static std::uint64_t lastVersion = 0;
+  version_ = ++lastVersion;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,8 +9,8 @@
 namespace engine {
 
 // A triangle list: three vertex indices a triangle, each vertex with a position and a texture
-// coordinate. The version changes with every edit, so users of derived data (a renderer's buffers,
-// a fill's region graph) know when to rebuild.
+// coordinate. The version changes with every edit, and no two meshes share one, so users of derived
+// data (a renderer's buffers, a fill's region graph) know when to rebuild.
 class Mesh {
  public:
   Mesh() = default;
@@ -23,13 +24,13 @@ class Mesh {
   // Throws std::invalid_argument unless the lists agree (one texture coordinate per vertex, whole
   // triangles, indices in range).
   void set(std::vector<Vec3> vertices, std::vector<Vec2> uv, std::vector<int> triangles);
-  unsigned version() const { return version_; }
+  std::uint64_t version() const { return version_; }
 
  private:
   std::vector<Vec3> vertices_;
   std::vector<Vec2> uv_;
   std::vector<int> triangles_;
-  unsigned version_ = 0;
+  std::uint64_t version_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

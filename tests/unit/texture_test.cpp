@@ -69,10 +69,11 @@ TEST(Png, DamagedBytesGiveAnErrorAndLeaveTheTextureAlone) {
   t.setPixel(0, 0, {1, 1, 1, 1});
   std::vector<std::uint8_t> good = engine::png::encode(t);
   std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+  ASSERT_GT(good.size(), 40u);
   std::vector<std::uint8_t> corrupted = good;
-  corrupted[corrupted.size() - 20] ^= 0xFF;  // inside the image data or its checksum
+  corrupted.at(corrupted.size() - 20) ^= 0xFF;  // inside the image data or its checksum
   std::vector<std::uint8_t> huge = good;
-  huge[16] = 0x7F;  // width in the header: far beyond any texture
+  huge.at(16) = 0x7F;  // width in the header: far beyond any texture
   for (const auto& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'n', 'o', 'p', 'e'},
                             truncated, corrupted, huge}) {
     Texture target(5, 5);

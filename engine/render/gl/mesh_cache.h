@@ -26,7 +26,7 @@ class MeshCache {
     VertexArrayName vertexArray;
     BufferName vertices;
     BufferName indices;
-    std::optional<unsigned> version;  // of the mesh the buffers hold, none before the first
+    std::optional<std::uint64_t> version;  // of the mesh the buffers hold, none before the first
     GLsizei indexCount = 0;
   };
   Entry& entryFor(const MeshPtr& mesh);
