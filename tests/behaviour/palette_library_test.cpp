@@ -1,0 +1,93 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/serialization/nrbf.h"
+#include "engine/storage/storage.h"
+#include "palettes/menu_paltira.h"
+#include "palettes/palitra_file.h"
+#include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Program::UI::MenuPaltira;
+using Program::UI::PalitraPanel;
+
+std::vector<std::uint8_t> fixture(const char* name) {
+  return engine::storage::readFile(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf" / name, 1 << 20);
+}
+
+TEST(PalitraFile, ReadsOtherProgramsFilesAndWritesWhatTheyRead) {
+  const Palitra expected{{1, 0, 0.5f}, {0, 1, 0.25f}, {0, 0, 1}, {1, 1, 0.75f}};
+  EXPECT_TRUE(PalitraFile::Read(fixture("palette-3-colours.pl")) == expected);
+  EXPECT_TRUE(PalitraFile::Read(fixture("palette-other-library.pl")) == expected);
+  EXPECT_TRUE(PalitraFile::Read(PalitraFile::Write(expected)) == expected);
+  // The same records as the other program's file, but for the name of our code module.
+  engine::nrbf::Class ours = engine::nrbf::read(PalitraFile::Write(expected));
+  engine::nrbf::Class theirs = engine::nrbf::read(fixture("palette-3-colours.pl"));
+  EXPECT_EQ(ours.library, PalitraFile::kLibrary);
+  ours.library = theirs.library;
+  EXPECT_EQ(ours, theirs);
+  // An options file is no palette.
+  EXPECT_THROW(PalitraFile::Read(fixture("options-0.5-english.opt")), engine::nrbf::Error);
+}
+
+class PaletteLibraryTest : public EditorTest {
+ protected:
+  MenuPaltira& library() { return *MenuPaltira::Singleton(); }
+  fs::path palettes() { return dataDir.path() / "Palitres"; }
+  std::vector<std::string> files() {
+    std::vector<std::string> out;
+    for (const auto& f : engine::storage::listFiles(palettes(), ".pl")) out.push_back(f.filename().string());
+    return out;
+  }
+  std::size_t rows() { return library().Rows().size(); }
+};
+
+TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsColours) {
+  click("OpenPalitras");
+  ASSERT_TRUE(library().IsOpen());
+  EXPECT_EQ(rows(), 4u);
+  click("PaletteSave");
+  click("PaletteSave");
+  EXPECT_EQ(files(), (std::vector<std::string>{"3.pl", "4.pl"}));
+  EXPECT_EQ(rows(), 6u);
+  EXPECT_EQ(library().Rows()[5]->text->text, "6");
+
+  click("PaletteDelete");  // removes the first equal one
+  EXPECT_EQ(files(), (std::vector<std::string>{"4.pl"}));
+  // A save never takes the name of a palette still stored: the count plus 3 is 4 here.
+  click("PaletteSave");
+  EXPECT_EQ(files(), (std::vector<std::string>{"4.pl", "5.pl"}));
+
+  PalitraPanel::ColorList()->EditColor({0.1f, 0.2f, 0.3f, 1});
+  click("PaletteDelete");  // no saved palette holds the edited colours
+  EXPECT_EQ(files().size(), 2u);
+}
+
+TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipped) {
+  fs::create_directories(palettes());
+  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/palette-other-library.pl", palettes() / "7.pl");
+  std::ofstream(palettes() / "8.pl") << "not a palette";
+  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/options-0.5-english.opt", palettes() / "9.pl");
+  click("OpenPalitras");
+  ASSERT_EQ(rows(), 5u);
+  int named = 0;
+  for (const auto& line : log.lines()) {
+    named += line.text.find("8.pl") != std::string::npos || line.text.find("9.pl") != std::string::npos;
+  }
+  EXPECT_EQ(named, 2);
+
+  auto* slots = PalitraPanel::ColorList();
+  engine::Color fourth = slots->Items()[3]->GetColor();
+  library().Rows()[4]->button->onClick.raise();  // the three-colour palette of the other program
+  EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(slots->Items()[2]->GetColor(), (engine::Color{0.5f, 0.25f, 1, 0.75f}));
+  EXPECT_EQ(slots->Items()[3]->GetColor(), fourth);  // beyond its three colours nothing changes
+  EXPECT_TRUE(library().IsOpen());
+  click("PaletteBack");
+  EXPECT_FALSE(library().IsOpen());
+}
+
+}  // namespace
