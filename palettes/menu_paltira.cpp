@@ -129,9 +129,10 @@ void MenuPaltira::SavePalitra(const Palitra& palitra) {
 void MenuPaltira::DeletPalitra(const Palitra& palitra) {
   for (const SavedPalitra& entry : ReadSaved()) {
     if (entry.palitra == palitra) {
-      std::error_code error;
-      if (!fs::remove(entry.file, error)) {
-        engine::log::error("cannot delete " + entry.file.string() + ": " + error.message());
+      try {
+        engine::storage::removeFile(entry.file);
+      } catch (const engine::storage::StorageError& error) {
+        engine::log::error(error.what());
       }
       return;
     }

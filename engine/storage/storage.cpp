@@ -144,6 +144,14 @@ std::vector<fs::path> listFiles(const fs::path& directory, std::string_view suff
   return found;
 }
 
+void removeFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::remove(path, error)) {
+    throw StorageError("cannot delete " + path.string() + ": " +
+                       (error ? error.message() : "there is no such file"));
+  }
+}
+
 void failWritesAfter(long long bytes) { writeBudget() = bytes; }
 
 }  // namespace engine::storage

@@ -44,6 +44,9 @@ std::vector<std::filesystem::path> listFiles(const std::filesystem::path& direct
 
 void ensureDirectory(const std::filesystem::path& directory);
 
+// Deletes a file; throws StorageError naming it when that fails.
+void removeFile(const std::filesystem::path& path);
+
 // For tests of the failure paths: makes the next writes fail after writing the given number of
 // bytes, as a full disk would. Negative switches it off.
 void failWritesAfter(long long bytes);
