@@ -20,9 +20,9 @@ class EventPump {
 
   // Takes every pending event.
   void pump();
-  void handle(const SDL_Event& event);
 
  private:
+  void handle(const SDL_Event& event);
   Vec2 fromWindowPoint(float x, float y) const;
   Vec2 fromFinger(const SDL_TouchFingerEvent& finger) const;
   int fingerDown(const SDL_TouchFingerEvent& finger);
