@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -223,6 +224,29 @@ TEST_F(RendererTest, TextIsDrawnTintedByItsColour) {
     }
   }
   EXPECT_GT(inked, 100) << "the glyphs' full coverage shows the text's colour";
+}
+
+// The window is twice the screen's size each way.
+class PresentTest : public ::testing::Test, public WindowFixture {
+ protected:
+  PresentTest() : WindowFixture({64, 48}, {128, 96}) {}
+};
+
+TEST_F(PresentTest, ShowsTheFrameInTheWindowScaledToItsSize) {
+  show(addUiScene);
+  engine::Screen window = platform.drawableSize();
+  ASSERT_EQ(window.width, 128);
+  renderer.present(window.width, window.height);
+  std::vector<std::uint8_t> shown(128 * 96 * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, 128, 96, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+  auto windowPixel = [&](int x, int y) {
+    const std::uint8_t* p = &shown[(static_cast<std::size_t>(y) * 128 + x) * 4];
+    return Color32{p[0], p[1], p[2], 255};
+  };
+  EXPECT_EQ(windowPixel(4, 4), pixel(2, 2));
+  EXPECT_EQ(windowPixel(89, 9), pixel(44, 4));
+  EXPECT_EQ(windowPixel(121, 81), pixel(60, 40));
 }
 
 }  // namespace

@@ -22,11 +22,12 @@ struct TestDrivers {
 };
 
 // A runtime drawing into a small real window with the GL renderer. The screen is the runtime's
-// own, so the window's size does not matter.
+// own; the window is of the screen's size unless another is given.
 struct WindowFixture : TestDrivers {
-  explicit WindowFixture(engine::Screen screen = {64, 48})
-      : platform(runtime, {.width = screen.width,
-                           .height = screen.height,
+  explicit WindowFixture(engine::Screen screen = {64, 48}) : WindowFixture(screen, screen) {}
+  WindowFixture(engine::Screen screen, engine::Screen window)
+      : platform(runtime, {.width = window.width,
+                           .height = window.height,
                            .screenFollowsWindow = false,
                            .vsync = false}) {
     runtime.screen() = screen;
