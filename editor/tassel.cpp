@@ -47,11 +47,11 @@ void Tassel::update() {
       }
     }
   }
-  Audio::AudioController* audio = Audio::AudioController::Singleton();
+  Audio::AudioController& audio = Audio::AudioController::Required();
   if (acted) {
-    audio->PlayPaint();
+    audio.PlayPaint();
   } else {
-    audio->OffPaint();
+    audio.OffPaint();
   }
   if (input.pointerWentUp() || input.touchCount() != 1) CloseRecord();
 }

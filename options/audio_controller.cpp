@@ -1,5 +1,7 @@
 #include "options/audio_controller.h"
 
+#include <stdexcept>
+
 #include "program/singleton.h"
 
 namespace Program::Audio {
@@ -7,6 +9,12 @@ namespace Program::Audio {
 using Registration = Program::Singleton<AudioController>;
 
 AudioController* AudioController::Singleton() { return Registration::Get(); }
+
+AudioController& AudioController::Required() {
+  AudioController* controller = Singleton();
+  if (controller == nullptr) throw std::runtime_error("this scene has no AudioController");
+  return *controller;
+}
 
 void AudioController::onCreate() { Registration::Register(*this); }
 

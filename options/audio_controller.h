@@ -17,6 +17,8 @@ class AudioController : public engine::Component {
   engine::AudioSource* paint = nullptr;
 
   static AudioController* Singleton();
+  // The registered controller; throws when the scene has none, which is a fault of the scene.
+  static AudioController& Required();
 
   void PlayOnClickButton() { clickButton->playOneShot(); }
   void PlayOnClickColorButton() { clickColorButton->playOneShot(); }

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list_layout.h"
 #include "engine/ui/text.h"
 
 namespace engine::gl {
@@ -33,6 +34,12 @@ ui::Rect spriteUv(const ui::Sprite& sprite) {
 
 constexpr ui::Rect kWholePicture{{0, 0}, {1, 1}};
 
+ui::Rect intersect(const ui::Rect& a, const ui::Rect& b) {
+  Vec2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+  Vec2 hi{std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y)};
+  return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+}
+
 }  // namespace
 
 UiPass::UiPass() : white_(std::make_shared<Texture>(1, 1)) {
@@ -43,11 +50,27 @@ UiPass::UiPass() : white_(std::make_shared<Texture>(1, 1)) {
 int UiPass::draw(const Scene& scene, const Screen& screen, TextureCache& textures) {
   batch_.begin(screen.width, screen.height, textures);
   for (const ui::Canvas* canvas : canvasesInOrder(scene))
-    drawObject(canvas->transform(), canvas->scaleFactor());
+    drawObject(canvas->transform(), canvas->scaleFactor(), std::nullopt);
   return batch_.end();
 }
 
-void UiPass::drawObject(const Transform& object, float canvasScale) {
+void UiPass::addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color,
+                        const std::optional<ui::Rect>& clip) {
+  if (clip) {
+    ui::Rect cut = intersect(rect, *clip);
+    if (cut.size.x <= 0 || cut.size.y <= 0) return;
+    if (rect.size.x > 0 && rect.size.y > 0) {
+      // The picture keeps its place: only the part inside the clip is drawn.
+      Vec2 perUnit{uv.size.x / rect.size.x, uv.size.y / rect.size.y};
+      uv = {{uv.min.x + (cut.min.x - rect.min.x) * perUnit.x, uv.min.y + (cut.min.y - rect.min.y) * perUnit.y},
+            {cut.size.x * perUnit.x, cut.size.y * perUnit.y}};
+    }
+    rect = cut;
+  }
+  batch_.add(texture, rect, uv, color);
+}
+
+void UiPass::drawObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip) {
   const GameObject& owner = object.gameObject();
   if (!owner.activeSelf()) return;
   for (const auto& component : owner.components()) {
@@ -57,19 +80,25 @@ void UiPass::drawObject(const Transform& object, float canvasScale) {
       if (rect == nullptr || image->color.a <= 0) continue;
       const ui::Sprite& sprite = image->sprite;
       if (sprite.texture) {
-        batch_.add(sprite.texture, rect->screenRect(), spriteUv(sprite), image->color);
+        addClipped(sprite.texture, rect->screenRect(), spriteUv(sprite), image->color, clip);
       } else {
-        batch_.add(white_, rect->screenRect(), kWholePicture, image->color);
+        addClipped(white_, rect->screenRect(), kWholePicture, image->color, clip);
       }
     }
     if (const auto* text = dynamic_cast<const ui::Text*>(component.get())) {
       ui::Text::Rendered rendered = text->rendered(canvasScale);
       if (rendered.texture) {
-        batch_.add(rendered.texture, rendered.screenRect, kWholePicture, text->color);
+        addClipped(rendered.texture, rendered.screenRect, kWholePicture, text->color, clip);
       }
     }
   }
-  for (const Transform* child : object.children()) drawObject(*child, canvasScale);
+  std::optional<ui::Rect> inner = clip;
+  if (owner.getComponent<ui::Mask>() != nullptr) {
+    if (const auto* rect = owner.getComponent<ui::RectTransform>()) {
+      inner = clip ? intersect(*clip, rect->screenRect()) : rect->screenRect();
+    }
+  }
+  for (const Transform* child : object.children()) drawObject(*child, canvasScale, inner);
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -19,7 +21,10 @@ class UiPass {
 
  private:
   // The object's images and labels, then its children's; canvasScale is its canvas's.
-  void drawObject(const Transform& object, float canvasScale);
+  void drawObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip);
+  // Adds a quad cut to the clip rectangle, its picture cut with it.
+  void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color,
+                  const std::optional<ui::Rect>& clip);
 
   QuadBatch batch_;
   TexturePtr white_;  // the picture of an image without a sprite

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+#include "options/option_object.h"
+
+namespace Program::UI {
+
+// The interface language, a setting: false Russian, true English. The choice is the whole run's;
+// EditLanguage tells the texts to show it.
+class ControllerLaguage : public Option::OptionObject {
+ public:
+  using OptionObject::OptionObject;
+
+  engine::ui::Button* button = nullptr;  // set in the scene
+
+  static inline engine::Event<> EditLanguage;
+  static bool isActive() { return isActive_; }
+
+  Option::Boxed GetOption() const override { return Option::Boxed(isActive_); }
+  void SetOption(const Option::Boxed& option) override {
+    isActive_ = option.boolean();
+    EditLanguage.raise();
+  }
+
+ protected:
+  void onStart() override {
+    button->onClick.add([this] { Edit(); });
+    EditLanguage.raise();
+  }
+
+ private:
+  void Edit() {
+    isActive_ = !isActive_;
+    EditLanguage.raise();
+  }
+
+  static inline bool isActive_ = false;
+};
+
+}  // namespace Program::UI

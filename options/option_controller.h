@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "options/filers_option.h"
+#include "options/option_object.h"
+
+namespace Program::Option {
+
+// Gives the scene's settings their stored values when it starts, and stores them again when the
+// scene ends.
+class OptionController : public engine::Component {
+ public:
+  using Component::Component;
+
+  std::vector<OptionObject*> options;  // set in the scene, in the order of the file's values
+
+ protected:
+  void onStart() override;
+  void onDestroy() override;
+
+ private:
+  FileOption fileOption;
+};
+
+}  // namespace Program::Option
