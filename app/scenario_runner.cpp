@@ -36,7 +36,7 @@ engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const ScenarioCommand& 
 
 void layoutCanvases(engine::Runtime& runtime) {
   for (auto* canvas : sceneOf(runtime).componentsOfType<engine::ui::Canvas>()) {
-    canvas->layout(runtime.screen().width, runtime.screen().height);
+    canvas->layout(runtime.screen());
   }
 }
 
