@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/default_camera.h"
+#include "menu/load_menu.h"
 #include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
 
@@ -106,9 +107,14 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
                                              {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, height}},
                                              assets.icon(entries[i].icon));
   }
-  // The view's reset at the far right of the bar.
-  auto& reset = makeIconButton(scene, bar.transform(), "ResetCamera",
-                               Place::at({1, 0.5f}, {-margin, 0}, {height, height}), assets.icon("reset_camera"));
+  // The way back to the main menu at the far right of the bar.
+  auto& home = makeIconButton(scene, bar.transform(), "LoadMenu", Place::at({1, 0.5f}, {-margin, 0}, {height, height}),
+                              assets.icon("back"));
+  home.gameObject().addComponent<Program::UI::LoadMenu>().loadMenu = &home;
+  // The view's reset just below the bar, at the left.
+  float below = height + 3 * margin;
+  auto& reset = makeIconButton(scene, canvas, "ResetCamera", Place::at({0, 1}, {margin, -below}, {height, height}),
+                               assets.icon("reset_camera"));
   reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
   return menu;
 }

@@ -4,18 +4,16 @@
 #include "editor/edit_model.h"
 #include "editor/fill.h"
 #include "editor/single_pixel_tools.h"
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "options/audio_controller.h"
 #include "scenes/color_picker_ui.h"
 #include "scenes/editor_models.h"
 #include "scenes/editor_panels.h"
 #include "scenes/file_panels_ui.h"
 #include "scenes/palette_library_ui.h"
-#include "scenes/sounds.h"
+#include "scenes/scene_audio.h"
 #include "scenes/uv_views_ui.h"
 #include "ui/keyboard_shortcuts.h"
 #include "ui/program_start.h"
@@ -64,22 +62,6 @@ void buildTools(Scene& scene, Program::Editor::CameraMove& move, engine::ui::Eve
   wire(tools.addComponent<Program::Editor::Erase>());
 }
 
-void buildAudio(Scene& scene, const json& sounds) {
-  GameObject& audio = scene.createObject("Audio");
-  auto source = [&](const char* name, engine::AudioClipPtr clip, const json& parameters) {
-    auto& s = scene.createObject(name, &audio.transform()).addComponent<engine::AudioSource>();
-    s.clip = std::move(clip);
-    s.volume = parameters.at("volume").get<float>();
-    s.loop = parameters.value("loop", false);
-    return &s;
-  };
-  auto& controller = audio.addComponent<Program::Audio::AudioController>();
-  controller.clickButton = source("ClickSound", makeClick(sounds.at("click")), sounds.at("click"));
-  controller.clickColorButton =
-      source("ColorClickSound", makeClick(sounds.at("colorClick")), sounds.at("colorClick"));
-  controller.paint = source("PaintSound", makeScratch(sounds.at("paint")), sounds.at("paint"));
-}
-
 }  // namespace
 
 void buildEditorScene(Scene& scene, const Assets& assets) {
@@ -99,7 +81,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   editModel.blockModel = &block;
 
   buildTools(scene, move, eventSystem);
-  buildAudio(scene, config.at("sounds"));
+  buildAudio(scene, assets);
   scene.createObject("KeyboardShortcuts").addComponent<Program::UI::KeyboardShortcuts>().eventSystem =
       &eventSystem;
 
@@ -122,8 +104,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   toolPanel.colorPickerPanel = &buildColorPicker(scene, ui, config.at("colorPicker"), assets);
   toolPanel.menuPaltira = &buildPaletteLibrary(scene, ui, config.at("paletteLibrary"), assets,
                                                static_cast<int>(toolPanel.colorItems.size()));
-  buildFilePanels(scene, ui, programUI, config.at("filePanels"), assets);
+  buildFilePanels(scene, ui, programUI, config.at("filePanels"), config.at("texts"), assets);
   buildUVViews(scene, ui, programUI, skin, item, block, config.at("uvViews"), assets);
+  addClickSounds(scene);
 }
 
 }  // namespace scenes

@@ -63,14 +63,15 @@ Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top
 }
 
 engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float width,
-                                  const std::string& placeholder) {
+                                  const Bilingual& placeholder) {
   GameObject& box = makeImage(scene, frame, "NameField",
                               {{0, 1}, {0, 1}, {0, 1}, {s.margin, -s.margin}, {width, s.button}}, style::kField)
                         .gameObject();
   auto& field = box.addComponent<engine::ui::InputField>();
   auto& text = makeLabel(scene, box.transform(), "NameText", Place::fill(10), "", s.font);
   text.alignment = engine::ui::TextAlignment::Left;
-  auto& hint = makeLabel(scene, box.transform(), "NameHint", Place::fill(10), placeholder, s.font, style::kSubtleText);
+  auto& hint = makeBilingualLabel(scene, box.transform(), "NameHint", Place::fill(10), placeholder, s.font,
+                                  style::kSubtleText);
   hint.alignment = engine::ui::TextAlignment::Left;
   field.textComponent = &text;
   field.placeholder = &hint;
@@ -95,7 +96,7 @@ engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
 }  // namespace
 
 void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const json& config,
-                     const Assets& assets) {
+                     const json& texts, const Assets& assets) {
   Sizes s(config);
   float listTop = 3 * s.margin + s.button + s.font;
 
@@ -103,7 +104,8 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   auto& savePanel = save.root->addComponent<Program::UI::SavePanel>();
   savePanel.panel = save.body;
   savePanel.programUI = &programUI;
-  savePanel.inputField = &makeField(scene, *save.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button, "name");
+  savePanel.inputField = &makeField(scene, *save.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button,
+                                        Bilingual::from(texts.at("name")));
   savePanel.back = &topRightButton(scene, *save.frame, s, 0, "SaveBack", assets.icon("back"));
   savePanel.save = &topRightButton(scene, *save.frame, s, 1, "SaveButton", assets.icon("save"));
   savePanel.text = &pathLabel(scene, *save.frame, s);
@@ -114,7 +116,8 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   auto& loadPanel = load.root->addComponent<Program::UI::LoadPanel>();
   loadPanel.panel = load.body;
   loadPanel.programUI = &programUI;
-  loadPanel.inputField = &makeField(scene, *load.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button, "filter");
+  loadPanel.inputField = &makeField(scene, *load.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button,
+                                        Bilingual::from(texts.at("filter")));
   loadPanel.back = &topRightButton(scene, *load.frame, s, 0, "LoadBack", assets.icon("back"));
   loadPanel.load = &topRightButton(scene, *load.frame, s, 1, "LoadButton", assets.icon("check"));
   loadPanel.text = &pathLabel(scene, *load.frame, s);
@@ -132,9 +135,9 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
   newPanel.panel = fresh.body;
   newPanel.programUI = &programUI;
-  auto& question = makeLabel(scene, *fresh.frame, "NewFileQuestion",
-                             {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, s.button}},
-                             "Start this model on a fresh texture?", s.font);
+  auto& question = makeBilingualLabel(scene, *fresh.frame, "NewFileQuestion",
+                                      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, s.button}},
+                                      Bilingual::from(texts.at("newFile")), s.font);
   question.wrap = true;
   newPanel.yes = &makeIconButton(scene, *fresh.frame, "NewFileYes",
                                  Place::at({0.5f, 0}, {-(s.button / 2 + s.margin), s.margin}, {s.button, s.button}),

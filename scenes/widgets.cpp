@@ -1,6 +1,7 @@
 #include "scenes/widgets.h"
 
 #include "engine/physics/layers.h"
+#include "options/edit_text.h"
 
 namespace scenes {
 
@@ -43,6 +44,20 @@ engine::ui::Text& makeLabel(engine::Scene& scene, engine::Transform& parent, std
   label.text = std::move(text);
   label.fontSize = fontSize;
   label.color = color;
+  return label;
+}
+
+Bilingual Bilingual::from(const nlohmann::json& entry) {
+  return {entry.at("russian").get<std::string>(), entry.at("english").get<std::string>()};
+}
+
+engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
+                                     const Place& place, const Bilingual& text, float fontSize, engine::Color color) {
+  engine::ui::Text& label = makeLabel(scene, parent, std::move(name), place, "", fontSize, color);
+  auto& both = label.gameObject().addComponent<Program::UI::EditText>();
+  both.text = &label;
+  both.russian = text.russian;
+  both.english = text.english;
   return label;
 }
 

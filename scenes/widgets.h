@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene.h"
 #include "engine/graphics/color.h"
 #include "engine/ui/button.h"
@@ -49,6 +51,17 @@ engine::ui::Image& makePicture(engine::Scene& scene, engine::Transform& parent, 
 engine::ui::Text& makeLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
                             const Place& place, std::string text, float fontSize,
                             engine::Color color = style::kText);
+
+// Russian and English versions of one text, as the assets give them: {"russian": …, "english": …}.
+struct Bilingual {
+  std::string russian;
+  std::string english;
+  static Bilingual from(const nlohmann::json& entry);
+};
+// A label that shows the version of the language chosen, and follows the switch.
+engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
+                                     const Place& place, const Bilingual& text, float fontSize,
+                                     engine::Color color = style::kText);
 
 // A see-through image over the whole canvas that takes every press, so that nothing behind a
 // modal panel reacts (the tools and the camera stay idle while it holds the selection). Put the

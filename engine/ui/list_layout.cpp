@@ -18,6 +18,17 @@ float lengthOf(int cells, float cell, float padding, float spacing) {
 }
 }  // namespace
 
+void OrientationLayout::apply(const Rect& parentRect) {
+  auto* own = gameObject().getComponent<RectTransform>();
+  if (own == nullptr) return;
+  const Placement& p = parentRect.size.y > parentRect.size.x ? portrait : landscape;
+  own->anchorMin = p.anchorMin;
+  own->anchorMax = p.anchorMax;
+  own->pivot = p.pivot;
+  own->anchoredPosition = p.anchoredPosition;
+  own->sizeDelta = p.sizeDelta;
+}
+
 void ListLayout::arrange(const Rect& parentRect) {
   auto* own = gameObject().getComponent<RectTransform>();
   if (own == nullptr) return;
@@ -25,6 +36,10 @@ void ListLayout::arrange(const Rect& parentRect) {
   for (Transform* child : transform().children()) {
     auto* cell = child->gameObject().getComponent<RectTransform>();
     if (cell != nullptr && child->gameObject().activeSelf()) cells.push_back(cell);
+  }
+  if (flow == Flow::Stack) {
+    stack(cells);
+    return;
   }
   int count = static_cast<int>(cells.size());
   int perLine;  // cells to a row (rows first) or to a column (columns first)
@@ -57,6 +72,22 @@ void ListLayout::arrange(const Rect& parentRect) {
     own->sizeDelta = {lengthOf(lines, cellSize.x, padding, spacing),
                       lengthOf(std::min(count, perLine), cellSize.y, padding, spacing)};
   }
+}
+
+void ListLayout::stack(const std::vector<RectTransform*>& children) {
+  float y = padding;
+  for (RectTransform* child : children) {
+    child->anchorMin = {0, 1};
+    child->anchorMax = {1, 1};
+    child->pivot = {0.5f, 1};
+    child->anchoredPosition = {0, -y};
+    child->sizeDelta.x = -2 * padding;
+    y += child->sizeDelta.y + spacing;
+  }
+  auto* own = gameObject().getComponent<RectTransform>();
+  own->anchorMin.y = own->anchorMax.y = 1;
+  own->pivot.y = 1;
+  own->sizeDelta.y = y - (children.empty() ? 0 : spacing) + padding;
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/ui/rect_transform.h"
 
@@ -12,20 +14,41 @@ namespace engine::ui {
 // - Columns first: top down and then left to right, as many to a column as the parent's height
 //   less reservedHeight takes; the rectangle takes the size of the cells. A column of buttons at
 //   the side of the screen becomes two columns when the screen turns to landscape.
+// - Stack: one column top down, each child as tall as its own size says and as wide as the
+//   rectangle; the rectangle becomes as tall as the children (rows of text of different lengths).
 class ListLayout : public Component {
  public:
   using Component::Component;
 
-  enum class Flow { RowsFirst, ColumnsFirst };
+  enum class Flow { RowsFirst, ColumnsFirst, Stack };
 
   Flow flow = Flow::RowsFirst;
-  Vec2 cellSize{100, 100};
+  Vec2 cellSize{100, 100};  // rows and columns only
   float spacing = 8;
   float padding = 8;
   float reservedHeight = 0;  // of the parent's height, left to others (columns first only)
 
   // Called by the canvas's layout before the object's own rectangle is placed.
   void arrange(const Rect& parentRect);
+
+ private:
+  void stack(const std::vector<RectTransform*>& children);
+};
+
+// Places its object by one of two placements, as its parent is taller than wide or not: a menu
+// that stands in a column on a phone held upright and side by side on a wide screen.
+class OrientationLayout : public Component {
+ public:
+  using Component::Component;
+
+  struct Placement {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  };
+  Placement portrait;
+  Placement landscape;
+
+  // Called by the canvas's layout before the object's own rectangle is placed.
+  void apply(const Rect& parentRect);
 };
 
 // Clips what the object's children draw, and where they take presses, to its rectangle.

@@ -41,9 +41,9 @@ TEST_F(EditorTest, NoWidgetLeavesTheScreenAtPhoneAndDesktopSizes) {
 
 // The fixed panels must not cover each other: a press meant for one must not reach another.
 TEST_F(EditorTest, ThePanelsDoNotOverlapAtPhoneAndDesktopSizes) {
-  // The panels, and the last button of the menu against the reset button at the end of the bar.
+  // The panels, and the last button of the menu against the way back at the end of the bar.
   const std::vector<std::vector<const char*>> groups{
-      {"MenuPanel", "ToolColumn", "Slots", "BodyPanel"}, {"EditBlock", "ResetCamera"}};
+      {"MenuPanel", "ToolColumn", "Slots", "BodyPanel", "ResetCamera"}, {"EditBlock", "LoadMenu"}};
   for (auto [w, h] : {std::pair{360, 640}, {640, 360}, {1280, 720}, {1920, 1080}, {480, 320}}) {
     runtime.screen() = {w, h};
     frames(1);
