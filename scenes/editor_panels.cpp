@@ -27,9 +27,10 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   auto& panel = root.addComponent<Program::UI::PalitraPanel>();
   panel.palitraDataBase = assets.palettes();
 
-  // The tools, undo and redo, the picker and the palettes in a column at the left, two columns
-  // when the screen is too low for one.
-  Transform& column = makeImage(scene, root.transform(), "ToolColumn", Place::at({0, 0.5f}, {margin, 0}, {}),
+  // The tools, undo and redo, the picker and the palettes in a column at the left below the view's
+  // reset button, two columns or more when the screen is too low for one.
+  float top = config.at("top").get<float>();
+  Transform& column = makeImage(scene, root.transform(), "ToolColumn", Place::at({0, 1}, {margin, -top}, {}),
                                 style::kPanel)
                           .transform();
   auto& columnLayout = column.gameObject().addComponent<engine::ui::ListLayout>();
