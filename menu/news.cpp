@@ -12,7 +12,8 @@ using Registration = Program::Singleton<ListNews>;
 
 void ItemNews::Init(const std::string& russian, const std::string& english, int countLine) {
   editText->SetParams(russian, english);
-  panel->sizeDelta = {rowWidth, static_cast<float>(countLine) * lineHeight};
+  // As wide as its anchors make it, as high as its lines.
+  panel->sizeDelta = {0, static_cast<float>(countLine) * lineHeight};
 }
 
 ListNews* ListNews::Singleton() { return Registration::Get(); }

@@ -18,9 +18,7 @@ class ItemNews : public engine::Component {
   // Set on the row template.
   UI::EditText* editText = nullptr;
   engine::ui::RectTransform* panel = nullptr;
-  // The row's size: its width, and the height of each of its lines.
-  float rowWidth = 0;
-  float lineHeight = 0;
+  float lineHeight = 0;  // the row's height for each line of its text
 
   void Init(const std::string& russian, const std::string& english, int countLine);
 };

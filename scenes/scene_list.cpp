@@ -4,6 +4,7 @@
 #include "engine/text/font.h"
 #include "engine/ui/text.h"
 #include "scenes/editor_scene.h"
+#include "scenes/main_menu_scene.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ void registerScenes(engine::Runtime& runtime, const Assets& assets) {
   runtime.setFixedDeltaTime(project.at("fixedDeltaTime").get<float>());
   engine::ui::Text::setDefaultFont(
       engine::text::Font::fromFile(assets.directory() / "fonts/DejaVuSans.ttf"));
+  runtime.registerScene(kMainMenuScene, [&assets](engine::Scene& scene) { buildMainMenuScene(scene, assets); });
   runtime.registerScene(kEditorScene, [&assets](engine::Scene& scene) { buildEditorScene(scene, assets); });
 }
 
