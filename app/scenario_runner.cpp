@@ -12,6 +12,7 @@
 #include "engine/graphics/png.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "palettes/palitra_panel.h"
 
 namespace app {
@@ -80,6 +81,7 @@ void printTree(const engine::Scene& scene) {
           components += (components.empty() ? "" : ", ") + c->typeName();
         }
         if (!components.empty()) line += "  {" + components + "}";
+        if (const auto* label = object.getComponent<engine::ui::Text>()) line += "  \"" + label->text + "\"";
         std::printf("%s\n", line.c_str());
         for (const engine::Transform* child : t.children()) print(*child, path);
       };

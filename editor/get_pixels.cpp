@@ -4,7 +4,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "editor/single_pixel_tools.h"
 
 namespace Program::Editor {
 
@@ -227,7 +226,8 @@ bool GetPixels::IsInside(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine:
 
 engine::Vec2Int GetPixels::GetPixel(const engine::RaycastHit& hit, int wightTexture,
                                     int heightTexture) {
-  return PixelOfHit(hit.textureCoord, wightTexture, heightTexture);
+  return {static_cast<int>(hit.textureCoord.x * static_cast<float>(wightTexture)),
+          static_cast<int>(hit.textureCoord.y * static_cast<float>(heightTexture))};
 }
 
 std::vector<engine::Vec2Int> GetPixels::GetPixelsOfRegion(int a, int b, int c,

@@ -37,9 +37,4 @@ class TakeColor : public Tassel {
   void WorkUV(engine::Vec2 pos) override;
 };
 
-// The pixel under a hit on a texture of the given size: each product truncated toward zero.
-engine::Vec2Int PixelOfHit(engine::Vec2 textureCoord, int width, int height);
-// The texel that the UV view names.
-engine::Vec2Int PixelOfUV(engine::Vec2 pos);
-
 }  // namespace Program::Editor

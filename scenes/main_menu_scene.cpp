@@ -147,6 +147,8 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   float padding = newsConfig.at("padding").get<float>();
   list.rowTemplate = [&scene, newsFont, lineHeight, padding](Transform& parent) -> Program::Menu::ItemNews& {
     auto& panel = makeImage(scene, parent, "NewsRow", Place::fill(), style::kField);
+    // Built switched off, so that its parts come to life only once they are wired.
+    panel.gameObject().setActive(false);
     auto& row = panel.gameObject().addComponent<Program::Menu::ItemNews>();
     row.panel = panel.rectTransform();
     row.lineHeight = lineHeight;
@@ -157,13 +159,15 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
     auto& both = text.gameObject().addComponent<Program::UI::EditText>();
     both.text = &text;
     row.editText = &both;
+    panel.gameObject().setActive(true);
     return row;
   };
-  for (const json& entry : assets.json("news.json").at("news")) {
-    auto& news = scene.createObject("News").addComponent<Program::Menu::CreateNews>();
-    news.RussianNews = entry.at("russian").get<std::string>();
-    news.EnglishNews = entry.at("english").get<std::string>();
-    news.CountLine = entry.at("lines").get<int>();
+  json news = assets.json("news.json");
+  for (const json& entry : news.at("news")) {
+    auto& item = scene.createObject("News").addComponent<Program::Menu::CreateNews>();
+    item.RussianNews = entry.at("russian").get<std::string>();
+    item.EnglishNews = entry.at("english").get<std::string>();
+    item.CountLine = entry.at("lines").get<int>();
   }
   addClickSounds(scene);
 }

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "editor/single_pixel_tools.h"
+#include "editor/get_pixels.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "tests/behaviour/editor_fixture.h"
@@ -32,7 +32,7 @@ engine::Vec2Int texelHit(engine::GameObject& part, Face face, float s, float t, 
   engine::Ray ray{target + outward * 50.0f, -outward};
   auto hit = part.getComponent<engine::MeshCollider>()->raycast(ray, engine::kInfinity);
   if (!hit) return {-1, -1};
-  return Program::Editor::PixelOfHit(hit->textureCoord, textureSize, textureSize);
+  return Program::Editor::GetPixels::GetPixel(*hit, textureSize, textureSize);
 }
 
 // Points near the corners and the middle of a picture: a turned or mirrored face shows at corners.
@@ -75,9 +75,14 @@ TEST_F(EditorTest, TheBlockShowsTheWholeTextureOnEveryFaceAndTheItemOnItsOne) {
 }
 
 TEST_F(EditorTest, PixelRuleTruncatesTheTextureCoordinateTimesTheSize) {
-  EXPECT_EQ(Program::Editor::PixelOfHit({0.5f, 0.25f}, 64, 64), (engine::Vec2Int{32, 16}));
-  EXPECT_EQ(Program::Editor::PixelOfHit({0.5f, 0.25f}, 16, 16), (engine::Vec2Int{8, 4}));
-  EXPECT_EQ(Program::Editor::PixelOfHit({0.999f, 0.0f}, 64, 64), (engine::Vec2Int{63, 0}));
+  auto pixel = [](engine::Vec2 uv, int size) {
+    engine::RaycastHit hit;
+    hit.textureCoord = uv;
+    return Program::Editor::GetPixels::GetPixel(hit, size, size);
+  };
+  EXPECT_EQ(pixel({0.5f, 0.25f}, 64), (engine::Vec2Int{32, 16}));
+  EXPECT_EQ(pixel({0.5f, 0.25f}, 16), (engine::Vec2Int{8, 4}));
+  EXPECT_EQ(pixel({0.999f, 0.0f}, 64), (engine::Vec2Int{63, 0}));
 }
 
 }  // namespace

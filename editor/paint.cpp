@@ -1,0 +1,59 @@
+#include "editor/paint.h"
+
+#include "editor/camera_move.h"
+#include "editor/tool_actions.h"
+#include "engine/core/runtime.h"
+#include "palettes/palitra_panel.h"
+
+namespace Program::Editor {
+
+namespace {
+
+// The hit under the primary pointer on the layers of the mask, if any.
+std::optional<engine::RaycastHit> HitUnderPointer(const engine::Component& self, const engine::Camera& camera,
+                                                  engine::LayerMask mask) {
+  engine::Ray ray = camera.screenPointToRay(self.runtime().input().pointerPosition());
+  return engine::raycast(self.scene(), ray, engine::kInfinity, mask);
+}
+
+}  // namespace
+
+void Paint::onStart() { mask = engine::Layers::mask({"EditModel"}); }
+
+void Paint::lateUpdate() {
+  if (moveCamera->IsBlock() || eventSystem->hasSelection() || !runtime().input().pointerHeld()) return;
+  switch (UI::PalitraPanel::Instrument()->InstrumentTake()) {
+    case Instrument::Paint:
+      TasselPaint();
+      break;
+    case Instrument::FillColor:
+      FillPaint();
+      break;
+    case Instrument::TakeColor:
+      TakeColor();
+      break;
+    case Instrument::Erase:
+      Erase();
+      break;
+    case Instrument::None:
+      break;
+  }
+}
+
+void Paint::TasselPaint() {
+  if (auto hit = HitUnderPointer(*this, *camera, mask)) PaintPixel(PixelUnderHit(*hit));
+}
+
+void Paint::FillPaint() {
+  if (auto hit = HitUnderPointer(*this, *camera, mask)) FillRegion(*hit);
+}
+
+void Paint::TakeColor() {
+  if (auto hit = HitUnderPointer(*this, *camera, mask)) PickPixel(PixelUnderHit(*hit));
+}
+
+void Paint::Erase() {
+  if (auto hit = HitUnderPointer(*this, *camera, mask)) ErasePixel(PixelUnderHit(*hit));
+}
+
+}  // namespace Program::Editor

@@ -1,0 +1,130 @@
+#include <filesystem>
+
+#include "engine/serialization/nrbf.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/slider.h"
+#include "menu/news.h"
+#include "options/controller_laguage.h"
+#include "options/filers_option.h"
+#include "options/volume_audio.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Program::Audio::VolumeAudio;
+using Program::UI::ControllerLaguage;
+
+// The program from its start: the main menu, with the options file of a fresh data directory.
+class MainMenuTest : public ::testing::Test {
+ protected:
+  MainMenuTest() : assets(BLOCKPAINT_ASSET_DIR) {
+    log.silence(true);
+    engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
+    start();
+  }
+  // A new run of the program: the settings start from their defaults again.
+  void start() {
+    runtime = std::make_unique<engine::Runtime>();
+    scenes::registerScenes(*runtime, assets);
+    runtime->loadSceneNow(runtime->firstScene());
+    // The settings' values of a program just started (other tests of this process change them).
+    app::findObject(*runtime, "Language").getComponent<ControllerLaguage>()->SetOption(Program::Option::Boxed(false));
+    VolumeAudio::Volume = 0.5f;
+    frames(1);
+  }
+  void quit() { runtime.reset(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) runtime->frame(1.0f / 60);
+  }
+  void click(const std::string& path) {
+    auto* rect = app::findObject(*runtime, path).getComponent<engine::ui::RectTransform>();
+    runtime->input().queueTouchDown(7, rect->screenRect().center());
+    runtime->input().queueTouchUp(7);
+    frames(2);
+  }
+  std::string label(const std::string& path) {
+    return app::findObject(*runtime, path).getComponent<engine::ui::Text>()->text;
+  }
+  engine::ui::Slider& volumeSlider() {
+    return *app::findObject(*runtime, "VolumeSlider").getComponent<engine::ui::Slider>();
+  }
+  int logCount(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.text == text;
+    return n;
+  }
+
+  engine::log::Capture log;
+  TempDir dataDir;
+  scenes::Assets assets;
+  std::unique_ptr<engine::Runtime> runtime;
+};
+
+TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTheNext) {
+  EXPECT_EQ(logCount("1"), 1);  // no options file yet
+  EXPECT_EQ(label("EditorLabel"), "Редактор");
+  EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.5f);
+  EXPECT_FLOAT_EQ(volumeSlider().value(), 0.5f);
+
+  click("LanguageSwitchButton");
+  EXPECT_EQ(label("EditorLabel"), "Editor");  // every text at once
+  EXPECT_EQ(label("NewsTitle"), "News");
+  EXPECT_EQ(label("NewsText"), "Welcome! Paint straight onto the model: brush, fill, eraser and eyedropper are at the left.");
+  volumeSlider().setValue(0.8f);
+  EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.8f);
+  quit();
+
+  // The file holds the two values in the list's order, in the binary object format.
+  Program::Option::FileOption stored = Program::Option::FilersOption::Decode(
+      engine::storage::readFile(dataDir.path() / "options.opt", 1 << 16));
+  ASSERT_TRUE(stored.Options);
+  ASSERT_EQ(stored.Options->size(), 2u);
+  EXPECT_TRUE((*stored.Options)[0].boolean());
+  EXPECT_FLOAT_EQ((*stored.Options)[1].single(), 0.8f);
+
+  start();
+  EXPECT_EQ(label("EditorLabel"), "Editor");
+  EXPECT_FLOAT_EQ(volumeSlider().value(), 0.8f);
+  EXPECT_EQ(logCount("1"), 1);
+  // The editor, entered later, speaks English from its first frame.
+  click("EditorButton");
+  frames(1);
+  click("SaveFile");
+  EXPECT_EQ(label("NameHint"), "name");
+}
+
+TEST_F(MainMenuTest, ADamagedOrMisshapenOptionsFileChangesNoSettingAndIsReplaced) {
+  quit();
+  for (const std::vector<std::uint8_t>& bytes :
+       {std::vector<std::uint8_t>{1, 2, 3},
+        Program::Option::FilersOption::Encode({std::vector<Program::Option::Boxed>{Program::Option::Boxed(true)}})}) {
+    engine::storage::writeFileReplacing(dataDir.path() / "options.opt", bytes);
+    start();
+    EXPECT_EQ(label("EditorLabel"), "Редактор");
+    EXPECT_FLOAT_EQ(volumeSlider().value(), 0.5f);
+    quit();
+    // The next save writes the settings in the present shape.
+    auto stored = Program::Option::FilersOption::LoadFile();
+    ASSERT_TRUE(stored && stored->Options);
+    EXPECT_EQ(stored->Options->size(), 2u);
+  }
+}
+
+TEST_F(MainMenuTest, NewsRowsFollowTheirLineCountsAndTheButtonsLeadOnAndOut) {
+  const auto rows = runtime->scene()->componentsOfType<Program::Menu::ItemNews>();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_FLOAT_EQ(rows[0]->panel->sizeDelta.y, 2 * rows[0]->lineHeight);
+  EXPECT_FLOAT_EQ(rows[3]->panel->sizeDelta.y, 1 * rows[3]->lineHeight);
+  click("EditorButton");
+  EXPECT_EQ(runtime->scene()->buildIndex(), Program::kEditorScene);
+  frames(1);
+  click("LoadMenu");
+  EXPECT_EQ(runtime->scene()->buildIndex(), Program::kMainMenuScene);
+  frames(1);
+  EXPECT_EQ(runtime->scene()->componentsOfType<Program::Menu::ItemNews>().size(), 5u);  // built again
+  click("ExitButton");
+  EXPECT_TRUE(runtime->quitRequested());
+}
+
+}  // namespace
