@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/behaviour/editor_fixture.h"
+#include "palettes/palitra_panel.h"
 #include "ui/body_panel.h"
 
 namespace {
@@ -58,6 +59,22 @@ TEST_F(BodyPartsTest, SwitchesMadeWhileAnotherModelIsCurrentApplyWhenTheSkinRetu
   EXPECT_FALSE(app::findObject(runtime, "rfut").activeSelf());
   EXPECT_FALSE(app::findObject(runtime, "rfutD").activeSelf());
   EXPECT_TRUE(markerShown("RFutButton"));
+}
+
+TEST_F(BodyPartsTest, HiddenPartsTakeNoPartInRayCasts) {
+  Program::UI::PalitraPanel::ColorList()->GetCurrentItem()->SetColor({1, 0, 0, 1});
+  engine::Vec2 onHead = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
+  click("LayerButton");  // the outer layer off: the same point reaches the inner head
+  stroke({onHead});
+  EXPECT_EQ(pixel("skin", 43, 52), (engine::Color32{0, 0, 0, 0}));
+  EXPECT_EQ(pixel("skin", 11, 52), (engine::Color32{255, 0, 0, 255}));
+  click("HeadButton");  // the whole head off: nothing is there to paint
+  engine::Texture before(1, 1);
+  before.copyFrom(*model("skin").GetTexture());
+  stroke({onHead});
+  EXPECT_EQ(std::vector<std::uint8_t>(before.pixels().begin(), before.pixels().end()),
+            std::vector<std::uint8_t>(model("skin").GetTexture()->pixels().begin(),
+                                      model("skin").GetTexture()->pixels().end()));
 }
 
 }  // namespace
