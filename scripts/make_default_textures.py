@@ -103,9 +103,18 @@ def slot_marker():
     return img
 
 
+def checker(cells):
+    """A light and dark checkerboard, cells × cells: drawn under flat views so that transparent
+    texels show as such."""
+    light, dark = (156, 160, 170, 255), (112, 116, 126, 255)
+    return [[light if (x + y) % 2 == 0 else dark for x in range(cells)] for y in range(cells)]
+
+
 if __name__ == "__main__":
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "skin.png", 64, 64, skin())
     write_png(OUT / "item.png", 16, 16, item())
     write_png(OUT / "block.png", 16, 16, block())
     write_png(OUT / "slot_marker.png", 24, 24, slot_marker())
+    write_png(OUT / "checker_32.png", 32, 32, checker(32))
+    write_png(OUT / "checker_8.png", 8, 8, checker(8))
