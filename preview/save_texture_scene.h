@@ -19,6 +19,9 @@ class SaveTextureScene {
   static engine::TexturePtr GetTexture();
 
  private:
+  // Tests put the store back as a fresh run has it, so that tests in one process stay independent.
+  friend struct SaveTextureSceneReset;
+
   static inline std::vector<std::uint8_t> textureByte;
   static inline engine::Vec2 size;
 };

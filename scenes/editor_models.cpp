@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "scenes/box_mesh.h"
+#include "scenes/skin_parts.h"
 
 namespace scenes {
 
@@ -47,35 +48,25 @@ ModelType& makeModel(Scene& scene, Transform& parent, std::string name, const js
 Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& config,
                                  const Assets& assets) {
   auto& skin = makeModel<Program::Editor::Skin>(scene, parent, "Skin", config, assets, {0, 16, 0});
-  struct PartLayout {
-    const char* upper;
-    const char* lower;
-    Vec3 min, max;
-    int w, h, d;
-    engine::Vec2Int inner, outer;
-    float grow;
-    Transform* Program::Editor::Skin::*upperField;
-    Transform* Program::Editor::Skin::*lowerField;
-  };
   using S = Program::Editor::Skin;
-  const std::array<PartLayout, 6> parts{{
-      {"head", "headD", {-4, 24, -4}, {4, 32, 4}, 8, 8, 8, {0, 0}, {32, 0}, 0.5f, &S::head, &S::headD},
-      {"body", "bodyD", {-4, 12, -2}, {4, 24, 2}, 8, 12, 4, {16, 16}, {16, 32}, 0.25f, &S::body, &S::bodyD},
-      {"rhand", "rhandD", {-8, 12, -2}, {-4, 24, 2}, 4, 12, 4, {40, 16}, {40, 32}, 0.25f, &S::rhand, &S::rhandD},
-      {"lhand", "lhandD", {4, 12, -2}, {8, 24, 2}, 4, 12, 4, {32, 48}, {48, 48}, 0.25f, &S::lhand, &S::lhandD},
-      {"rfut", "rfutD", {-4, 0, -2}, {0, 12, 2}, 4, 12, 4, {0, 16}, {0, 32}, 0.25f, &S::rfut, &S::rfutD},
-      {"lfut", "lfutD", {0, 0, -2}, {4, 12, 2}, 4, 12, 4, {16, 48}, {0, 48}, 0.25f, &S::lfut, &S::lfutD},
-  }};
+  struct LayerFields {
+    Transform* S::*upper;
+    Transform* S::*lower;
+  };
+  // In the order of skinParts().
+  const std::array<LayerFields, 6> fields{{{&S::head, &S::headD},
+                                           {&S::body, &S::bodyD},
+                                           {&S::rhand, &S::rhandD},
+                                           {&S::lhand, &S::lhandD},
+                                           {&S::rfut, &S::rfutD},
+                                           {&S::lfut, &S::lfutD}}};
   Transform& root = *skin.baseModel;
-  for (const PartLayout& p : parts) {
-    Vec3 grow{p.grow, p.grow, p.grow};
-    auto& lower = makeModelPart(scene, root, p.lower,
-                                makeBox(p.min, p.max, boxUnwrap(p.inner.x, p.inner.y, p.w, p.h, p.d), {64, 64}));
-    skin.*p.lowerField = &lower.transform();
-    auto& upper = makeModelPart(scene, root, p.upper,
-                                makeBox(p.min - grow, p.max + grow,
-                                        boxUnwrap(p.outer.x, p.outer.y, p.w, p.h, p.d), {64, 64}));
-    skin.*p.upperField = &upper.transform();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const SkinPart& part = skinParts()[i];
+    skin.*fields[i].lower =
+        &makeModelPart(scene, root, part.innerName, makeSkinLayer(part, false)).transform();
+    skin.*fields[i].upper =
+        &makeModelPart(scene, root, part.outerName, makeSkinLayer(part, true)).transform();
   }
   for (const auto& child : root.children()) {
     skin.meshRenderers.push_back(child->gameObject().getComponent<engine::MeshRenderer>());

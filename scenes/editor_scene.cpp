@@ -8,6 +8,7 @@
 #include "engine/physics/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "preview/load_render.h"
 #include "scenes/color_picker_ui.h"
 #include "scenes/editor_models.h"
 #include "scenes/editor_panels.h"
@@ -93,6 +94,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   canvas.maxZoom = config.at("canvas").at("maxZoom").get<float>();
   auto& programUI = canvasObject.addComponent<Program::UI::ProgramUI>();
   scene.createObject("ProgramStart").addComponent<Program::ProgramStart>().programUI = &programUI;
+  scene.createObject("LoadRender").addComponent<Program::LoadRender>();
   engine::Transform& ui = canvasObject.transform();
 
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);

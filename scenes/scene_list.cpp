@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "scenes/editor_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/preview_scene.h"
 
 namespace scenes {
 
@@ -16,6 +17,7 @@ void registerScenes(engine::Runtime& runtime, const Assets& assets) {
       engine::text::Font::fromFile(assets.directory() / "fonts/DejaVuSans.ttf"));
   runtime.registerScene(kMainMenuScene, [&assets](engine::Scene& scene) { buildMainMenuScene(scene, assets); });
   runtime.registerScene(kEditorScene, [&assets](engine::Scene& scene) { buildEditorScene(scene, assets); });
+  runtime.registerScene(kPreviewScene, [&assets](engine::Scene& scene) { buildPreviewScene(scene, assets); });
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/graphics/color.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 
@@ -20,6 +21,8 @@ class MeshFilter : public Component {
 // Texels with alpha 0 are cut out, so layered and see-through models show what lies beneath.
 struct Material {
   TexturePtr mainTexture;
+  // Multiplies the emission map: white shows it as it is; darker lets the scene's light show too.
+  Color emissionColor{1, 1, 1, 1};
   std::map<std::string, TexturePtr, std::less<>> textures;
 
   void setTexture(std::string_view name, TexturePtr texture) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/render/gl/shader.h"
 
@@ -11,11 +12,14 @@ namespace {
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 uModelViewProjection;
+uniform mat4 uModel;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 out vec2 vUv;
+out vec3 vWorld;
 void main() {
   vUv = aUv;
+  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -24,19 +28,25 @@ constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uAlbedo;
 uniform sampler2D uEmission;
-uniform float uLight;
+uniform vec3 uEmissionColor;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 in vec2 vUv;
+in vec3 vWorld;
 out vec4 fragColor;
 void main() {
   vec4 albedo = texture(uAlbedo, vUv);
   if (albedo.a < 0.5 / 255.0) discard;
-  fragColor = vec4(albedo.rgb * uLight + texture(uEmission, vUv).rgb, 1.0);
+  // The models are made of flat faces, so the face's normal comes from the screen-space slope of
+  // the position; it points towards the viewer, which also lights the inside of a see-through layer.
+  vec3 slope = cross(dFdx(vWorld), dFdy(vWorld));
+  float area = length(slope);
+  float facing = area > 0.0 ? max(dot(slope / area, uTowardLight), 0.0) : 0.0;
+  vec3 light = uAmbient + uLightColor * facing;
+  fragColor = vec4(albedo.rgb * light + texture(uEmission, vUv).rgb * uEmissionColor, 1.0);
 }
 )";
-
-// The engine has no lights yet, and the editor wants none: its models show their texels exactly
-// through the emission map.
-constexpr float kUnlitScene = 0;
 
 TexturePtr solidTexture(Color32 color) {
   auto texture = std::make_shared<Texture>(1, 1);
@@ -45,11 +55,29 @@ TexturePtr solidTexture(Color32 color) {
   return texture;
 }
 
-const Camera* firstActiveCamera(const Scene& scene) {
-  for (const Camera* camera : scene.componentsOfType<Camera>()) {
-    if (camera->isActiveAndEnabled()) return camera;
+template <class T>
+const T* firstActive(const Scene& scene) {
+  for (const T* component : scene.componentsOfType<T>()) {
+    if (component->isActiveAndEnabled()) return component;
   }
   return nullptr;
+}
+
+void setColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// The scene's first active light; without one the scene is unlit and meshes show their emission.
+void setLight(const Scene& scene, GLint towardLight, GLint lightColor, GLint ambient) {
+  const DirectionalLight* light = firstActive<DirectionalLight>(scene);
+  if (light == nullptr) {
+    setColor(lightColor, {});
+    setColor(ambient, {});
+    return;
+  }
+  Vec3 toward = -light->direction().normalized();
+  glUniform3f(towardLight, toward.x, toward.y, toward.z);
+  Color c = light->color;
+  setColor(lightColor, {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1});
+  setColor(ambient, light->ambient);
 }
 
 }  // namespace
@@ -57,15 +85,19 @@ const Camera* firstActiveCamera(const Scene& scene) {
 MeshPass::MeshPass()
     : program_(buildProgram(kVertexShader, kFragmentShader)),
       modelViewProjection_(uniformLocation(program_, "uModelViewProjection")),
+      model_(uniformLocation(program_, "uModel")),
       albedo_(uniformLocation(program_, "uAlbedo")),
       emission_(uniformLocation(program_, "uEmission")),
-      light_(uniformLocation(program_, "uLight")),
+      emissionColor_(uniformLocation(program_, "uEmissionColor")),
+      towardLight_(uniformLocation(program_, "uTowardLight")),
+      lightColor_(uniformLocation(program_, "uLightColor")),
+      ambient_(uniformLocation(program_, "uAmbient")),
       white_(solidTexture({255, 255, 255, 255})),
       black_(solidTexture({0, 0, 0, 255})) {}
 
 int MeshPass::draw(const Scene& scene, const Screen& screen, TextureCache& textures,
                    MeshCache& meshes) {
-  const Camera* camera = firstActiveCamera(scene);
+  const Camera* camera = firstActive<Camera>(scene);
   Vec4 background = camera != nullptr ? camera->background : Vec4{0, 0, 0, 1};
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -79,7 +111,7 @@ int MeshPass::draw(const Scene& scene, const Screen& screen, TextureCache& textu
   glUseProgram(program_.get());
   glUniform1i(albedo_, 0);
   glUniform1i(emission_, 1);
-  glUniform1f(light_, kUnlitScene);
+  setLight(scene, towardLight_, lightColor_, ambient_);
   Mat4 viewProjection = camera->projectionMatrix(screen) * camera->viewMatrix();
   int drawCalls = 0;
   for (const MeshRenderer* renderer : scene.componentsOfType<MeshRenderer>()) {
@@ -90,8 +122,11 @@ int MeshPass::draw(const Scene& scene, const Screen& screen, TextureCache& textu
     TexturePtr emission = material.texture("_EmissionMap");
     textures.bind(material.mainTexture ? material.mainTexture : white_, 0);
     textures.bind(emission ? emission : black_, 1);
-    Mat4 modelViewProjection = viewProjection * renderer->transform().localToWorld();
+    Mat4 model = renderer->transform().localToWorld();
+    Mat4 modelViewProjection = viewProjection * model;
     glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, modelViewProjection.m.data());
+    glUniformMatrix4fv(model_, 1, GL_FALSE, model.m.data());
+    setColor(emissionColor_, material.emissionColor);
     glDrawElements(GL_TRIANGLES, meshes.bind(filter->mesh), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
   }

@@ -10,7 +10,8 @@ namespace engine::gl {
 
 // Draws the scene's meshes as its first active camera sees them, over the camera's background:
 // depth-tested, texels of alpha 0 cut out (so layered and see-through models show what is beneath),
-// colour = albedo × light + emission.
+// colour = albedo × (ambient + the light's colour × how squarely the face meets it) + emission ×
+// the material's emission colour, lit by the scene's first active DirectionalLight (none: unlit).
 class MeshPass {
  public:
   MeshPass();
@@ -20,9 +21,13 @@ class MeshPass {
  private:
   ProgramName program_;
   GLint modelViewProjection_;
+  GLint model_;
   GLint albedo_;
   GLint emission_;
-  GLint light_;
+  GLint emissionColor_;
+  GLint towardLight_;
+  GLint lightColor_;
+  GLint ambient_;
   TexturePtr white_;  // the albedo of a material without a main texture
   TexturePtr black_;  // the emission of a material without an emission map
 };

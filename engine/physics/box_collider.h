@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// A box in the object's space, centred on `center` with edges `size` long; it moves, turns and
+// scales with its object. Rays from outside hit its faces (the texture coordinate of a hit is
+// (0, 0) and its triangle index -1); a ray that starts inside does not hit it. Character
+// controllers stay out of it.
+class BoxCollider : public Collider {
+ public:
+  using Collider::Collider;
+
+  Vec3 center;
+  Vec3 size{1, 1, 1};
+
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) override;
+  // The point of the box nearest to a world point: the point itself when it lies inside.
+  Vec3 closestPoint(Vec3 world) const;
+};
+
+}  // namespace engine

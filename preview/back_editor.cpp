@@ -1,0 +1,19 @@
+#include "preview/back_editor.h"
+
+#include "engine/core/runtime.h"
+#include "program/scene_index.h"
+
+namespace Program {
+
+void BackEditor::onStart() {
+  button->onClick.add(this, &BackEditor::Back);
+  wired_ = button;
+}
+
+void BackEditor::onDestroy() {
+  if (engine::ui::Button* wired = wired_.get()) wired->onClick.remove(this, &BackEditor::Back);
+}
+
+void BackEditor::Back() { runtime().loadScene(kEditorScene); }
+
+}  // namespace Program

@@ -1,0 +1,28 @@
+#include "preview/load_render.h"
+
+#include "editor/edit_model.h"
+#include "engine/core/runtime.h"
+#include "preview/save_texture_scene.h"
+#include "program/scene_index.h"
+#include "ui/body_panel.h"
+
+namespace Program {
+
+void LoadRender::onStart() {
+  if (UI::Render* render = UI::BodyPanel::StartRender())
+    render->StartRenderEvent.add(this, &LoadRender::Load);
+}
+
+void LoadRender::onDestroy() {
+  // The holder goes with the body panel; should this go first, it must not call a component that is
+  // gone.
+  if (UI::Render* render = UI::BodyPanel::StartRender())
+    render->StartRenderEvent.remove(this, &LoadRender::Load);
+}
+
+void LoadRender::Load() {
+  SaveTextureScene::SaveTexutre(*Editor::EditModel::Singleton()->SkinModel()->GetTexture());
+  runtime().loadScene(kPreviewScene);
+}
+
+}  // namespace Program
