@@ -55,7 +55,10 @@ const std::vector<Value>& Class::objectArray(std::string_view memberName) const 
   return value.objectArray();
 }
 
-bool Class::operator==(const Class&) const = default;
+// Written out: clang 14 crashes on a defaulted comparison that recurses through Value and Member.
+bool Class::operator==(const Class& other) const {
+  return name == other.name && library == other.library && members == other.members;
+}
 
 float Value::single() const {
   require(*this, Kind::Single, "the value");

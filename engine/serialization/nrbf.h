@@ -78,12 +78,13 @@ class Value {
  public:
   enum class Kind { Null, Single, Boolean, FloatArray, ObjectArray, Object };
 
+  // Defined below Member: building the variant needs Class whole, and Class needs Member whole.
   Value() = default;  // null
-  explicit Value(float single) : data_(single) {}
-  explicit Value(bool boolean) : data_(boolean) {}
-  explicit Value(std::vector<float> array) : data_(std::move(array)) {}
-  explicit Value(std::vector<Value> array) : data_(std::move(array)) {}
-  explicit Value(Class object) : data_(std::move(object)) {}
+  explicit Value(float single);
+  explicit Value(bool boolean);
+  explicit Value(std::vector<float> array);
+  explicit Value(std::vector<Value> array);
+  explicit Value(Class object);
   Value(const char*) = delete;  // would silently become a Boolean
 
   Kind kind() const { return static_cast<Kind>(data_.index()); }
@@ -113,6 +114,12 @@ struct Member {
 
   bool operator==(const Member&) const = default;
 };
+
+inline Value::Value(float single) : data_(single) {}
+inline Value::Value(bool boolean) : data_(boolean) {}
+inline Value::Value(std::vector<float> array) : data_(std::move(array)) {}
+inline Value::Value(std::vector<Value> array) : data_(std::move(array)) {}
+inline Value::Value(Class object) : data_(std::move(object)) {}
 
 // Whether a member declared as `type` can hold `value`.
 bool canHold(MemberType type, const Value& value);
