@@ -76,11 +76,22 @@ std::variant<Image, DecodeError> decode(std::span<const std::uint8_t> bytes) {
   Image image;
   image.width = static_cast<int>(ihdr.width);
   image.height = static_cast<int>(ihdr.height);
-  image.rgbaBottomUp.resize(size);
-  rc = spng_decode_image(ctx.get(), image.rgbaBottomUp.data(), size, SPNG_FMT_RGBA8,
-                         SPNG_DECODE_TRNS);
+  rc = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                         SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
   if (rc != 0) return DecodeError{"damaged PNG: " + describe(rc)};
-  flipRows(image.rgbaBottomUp, static_cast<std::size_t>(image.width) * 4);
+  // Row by row, growing the picture as rows arrive: a few bytes of header can promise a picture of
+  // a gigabyte, and only a file that holds the rows should cost their memory.
+  std::size_t rowBytes = size / ihdr.height;
+  spng_row_info row{};
+  while ((rc = spng_get_row_info(ctx.get(), &row)) == 0) {
+    std::size_t start = static_cast<std::size_t>(row.row_num) * rowBytes;
+    if (image.rgbaBottomUp.size() < start + rowBytes) image.rgbaBottomUp.resize(start + rowBytes);
+    rc = spng_decode_row(ctx.get(), image.rgbaBottomUp.data() + start, rowBytes);
+    if (rc != 0) break;
+  }
+  if (rc != SPNG_EOI) return DecodeError{"damaged PNG: " + describe(rc)};
+  image.rgbaBottomUp.resize(size);
+  flipRows(image.rgbaBottomUp, rowBytes);
   return image;
 }
 
