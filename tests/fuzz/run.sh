@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of a tree built with the preset fuzz, each for the given number of seconds,
+# starting from the seed files in the repository and from what earlier runs in that tree found.
+#   tests/fuzz/run.sh BUILD_DIR SECONDS [TARGET...]     (targets: nrbf png texture_store scenario_script)
+# Stops at the first target that crashes or breaks a property, naming the input that did it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS [TARGET...]" >&2
+  exit 2
+fi
+build=$1
+seconds=$2
+shift 2
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store scenario_script)
+
+seeds_of() {
+  case $1 in
+    nrbf) ls tests/fixtures/nrbf/*.pl tests/fixtures/nrbf/*.opt ;;
+    png | texture_store) ls assets/textures/*.png assets/icons/*.png ;;
+    scenario_script) ls tests/scripts/*.script tests/e2e/*.script ;;
+    *) echo "unknown fuzz target: $1" >&2; return 1 ;;
+  esac
+}
+
+for target in "${targets[@]}"; do
+  binary=$build/tests/fuzz/fuzz_$target
+  [ -x "$binary" ] || { echo "fuzz: $binary is missing; build it with: cmake --build --preset fuzz" >&2; exit 1; }
+  seeds=$build/fuzz/seeds/$target
+  corpus=$build/fuzz/corpus/$target
+  crashes=$build/fuzz/crashes/$target
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$corpus" "$crashes"
+  for seed in $(seeds_of "$target"); do
+    cp "$seed" "$seeds/$(basename "$(dirname "$seed")")-$(basename "$seed")"
+  done
+  log=$build/fuzz/$target.log
+  echo "== fuzz $target for ${seconds}s (log: $log)"
+  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "fuzz: $target failed; the input is in $crashes/ (rerun: $binary FILE)" >&2
+    exit 1
+  fi
+  grep -E '^(#[0-9]+\s+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" | sed 's/^/  /'
+done

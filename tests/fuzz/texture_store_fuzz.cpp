@@ -1,0 +1,70 @@
+// The texture store over a directory that holds one file of the input's bytes, as the load and save
+// panels list it: the file is listed with the picture it decodes to, or left out with a log line
+// that names it.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/graphics/png.h"
+#include "engine/storage/storage.h"
+#include "files/file_system.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& dataDirectory() {
+  static fs::path directory;
+  return directory;
+}
+
+void removeDataDirectory() {
+  std::error_code ignored;
+  fs::remove_all(dataDirectory(), ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  dataDirectory() =
+      fs::temp_directory_path() / ("blockpaint-fuzz-store-" + std::to_string(::getpid()));
+  fs::create_directories(dataDirectory());
+  std::atexit(removeDataDirectory);
+  engine::storage::setDirectories(engine::storage::directoriesUnder(dataDirectory()));
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fs::path file = fs::path(FileSystem::Directory()) / "fuzz_64x64.png";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+  engine::log::Capture log;
+  log.silence(true);
+  std::vector<TextureFile> files = FileSystem::LoadFiles();
+  auto decoded = engine::png::decode(std::span<const std::uint8_t>(data, size));
+
+  if (auto* image = std::get_if<engine::png::Image>(&decoded)) {
+    FUZZ_CHECK(files.size() == 1 && files[0].Name == "fuzz_64x64.png" && log.lines().empty());
+    const engine::Texture& texture = *files[0].Texture;
+    FUZZ_CHECK(texture.width() == image->width && texture.height() == image->height);
+    FUZZ_CHECK(std::equal(image->rgbaBottomUp.begin(), image->rgbaBottomUp.end(),
+                          texture.pixels().begin(), texture.pixels().end()));
+  } else {
+    FUZZ_CHECK(files.empty() && log.lines().size() == 1);
+    FUZZ_CHECK(log.lines()[0].level == engine::log::Level::Error &&
+               log.lines()[0].text.find(file.string()) != std::string::npos);
+  }
+  return 0;
+}
