@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   mono-mcs mono-runtime
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
