@@ -1,5 +1,6 @@
 #include "scenes/file_panels_ui.h"
 
+#include "engine/storage/device_files.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/scroll_view.h"
@@ -85,6 +86,15 @@ engine::ui::Button& topRightButton(Scene& scene, Transform& frame, const Sizes& 
   return makeIconButton(scene, frame, name, Place::at({1, 1}, {x, -s.margin}, {s.button, s.button}), std::move(icon));
 }
 
+// The third button from the right, tagged as a PNG file's way to the device or from it.
+engine::ui::Button& deviceButton(Scene& scene, Transform& frame, const Sizes& s, const std::string& name,
+                                 engine::TexturePtr icon) {
+  engine::ui::Button& button = topRightButton(scene, frame, s, 2, name.c_str(), std::move(icon));
+  makeLabel(scene, button.transform(), name + "Tag", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, s.font * 0.5f}}, "PNG",
+            s.font * 0.45f);
+  return button;
+}
+
 engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
   auto& label = makeLabel(scene, frame, "TextureDirectory",
                           {{0, 1}, {1, 1}, {0, 1}, {s.margin, -(2 * s.margin + s.button)}, {-2 * s.margin, s.font}},
@@ -99,15 +109,21 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
                      const json& texts, const Assets& assets) {
   Sizes s(config);
   float listTop = 3 * s.margin + s.button + s.font;
+  // In the browser the panels have one more button: to the user's device, or from it.
+  bool withDevice = engine::storage::deviceFiles() != nullptr;
+  float topButtons = withDevice ? 3 : 2;
+  float fieldWidth = s.dialog.x - (topButtons + 2) * s.margin - topButtons * s.button;
 
   Dialog save = makeDialog(scene, canvas, "SavePanel", s.dialog);
   auto& savePanel = save.root->addComponent<Program::UI::SavePanel>();
   savePanel.panel = save.body;
   savePanel.programUI = &programUI;
-  savePanel.inputField = &makeField(scene, *save.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button,
-                                        Bilingual::from(texts.at("name")));
+  savePanel.inputField = &makeField(scene, *save.frame, s, fieldWidth, Bilingual::from(texts.at("name")));
   savePanel.back = &topRightButton(scene, *save.frame, s, 0, "SaveBack", assets.icon("back"));
   savePanel.save = &topRightButton(scene, *save.frame, s, 1, "SaveButton", assets.icon("save"));
+  if (withDevice) {
+    savePanel.toDevice = &deviceButton(scene, *save.frame, s, "SaveToDevice", assets.icon("save"));
+  }
   savePanel.text = &pathLabel(scene, *save.frame, s);
   savePanel.content = &makeRowList(scene, *save.frame, s, listTop, 0);
   savePanel.rowTemplate = [&scene, s](Transform& content) -> ItemFile& { return makeRow(scene, content, s, false); };
@@ -116,10 +132,12 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   auto& loadPanel = load.root->addComponent<Program::UI::LoadPanel>();
   loadPanel.panel = load.body;
   loadPanel.programUI = &programUI;
-  loadPanel.inputField = &makeField(scene, *load.frame, s, s.dialog.x - 4 * s.margin - 2 * s.button,
-                                        Bilingual::from(texts.at("filter")));
+  loadPanel.inputField = &makeField(scene, *load.frame, s, fieldWidth, Bilingual::from(texts.at("filter")));
   loadPanel.back = &topRightButton(scene, *load.frame, s, 0, "LoadBack", assets.icon("back"));
   loadPanel.load = &topRightButton(scene, *load.frame, s, 1, "LoadButton", assets.icon("check"));
+  if (withDevice) {
+    loadPanel.fromDevice = &deviceButton(scene, *load.frame, s, "LoadFromDevice", assets.icon("load"));
+  }
   loadPanel.text = &pathLabel(scene, *load.frame, s);
   float previewWidth = s.rowWidth + s.margin;
   loadPanel.content = &makeRowList(scene, *load.frame, s, listTop, previewWidth);
@@ -131,12 +149,13 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   loadPanel.takeFile = &makeRow(scene, previewArea, s, false);
   loadPanel.takeFile->gameObject().setName("LoadPreview");
 
-  Dialog fresh = makeDialog(scene, canvas, "NewFilePanel", {s.dialog.x, 3 * s.margin + 2 * s.button});
+  float questionHeight = 2.6f * s.font;  // two lines
+  Dialog fresh = makeDialog(scene, canvas, "NewFilePanel", {s.dialog.x, 3 * s.margin + s.button + questionHeight});
   auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
   newPanel.panel = fresh.body;
   newPanel.programUI = &programUI;
   auto& question = makeBilingualLabel(scene, *fresh.frame, "NewFileQuestion",
-                                      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, s.button}},
+                                      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, questionHeight}},
                                       Bilingual::from(texts.at("newFile")), s.font);
   question.wrap = true;
   newPanel.yes = &makeIconButton(scene, *fresh.frame, "NewFileYes",

@@ -61,6 +61,13 @@ void Runtime::frame(float deltaTime) {
     }
     if (steps == kMaxFixedStepsPerFrame) accumulator_ = 0;
     scene_->runLateUpdates();
+    if (inputHandler_ != nullptr) {
+      try {
+        inputHandler_->beforeRender();
+      } catch (const std::exception& e) {
+        log::error(std::string("user interface: ") + e.what());
+      }
+    }
     if (renderer_ != nullptr) renderer_->render(*scene_, screen_);
     scene_->flushDestroyed();
   }

@@ -31,12 +31,14 @@ class FrameRenderer {
   virtual void render(Scene& scene, const Screen& screen) = 0;
 };
 
-// The hook through which the runtime lets the user-interface event system see a frame's input
-// before the per-frame updates.
+// The hooks through which the runtime lets the user-interface event system see a frame's input
+// before the per-frame updates, and lay the widgets out again before the frame is drawn (widgets
+// made or moved by the updates show where they belong in the same frame).
 class FrameInputHandler {
  public:
   virtual ~FrameInputHandler() = default;
   virtual void handleFrameInput() = 0;
+  virtual void beforeRender() = 0;
 };
 
 // Scenes by build index, the frame loop and the services that components reach.

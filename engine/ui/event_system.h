@@ -28,6 +28,7 @@ class EventSystem : public Component, public FrameInputHandler {
   Selectable* selectableAt(Vec2 screenPoint) const;
 
   void handleFrameInput() override;
+  void beforeRender() override { layoutCanvases(); }
 
  protected:
   void onEnable() override;

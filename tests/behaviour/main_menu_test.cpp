@@ -114,8 +114,8 @@ TEST_F(MainMenuTest, ADamagedOrMisshapenOptionsFileChangesNoSettingAndIsReplaced
 TEST_F(MainMenuTest, NewsRowsFollowTheirLineCountsAndTheButtonsLeadOnAndOut) {
   const auto rows = runtime->scene()->componentsOfType<Program::Menu::ItemNews>();
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_FLOAT_EQ(rows[0]->panel->sizeDelta.y, 2 * rows[0]->lineHeight);
-  EXPECT_FLOAT_EQ(rows[3]->panel->sizeDelta.y, 1 * rows[3]->lineHeight);
+  EXPECT_FLOAT_EQ(rows[0]->panel->sizeDelta.y, 3 * rows[0]->lineHeight);
+  EXPECT_FLOAT_EQ(rows[1]->panel->sizeDelta.y, 2 * rows[1]->lineHeight);
   click("EditorButton");
   EXPECT_EQ(runtime->scene()->buildIndex(), Program::kEditorScene);
   frames(1);
