@@ -1,7 +1,6 @@
 #include "app/window_app.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace app {
 
@@ -23,16 +22,15 @@ void WindowApp::frame(float deltaTime) {
   platform_.swapBuffers();
 }
 
+void WindowApp::timedFrame() {
+  auto now = std::chrono::steady_clock::now();
+  float deltaTime = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0;
+  lastFrame_ = now;
+  frame(std::min(deltaTime, kMaxFrameSeconds));
+}
+
 void WindowApp::runUntilQuit() {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point last = Clock::now();
-  float deltaTime = 0;
-  while (!runtime_.quitRequested()) {
-    frame(deltaTime);
-    Clock::time_point now = Clock::now();
-    deltaTime = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
-    last = now;
-  }
+  while (!runtime_.quitRequested()) timedFrame();
 }
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/backend/sdl/platform.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/texture.h"
@@ -24,8 +27,10 @@ class WindowApp {
   // One frame: the window's events, the runtime's frame (which draws it), its sound, and the
   // picture shown in the window.
   void frame(float deltaTime);
-  // Runs frames, each as long as the one before took (at most kMaxFrameSeconds), until the
-  // program quits.
+  // One frame as long as the time since the previous one began (at most kMaxFrameSeconds); the
+  // first is of no length. The browser calls it once per animation frame.
+  void timedFrame();
+  // Runs timed frames until the program quits.
   void runUntilQuit();
   // The last frame drawn, bottom row first.
   engine::TexturePtr readScreen() const { return renderer_.readPixels(); }
@@ -39,6 +44,7 @@ class WindowApp {
   engine::Runtime& runtime_;
   engine::sdl::Platform platform_;  // the window and its context come first and go last
   engine::gl::Renderer renderer_;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
 
 }  // namespace app

@@ -1,12 +1,55 @@
 #include "files/file_system.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <variant>
+
 #include "engine/core/log.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
+#include "engine/text/utf8.h"
 
 namespace {
 // Far above any texture this program makes; a bigger file is not one of ours.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+// As many characters as the name fields take.
+constexpr std::size_t kMaxNameCharacters = 40;
+// Numbers tried for a name that is taken, before giving up.
+constexpr int kMaxNameNumber = 999;
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Drops a trailing _<digits>x<digits>, the size suffix of the store's own files.
+std::string_view withoutSizeSuffix(std::string_view name) {
+  std::size_t underscore = name.rfind('_');
+  if (underscore == std::string_view::npos) return name;
+  std::string_view size = name.substr(underscore + 1);
+  std::size_t x = size.find('x');
+  auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (x == std::string_view::npos || !digits(size.substr(0, x)) || !digits(size.substr(x + 1))) return name;
+  return name.substr(0, underscore);
+}
+
+bool isRefusedByFileSystems(char32_t c) {
+  return std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos;
+}
+
+bool isTrimmed(char c) { return c == '.' || c == ' '; }
+
+ImportResult refuse(const std::string& deviceFileName, const std::string& reason) {
+  ImportResult result{false, "", "cannot take \"" + deviceFileName + "\" from the device: " + reason};
+  engine::log::error(result.message);
+  return result;
+}
+
 }  // namespace
 
 std::string FileSystem::Directory() {
@@ -30,8 +73,7 @@ bool FileSystem::SaveFile(const engine::Texture& texture, const std::string& nam
     engine::log::error("cannot save \"" + name + "\": a file name cannot hold / or \\");
     return false;
   }
-  std::string path = directory + "/" + name + "_" + std::to_string(texture.width()) + "x" +
-                     std::to_string(texture.height()) + Type;
+  std::string path = directory + "/" + FileName(name, texture.width(), texture.height());
   try {
     engine::storage::writeFileReplacing(path, engine::png::encode(texture));
   } catch (const engine::storage::StorageError& error) {
@@ -57,4 +99,69 @@ std::vector<TextureFile> FileSystem::LoadFiles() {
     engine::log::error("skipped the texture file " + path.string() + ": " + problem);
   }
   return files;
+}
+
+std::vector<std::uint8_t> FileSystem::ReadFile(const std::string& fileName) {
+  return engine::storage::readFile(Directory() + "/" + fileName, kMaxFileBytes);
+}
+
+std::string FileSystem::FileName(const std::string& name, int width, int height) {
+  return name + "_" + std::to_string(width) + "x" + std::to_string(height) + Type;
+}
+
+std::string FileSystem::NameFromDeviceFile(const std::string& deviceFileName) {
+  std::string_view name = deviceFileName;
+  if (std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  if (endsWithIgnoringCase(name, Type)) name.remove_suffix(std::string_view(Type).size());
+  name = withoutSizeSuffix(name);
+
+  std::string safe;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size() && characters < kMaxNameCharacters;) {
+    engine::text::utf8::Decoded c = engine::text::utf8::decodeAt(name, at);
+    if (c.valid && engine::text::utf8::isPrintable(c.codePoint) && !isRefusedByFileSystems(c.codePoint)) {
+      safe.append(name.substr(at, c.length));
+      ++characters;
+    }
+    at += c.length;
+  }
+  auto first = std::find_if_not(safe.begin(), safe.end(), isTrimmed);
+  auto last = std::find_if_not(safe.rbegin(), safe.rend(), isTrimmed).base();
+  safe = first < last ? std::string(first, last) : std::string();
+  return safe.empty() ? "picture" : safe;
+}
+
+ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
+  const std::string& deviceFileName = file.name;
+  if (file.tooLarge || file.bytes.size() > MaxImportBytes) {
+    return refuse(deviceFileName, "it is larger than " + std::to_string(MaxImportBytes) + " bytes");
+  }
+  auto decoded = engine::png::decode(file.bytes);
+  if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
+    return refuse(deviceFileName, "it is not a PNG picture (" + error->message + ")");
+  }
+  engine::png::Image& image = std::get<engine::png::Image>(decoded);
+  if (image.width > MaxImportSide || image.height > MaxImportSide) {
+    return refuse(deviceFileName, "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                                      " pixels, and a texture is at most " + std::to_string(MaxImportSide) + " x " +
+                                      std::to_string(MaxImportSide));
+  }
+  engine::Texture texture(image.width, image.height);
+  texture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
+
+  std::string directory = CheckDirectory();
+  std::string name = NameFromDeviceFile(deviceFileName);
+  std::string fileName = FileName(name, texture.width(), texture.height());
+  for (int number = 2; std::filesystem::exists(directory + "/" + fileName); ++number) {
+    if (number > kMaxNameNumber) return refuse(deviceFileName, "too many files are named " + name);
+    fileName = FileName(name + "-" + std::to_string(number), texture.width(), texture.height());
+  }
+  try {
+    engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));
+  } catch (const engine::storage::StorageError& error) {
+    return refuse(deviceFileName, error.what());
+  }
+  ImportResult result{true, fileName, "took " + fileName + " from the device"};
+  engine::log::info(result.message);
+  return result;
 }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/texture.h"
+#include "engine/storage/device_files.h"
 
 // One stored texture file: its name with the size suffix and extension, and its picture.
 struct TextureFile {
   std::string Name;
   engine::TexturePtr Texture;
+};
+
+// What became of a file taken from the user's device.
+struct ImportResult {
+  bool stored = false;
+  std::string fileName;  // the stored file's name, when stored
+  std::string message;   // for the user and the log: what was stored, or why nothing was
 };
 
 // The user's textures: PNG files named <name>_<width>x<height>.png in the directory "Textures" of
@@ -33,6 +42,27 @@ class FileSystem {
 
   // Whether a typed name can be stored at all.
   static bool IsUsableName(const std::string& name);
+
+  // The bytes of a stored file; throws engine::storage::StorageError when it cannot be read.
+  static std::vector<std::uint8_t> ReadFile(const std::string& fileName);
+
+  // The stored file of a texture saved under a name: <name>_<width>x<height>.png.
+  static std::string FileName(const std::string& name, int width, int height);
+
+  // Taking files from the user's device: at most this many bytes, and pictures of at most
+  // MaxImportSide pixels a side (the largest texture a model has).
+  static constexpr std::size_t MaxImportBytes = 1u << 20;
+  static constexpr int MaxImportSide = 64;
+
+  // Stores a picture from the user's device. The bytes must decode as a PNG within the limits; what
+  // is stored is the decoded picture, encoded anew. It is named after the device's file (see
+  // NameFromDeviceFile); a name whose file exists gets a number, so nothing stored is replaced.
+  static ImportResult ImportFile(const engine::storage::PickedFile& file);
+  // A name the store can use, made from a device's file name: its folders, a .png extension and a
+  // size suffix (_16x16) go; so do control characters, characters that file systems refuse and bad
+  // UTF-8; dots and blanks at the ends go too, the rest is cut to 40 characters, and "picture"
+  // stands in for an empty name.
+  static std::string NameFromDeviceFile(const std::string& deviceFileName);
 
  private:
   static std::string CheckDirectory();

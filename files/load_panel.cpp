@@ -2,6 +2,7 @@
 
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
+#include "engine/core/weak.h"
 #include "ui/menu_panel.h"
 
 namespace Program::UI {
@@ -10,6 +11,7 @@ void LoadPanel::onStart() {
   MenuPanel::Singleton()->LoadFile.add(this, &LoadPanel::LoadFile);
   back->onClick.add([this] { ClosePanel(); });
   load->onClick.add([this] { Load(); });
+  if (fromDevice != nullptr) fromDevice->onClick.add([this] { FromDevice(); });
   text->text = FileSystem::Directory();
 }
 
@@ -17,6 +19,7 @@ void LoadPanel::LoadFile() { programUI->OpenCenterPanel(*this); }
 
 void LoadPanel::OpenCallBack() {
   panel->setActive(true);
+  text->text = FileSystem::Directory();
   LoadList();
   if (itemFiles().empty()) {
     takeFile->gameObject().setActive(false);
@@ -49,6 +52,30 @@ void LoadPanel::LoadList() {
     return file.Name.find(filter) != std::string::npos;
   });
   for (ItemFile* row : itemFiles()) row->Click.add(this, &LoadPanel::SetLoadFile);
+}
+
+void LoadPanel::FromDevice() {
+  engine::storage::DeviceFiles* device = engine::storage::deviceFiles();
+  if (device == nullptr) return;
+  // The answer comes frames later, when the panel may be gone with its scene.
+  engine::Weak<LoadPanel> self(this);
+  device->pick("image/png,.png", FileSystem::MaxImportBytes, [self](engine::storage::PickedFile file) {
+    if (LoadPanel* alive = self.get()) alive->Took(file);
+  });
+}
+
+void LoadPanel::Took(const engine::storage::PickedFile& file) {
+  ImportResult result = FileSystem::ImportFile(file);
+  text->text = result.message;
+  if (!result.stored || !IsOpen()) return;
+  // Shown as any stored file: the filter gives way, and the new file is the one offered.
+  inputField->setText("");
+  LoadList();
+  for (ItemFile* row : itemFiles()) {
+    if (row->Text() != result.fileName) continue;
+    takeFile->gameObject().setActive(true);
+    SetLoadFile(*row);
+  }
 }
 
 }  // namespace Program::UI

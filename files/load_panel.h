@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/device_files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,9 @@ class LoadPanel : public CenterPanel {
   engine::Transform* content = nullptr;
   ItemFileTemplate rowTemplate;
   engine::ui::Text* text = nullptr;
+  // Where the platform has device files (the browser): takes a PNG from the user's device into
+  // the store.
+  engine::ui::Button* fromDevice = nullptr;
 
   const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
 
@@ -39,6 +43,8 @@ class LoadPanel : public CenterPanel {
   void SetLoadFile(ItemFile& item);
   void Load();
   void LoadList();
+  void FromDevice();
+  void Took(const engine::storage::PickedFile& file);
 
   FileList rows;
 };

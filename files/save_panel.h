@@ -23,6 +23,8 @@ class SavePanel : public CenterPanel {
   engine::Transform* content = nullptr;
   ItemFileTemplate rowTemplate;
   engine::ui::Text* text = nullptr;
+  // Where the platform has device files (the browser): hands the file saved last to the user.
+  engine::ui::Button* toDevice = nullptr;
 
   const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
 
@@ -36,8 +38,10 @@ class SavePanel : public CenterPanel {
   void SaveFile();
   void Save();
   void LoadList();
+  void ToDevice();
 
   FileList rows;
+  std::string savedFile;  // the file name of this opening's last save
 };
 
 }  // namespace Program::UI

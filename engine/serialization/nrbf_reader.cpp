@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,7 +44,13 @@ class Cursor {
     return static_cast<std::int32_t>(bits);
   }
 
-  float single(const char* what) { return std::bit_cast<float>(int32(what)); }
+  // memcpy rather than std::bit_cast, which the browser build's C++ library lacks.
+  float single(const char* what) {
+    std::int32_t bits = int32(what);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
 
   bool boolean(const char* what) {
     std::size_t start = at_;
@@ -413,10 +419,10 @@ class Reader {
     };
     for (const auto& [id, object] : objects_) {
       if (const auto* cls = std::get_if<RawClass>(&object)) {
-        std::ranges::for_each(cls->members, check);
+        std::for_each(cls->members.begin(), cls->members.end(), check);
       }
       if (const auto* array = std::get_if<RawObjectArray>(&object)) {
-        std::ranges::for_each(array->elements, check);
+        std::for_each(array->elements.begin(), array->elements.end(), check);
       }
     }
   }

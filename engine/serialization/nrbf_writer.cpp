@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <string>
@@ -36,7 +36,12 @@ class Output {
     for (int shift = 0; shift < 32; shift += 8) byte(static_cast<std::uint8_t>(bits >> shift));
   }
 
-  void single(float value) { int32(std::bit_cast<std::int32_t>(value)); }
+  // memcpy rather than std::bit_cast, which the browser build's C++ library lacks.
+  void single(float value) {
+    std::int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    int32(bits);
+  }
 
   void string(std::string_view text) {
     if (!format::isUtf8(text)) {
@@ -58,7 +63,8 @@ class Output {
 };
 
 bool sameMembers(const Class& a, const Class& b) {
-  return std::ranges::equal(a.members, b.members, [](const Member& x, const Member& y) {
+  return std::equal(a.members.begin(), a.members.end(), b.members.begin(), b.members.end(),
+                    [](const Member& x, const Member& y) {
     return x.name == y.name && x.type == y.type;
   });
 }
@@ -94,7 +100,7 @@ class Writer {
   };
 
   void write(std::int32_t id, const Class& object) {
-    auto earlier = std::ranges::find_if(classes_, [&](const WrittenClass& written) {
+    auto earlier = std::find_if(classes_.begin(), classes_.end(), [&](const WrittenClass& written) {
       return written.object->name == object.name && written.object->library == object.library;
     });
     if (earlier == classes_.end()) {
@@ -138,8 +144,8 @@ class Writer {
   }
 
   std::int32_t libraryIdOf(const std::string& library) {
-    auto known =
-        std::ranges::find(libraries_, library, &std::pair<std::string, std::int32_t>::first);
+    auto known = std::find_if(libraries_.begin(), libraries_.end(),
+                              [&library](const auto& entry) { return entry.first == library; });
     if (known != libraries_.end()) return known->second;
     std::int32_t id = nextId_++;
     libraries_.emplace_back(library, id);

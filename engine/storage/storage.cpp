@@ -23,6 +23,15 @@ std::optional<Directories>& current() {
   return dirs;
 }
 
+std::function<void()>& changeListener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+void changed() {
+  if (changeListener()) changeListener()();
+}
+
 long long& writeBudget() {
   static long long budget = -1;
   return budget;
@@ -112,6 +121,7 @@ void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> byte
     ::unlink(temporary.c_str());
     throw StorageError("cannot replace " + path.string() + ": " + reason(error));
   }
+  changed();
 }
 
 std::vector<std::uint8_t> readFile(const fs::path& path, std::uintmax_t maxBytes) {
@@ -150,7 +160,10 @@ void removeFile(const fs::path& path) {
     throw StorageError("cannot delete " + path.string() + ": " +
                        (error ? error.message() : "there is no such file"));
   }
+  changed();
 }
+
+void setChangeListener(std::function<void()> listener) { changeListener() = std::move(listener); }
 
 void failWritesAfter(long long bytes) { writeBudget() = bytes; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -46,6 +47,10 @@ void ensureDirectory(const std::filesystem::path& directory);
 
 // Deletes a file; throws StorageError naming it when that fails.
 void removeFile(const std::filesystem::path& path);
+
+// Called after every write or delete that changed a file, so that a platform whose files live in
+// memory (the browser's) can copy them to lasting storage. The desktop needs none; empty removes it.
+void setChangeListener(std::function<void()> listener);
 
 // For tests of the failure paths: makes the next writes fail after writing the given number of
 // bytes, as a full disk would. Negative switches it off.

@@ -102,6 +102,7 @@ void EventPump::handle(const SDL_Event& event) {
       break;
     case SDL_FINGERDOWN:
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      sawUserGesture_ = true;
       input.queueTouchDown(fingerDown(event.tfinger), fromFinger(event.tfinger));
       break;
     case SDL_FINGERMOTION: {
@@ -124,6 +125,7 @@ void EventPump::handle(const SDL_Event& event) {
       if (event.type == SDL_MOUSEBUTTONUP) {
         input.queueMouseUp(*button);
       } else {
+        sawUserGesture_ = true;
         input.queueMouseDown(*button, fromWindowPoint(static_cast<float>(event.button.x),
                                                       static_cast<float>(event.button.y)));
       }
@@ -140,6 +142,7 @@ void EventPump::handle(const SDL_Event& event) {
                                                                        : event.wheel.preciseY);
       break;
     case SDL_KEYDOWN:
+      sawUserGesture_ = true;
       if (auto key = toKey(event.key.keysym)) {
         Uint16 mod = event.key.keysym.mod;
         input.queueKeyDown(

@@ -20,6 +20,8 @@ class EventPump {
 
   // Takes every pending event.
   void pump();
+  // Whether the user has touched, clicked or typed yet: browsers allow sound only after that.
+  bool sawUserGesture() const { return sawUserGesture_; }
 
  private:
   void handle(const SDL_Event& event);
@@ -31,6 +33,7 @@ class EventPump {
   const Window& window_;
   bool screenFollowsWindow_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+  bool sawUserGesture_ = false;
 };
 
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/platform.h"
 
+#include <optional>
+
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/backend/sdl/event_pump.h"
 #include "engine/backend/sdl/window.h"
@@ -8,10 +10,15 @@ namespace engine::sdl {
 
 struct Platform::Parts {
   Parts(Runtime& runtime, const WindowSettings& settings)
-      : window(settings), events(runtime, window, settings.screenFollowsWindow) {}
+      : window(settings),
+        events(runtime, window, settings.screenFollowsWindow),
+        soundAfterFirstGesture(settings.soundAfterFirstGesture) {
+    if (!soundAfterFirstGesture) audio.emplace();
+  }
   Window window;
   EventPump events;
-  AudioOutput audio;
+  bool soundAfterFirstGesture;
+  std::optional<AudioOutput> audio;
 };
 
 Platform::Platform(Runtime& runtime, const WindowSettings& settings)
@@ -27,8 +34,12 @@ Platform::~Platform() {
 void Platform::pumpEvents() { parts_->events.pump(); }
 
 void Platform::mixAudio() {
-  if (const Scene* scene = runtime_.scene()) parts_->audio.mix(*scene, runtime_.time().time);
+  if (!parts_->audio && parts_->events.sawUserGesture()) parts_->audio.emplace();
+  if (!parts_->audio) return;
+  if (const Scene* scene = runtime_.scene()) parts_->audio->mix(*scene, runtime_.time().time);
 }
+
+bool Platform::soundIsOn() const { return parts_->audio && parts_->audio->hasDevice(); }
 
 Screen Platform::drawableSize() const { return parts_->window.drawableSize(); }
 

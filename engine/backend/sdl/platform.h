@@ -15,6 +15,13 @@ struct WindowSettings {
   // keeps the screen size it sets, and the window shows the frame scaled to fit.
   bool screenFollowsWindow = true;
   bool vsync = true;
+  // Opens the sound device only once the user has touched, clicked or typed: a browser refuses
+  // sound before that (and opening it early stalled the page). Silent until then.
+#ifdef __EMSCRIPTEN__
+  bool soundAfterFirstGesture = true;
+#else
+  bool soundAfterFirstGesture = false;
+#endif
 };
 
 // The real program's platform: a resizable, high-DPI aware window with a current GL ES 3.0
@@ -34,6 +41,8 @@ class Platform {
   void pumpEvents();
   // Queues the sound of the running scene's audio sources up to the runtime's present time.
   void mixAudio();
+  // Whether the sound device is open.
+  bool soundIsOn() const;
   // The size of the window's framebuffer in pixels.
   Screen drawableSize() const;
   // Shows the window's framebuffer.

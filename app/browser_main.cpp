@@ -1,0 +1,79 @@
+// The program in a browser tab. The browser owns the loop: main starts loading the files that
+// earlier visits saved and returns; each animation frame then runs one frame of the program, from
+// the first one after the files are there.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "app/window_app.h"
+#include "engine/backend/web/browser_files.h"
+#include "engine/backend/web/persistent_storage.h"
+#include "engine/core/runtime.h"
+#include "engine/storage/storage.h"
+#include "scenes/assets.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+// Packed into the page's data file at this path.
+constexpr const char* kAssetDirectory = "/assets";
+
+struct Program {
+  Program() : assets(kAssetDirectory) {
+    engine::storage::setDeviceFiles(&deviceFiles);
+    scenes::registerScenes(runtime, assets);
+    runtime.loadSceneNow(runtime.firstScene());
+    window.emplace(runtime, app::WindowApp::ScreenSize::FollowWindow);
+  }
+
+  engine::web::BrowserFiles deviceFiles;
+  scenes::Assets assets;
+  engine::Runtime runtime;
+  std::optional<app::WindowApp> window;
+};
+
+// Lives as long as the tab.
+Program* program = nullptr;
+
+// For the page and its tests: the time of the first frame drawn, on the page's clock.
+EM_JS(void, markFirstFrame, (), { performance.mark("blockpaint-first-frame"); });
+
+EM_JS(void, showFailure, (const char* message), {
+  if (Module.showFailure) Module.showFailure(UTF8ToString(message));
+});
+
+void fail(const char* what) {
+  std::fprintf(stderr, "blockpaint: %s\n", what);
+  showFailure(what);
+  emscripten_cancel_main_loop();
+}
+
+void frame() {
+  if (!engine::web::persistentStorageReady()) return;
+  try {
+    bool first = program == nullptr;
+    if (first) program = new Program;
+    program->deviceFiles.deliver();
+    program->window->timedFrame();
+    if (first) markFirstFrame();
+  } catch (const std::exception& error) {
+    fail(error.what());
+  }
+}
+
+}  // namespace
+
+int main() {
+  try {
+    engine::storage::setDirectories(engine::storage::userDirectories("blockpaint"));
+    engine::web::startPersistentStorage(engine::storage::directories());
+  } catch (const std::exception& error) {
+    fail(error.what());
+    return 1;
+  }
+  emscripten_set_main_loop(frame, 0, false);
+  return 0;
+}

@@ -1,0 +1,26 @@
+# The program as a web page (the web preset): build/web/page holds index.html, the program's
+# JavaScript and WebAssembly, and the data file with the assets and the font.
+set(page_dir ${CMAKE_BINARY_DIR}/page)
+add_executable(blockpaint browser_main.cpp)
+# SDL's sound calls these from its own JavaScript: the resume of the sound context at the user's
+# first gesture, and the call of its C callback. In a file, since the shell would eat the $.
+set(sdl_js_functions ${CMAKE_CURRENT_BINARY_DIR}/sdl_js_functions.json)
+file(WRITE ${sdl_js_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+target_link_libraries(blockpaint PRIVATE blockpaint_scenes blockpaint_window blockpaint_engine_web
+  blockpaint_warnings)
+set_target_properties(blockpaint PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page_dir} SUFFIX .js)
+target_link_options(blockpaint PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_js_functions}
+  --preload-file ${BLOCKPAINT_ASSET_DIR}@/assets)
+add_dependencies(blockpaint blockpaint_assets)
+# The page is ours (web/): copied beside the program by every build.
+add_custom_command(TARGET blockpaint POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${page_dir}/index.html
+  COMMENT "Copying the page")
+# The scenario runner is the desktop's and the tests'; the browser build's C++ library lacks the
+# from_chars of floats that it parses with.
+set_target_properties(blockpaint_scenario PROPERTIES EXCLUDE_FROM_ALL ON)

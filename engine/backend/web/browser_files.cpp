@@ -1,0 +1,91 @@
+#include "engine/backend/web/browser_files.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+namespace engine::web {
+
+namespace {
+
+BrowserFiles* instance = nullptr;
+
+EM_JS(void, downloadFile, (const char* name, const std::uint8_t* bytes, std::size_t size), {
+  const fileName = UTF8ToString(name);
+  const type = fileName.toLowerCase().endsWith(".png") ? "image/png" : "application/octet-stream";
+  const url = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {type : type}));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = fileName;
+  link.style.display = "none";
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+});
+
+// The file input lives in the page while its dialog is open, which some phones need.
+EM_JS(void, openFileDialog, (const char* accept, double maxBytes), {
+  const input = document.createElement("input");
+  input.type = "file";
+  input.accept = UTF8ToString(accept);
+  input.style.display = "none";
+  document.body.appendChild(input);
+  input.addEventListener("change", function() {
+    const file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    const hand = function(bytes, tooLarge) {
+      const name = allocateUTF8(file.name);
+      const data = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, data);
+      _blockpaint_file_arrived(name, data, bytes.length, tooLarge ? 1 : 0);
+      _free(data);
+      _free(name);
+    };
+    if (file.size > maxBytes) {
+      hand(new Uint8Array(0), true);
+      return;
+    }
+    file.arrayBuffer().then(function(buffer) { hand(new Uint8Array(buffer), false); },
+                            function(error) { console.error("blockpaint: cannot read " + file.name + ":", error); });
+  });
+  input.click();
+});
+
+}  // namespace
+
+BrowserFiles::BrowserFiles() { instance = this; }
+
+BrowserFiles::~BrowserFiles() { instance = nullptr; }
+
+void BrowserFiles::offer(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+  downloadFile(fileName.c_str(), bytes.data(), bytes.size());
+}
+
+void BrowserFiles::pick(const std::string& accept, std::size_t maxBytes,
+                        std::function<void(storage::PickedFile)> picked) {
+  waiting_ = std::move(picked);
+  arrived_.reset();
+  openFileDialog(accept.c_str(), static_cast<double>(maxBytes));
+}
+
+void BrowserFiles::arrived(storage::PickedFile file) { arrived_ = std::move(file); }
+
+void BrowserFiles::deliver() {
+  if (!arrived_ || !waiting_) return;
+  auto picked = std::exchange(waiting_, nullptr);
+  storage::PickedFile file = std::move(*arrived_);
+  arrived_.reset();
+  picked(std::move(file));
+}
+
+}  // namespace engine::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_file_arrived(const char* name, const std::uint8_t* bytes,
+                                                             std::size_t size, int tooLarge) {
+  if (engine::web::instance == nullptr) return;
+  engine::storage::PickedFile file{name, {}, tooLarge != 0};
+  if (!file.tooLarge) file.bytes.assign(bytes, bytes + size);
+  engine::web::instance->arrived(std::move(file));
+}

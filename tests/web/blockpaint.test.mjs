@@ -1,0 +1,124 @@
+// The browser build on a phone: touch painting, saving that outlives a reload, files to and from
+// the device, and the interface in both orientations (screenshots in build/web/screenshots).
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+import { colourSlot, editorButton, fileDialog, menuBarButton } from './layout.mjs';
+import {
+  colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, serve, storedTextures, stroke, tap,
+  writtenBack,
+} from './page.mjs';
+
+const screenshots = new URL('../../build/web/screenshots/', import.meta.url).pathname;
+const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
+const centre = (viewport) => ({ x: viewport.width / 2, y: viewport.height / 2 });
+
+// A 2 x 3 PNG with one colour, made here so that the test needs no picture files.
+function tinyPng() {
+  return Buffer.from(
+    'iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAYAAAC56t6BAAAAEUlEQVR42mM4oSH3H4QZMBgApGcMT7lsI/0AAAAASUVORK5CYII=',
+    'base64');
+}
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  mkdirSync(screenshots, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openEditor(page, viewport = phone) {
+  await tap(page, editorButton(viewport));
+  await frames(page, 5);
+}
+
+describe('the page on a phone', () => {
+  test('paints with a finger, saves under a name, and finds the file again after a reload', async () => {
+    const page = await openPhone(browser, server.url);
+    await openEditor(page);
+    const model = centre(phone);
+    const before = await colourAt(page, model);
+    const slot = colourSlot(phone, 3);
+    await tap(page, slot);
+    const paint = await colourAt(page, { x: slot.x + 6, y: slot.y + 6 });
+    assert.ok(!near(before, paint), `slot 3's colour ${paint} should differ from the model's ${before}`);
+
+    await stroke(page, [model, { x: model.x + 2, y: model.y }, { x: model.x + 4, y: model.y }]);
+    assert.ok(near(await colourAt(page, model), paint), 'the stroke shows the slot\'s colour on the model');
+
+    const dialog = fileDialog(phone);
+    await tap(page, menuBarButton(phone, 0));
+    await tap(page, dialog.field);
+    await page.keyboard.type('phone');
+    await frames(page);
+    await tap(page, dialog.button(1));
+    await writtenBack(page);
+    assert.deepEqual(await storedTextures(page), ['phone_64x64.png']);
+
+    await gotoFirstFrame(page, server.url);
+    await openEditor(page);
+    assert.ok(near(await colourAt(page, model), before), 'a new visit starts on the default texture');
+    await tap(page, menuBarButton(phone, 1));
+    assert.deepEqual(await storedTextures(page), ['phone_64x64.png']);
+    await tap(page, dialog.button(1));
+    assert.ok(near(await colourAt(page, model), paint), 'the file listed after the reload loads the painting');
+    await page.context().close();
+  });
+
+  test('takes a PNG from the device under a safe name, and refuses a file that is not one', async () => {
+    const page = await openPhone(browser, server.url);
+    await openEditor(page);
+    await tap(page, menuBarButton(phone, 1));
+    const fromDevice = fileDialog(phone).button(2);
+    const choose = async (file) => {
+      const chooser = page.waitForEvent('filechooser');
+      await tap(page, fromDevice);
+      await (await chooser).setFiles(file);
+      await frames(page, 5);
+      await writtenBack(page);
+    };
+    await choose({ name: 'evil:name?_2x3.png', mimeType: 'image/png', buffer: tinyPng() });
+    await choose({ name: 'notes.png', mimeType: 'image/png', buffer: Buffer.from('not a picture') });
+    await choose({ name: 'evil:name?_2x3.png', mimeType: 'image/png', buffer: tinyPng() });
+    assert.deepEqual((await storedTextures(page)).sort(), ['evilname-2_2x3.png', 'evilname_2x3.png']);
+    await page.context().close();
+  });
+
+  test('the canvas fills the screen in both orientations; screenshots to look at', async () => {
+    const landscape = { width: phone.height, height: phone.width };
+    const page = await openPhone(browser, server.url);
+    for (const [name, viewport] of [['portrait', phone], ['landscape', landscape]]) {
+      await page.setViewportSize(viewport);
+      await frames(page, 5);
+      const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      assert.deepEqual(size, [viewport.width * 3, viewport.height * 3], `${name}: one canvas pixel a screen pixel`);
+      await page.screenshot({ path: join(screenshots, `menu-${name}.png`) });
+      if (name === 'portrait') await openEditor(page);
+      await frames(page, 5);
+      await page.screenshot({ path: join(screenshots, `editor-${name}.png`) });
+      await tap(page, menuBarButton(viewport, 0));
+      await page.screenshot({ path: join(screenshots, `save-${name}.png`) });
+      await tap(page, fileDialog(viewport).button(0));
+    }
+    await page.context().close();
+  });
+});
+
+test('measures: the page\'s files gzipped and the time to the first frame', async () => {
+  const sizes = ['index.html', 'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data'].map((name) => {
+    const bytes = readFileSync(join(pageDir, name));
+    return `${name} ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`;
+  });
+  const page = await (await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true })).newPage();
+  const firstFrame = await gotoFirstFrame(page, server.url);
+  console.log(`page files: ${sizes.join('; ')}`);
+  console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+  await page.context().close();
+});
