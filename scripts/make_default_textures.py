@@ -1,23 +1,11 @@
 #!/usr/bin/env python3
 """Draws the models' starting pictures into assets/textures/ (run again after changing them)."""
 import random
-import struct
-import zlib
 from pathlib import Path
 
+from png_writer import write_png
+
 OUT = Path(__file__).resolve().parent.parent / "assets" / "textures"
-
-
-def write_png(path, width, height, pixels):
-    """pixels: rows top-down of (r, g, b, a) tuples."""
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    path.write_bytes(png)
 
 
 def canvas(w, h, fill=(0, 0, 0, 0)):

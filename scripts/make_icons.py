@@ -12,9 +12,9 @@ the colours in PALETTE; "H" (the colour wheel) is coloured by hue_wheel().
 """
 import colorsys
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from png_writer import write_png
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "icons"
 SIZE = 24
@@ -67,18 +67,6 @@ def render(*layers, colour=None):
 
 def mirrored(text):
     return "\n".join(row[::-1] for row in grid(text))
-
-
-def write_png(path, width, height, pixels):
-    """pixels: rows top-down of (r, g, b, a) tuples."""
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    path.write_bytes(png)
 
 
 # ---------------------------------------------------------------- tools
