@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -212,6 +213,8 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     if (!std::filesystem::is_regular_file(file)) {
       throw ScenarioFailure("there is no file " + file.string());
     }
+  } else if (c.name == "expect-position") {
+    expectPosition(a[0], {toFloat(a[1]), toFloat(a[2]), toFloat(a[3])}, toFloat(a[4]));
   } else if (c.name == "tree") {
     printTree(sceneOf(runtime_));
   } else if (c.name == "screenshot") {
@@ -222,6 +225,22 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     engine::Vec2 p = screenPointOnFace(runtime_, c);
     expectScreenPixel(c.name, {static_cast<int>(p.x), static_cast<int>(p.y)}, {a.begin() + 4, a.end()});
   }
+}
+
+void ScenarioRunner::expectPosition(const std::string& path, engine::Vec3 want,
+                                    float tolerance) const {
+  engine::Vec3 at = findObject(runtime_, path).transform().position();
+  engine::Vec3 off = at - want;
+  if (std::abs(off.x) <= tolerance && std::abs(off.y) <= tolerance &&
+      std::abs(off.z) <= tolerance) {
+    return;
+  }
+  auto text = [](engine::Vec3 v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           ")";
+  };
+  throw ScenarioFailure("\"" + path + "\" is at " + text(at) + ", expected " + text(want) +
+                        " within " + std::to_string(tolerance));
 }
 
 void ScenarioRunner::expectScreenPixel(const std::string& command, engine::Vec2Int at,

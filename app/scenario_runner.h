@@ -46,6 +46,8 @@ class ScenarioRunner {
   void expectScreenPixel(const std::string& command, engine::Vec2Int at,
                          const std::vector<std::string>& rgbTolerance) const;
   engine::TexturePtr lastFrame(const std::string& command) const;
+  // Fails unless the object's world position is within tolerance of `want` on every axis.
+  void expectPosition(const std::string& path, engine::Vec3 want, float tolerance) const;
 
   engine::Runtime& runtime_;
   FrameStep step_;

@@ -45,6 +45,7 @@ constexpr std::array kCommands{
     Signature{"tree", "", "tree"},
     Signature{"type", "r", "type TEXT"},
     Signature{"expect-file", "s", "expect-file FILE"},
+    Signature{"expect-position", "offff", "expect-position OBJECT X Y Z TOLERANCE"},
 };
 
 const Signature* find(std::string_view name) {

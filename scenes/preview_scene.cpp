@@ -173,18 +173,22 @@ Program::Render::MovePlayer& buildPlayer(Scene& scene, const json& config) {
   return move;
 }
 
-Transform& buildCameraRig(Scene& scene, const json& config) {
+Program::Render::ControllerPlayer& buildCameraRig(Scene& scene, const json& config) {
   GameObject& rig = scene.createObject("CameraRig");
+  // Made before the character's walk, so that the walk reads this frame's joystick.
+  auto& control = rig.addComponent<Program::Render::ControllerPlayer>();
+  control.cameraPos = &rig.transform();
   GameObject& cameraObject = scene.createObject("Camera", &rig.transform());
   // Behind the rig's pivot, looking the way the rig looks.
   cameraObject.transform().setLocalPosition({0, 0, config.at("distance").get<float>()});
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.fieldOfView = config.at("fieldOfView").get<float>();
+  camera.minHorizontalFieldOfView = config.at("minHorizontalFieldOfView").get<float>();
   camera.nearClip = config.at("nearClip").get<float>();
   camera.farClip = config.at("farClip").get<float>();
   Color sky = color(config.at("background"));
   camera.background = {sky.r, sky.g, sky.b, 1};
-  return rig.transform();
+  return control;
 }
 
 struct Joystick {
@@ -220,8 +224,8 @@ void buildPreviewScene(Scene& scene, const Assets& assets) {
   buildLight(scene, config.at("light"));
   buildGround(scene, config.at("ground"));
   buildObstacles(scene, config.at("obstacles"));
+  auto& control = buildCameraRig(scene, config.at("camera"));
   auto& move = buildPlayer(scene, config.at("character"));
-  Transform& rig = buildCameraRig(scene, config.at("camera"));
 
   GameObject& canvasObject = scene.createObject("Canvas");
   canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
@@ -240,7 +244,6 @@ void buildPreviewScene(Scene& scene, const Assets& assets) {
                      Place::at({0, 1}, {margin, -margin}, {side, side}), assets.icon("back"));
   backButton.gameObject().addComponent<Program::BackEditor>().button = &backButton;
 
-  auto& control = rig.gameObject().addComponent<Program::Render::ControllerPlayer>();
   const json& controlConfig = config.at("control");
   control.speedRotate = controlConfig.at("speedRotate").get<float>();
   control.player = &move.transform();
@@ -248,7 +251,6 @@ void buildPreviewScene(Scene& scene, const Assets& assets) {
   control.eventSystem = &eventSystem;
   control.radius = joystick.radius;
   control.joistic = joystick.knob;
-  control.cameraPos = &rig;
   control.rotate = vec3(controlConfig.at("startRotate"));
   control.pivotOffset = vec3(controlConfig.at("pivotOffset"));
   move.controllerPlayer = &control;

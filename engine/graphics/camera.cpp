@@ -1,5 +1,9 @@
 #include "engine/graphics/camera.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -10,9 +14,24 @@ Mat4 Camera::viewMatrix() const {
   return Mat4::trs(t.position(), t.rotation(), {1, 1, 1}).inverse();
 }
 
+namespace {
+
+constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+
+float aspectOf(const Screen& screen) {
+  return screen.height > 0 ? static_cast<float>(screen.width) / screen.height : 1.0f;
+}
+
+}  // namespace
+
+float Camera::verticalFieldOfView(const Screen& screen) const {
+  float widest =
+      2 * std::atan(std::tan(minHorizontalFieldOfView / 2 / kDegreesPerRadian) / aspectOf(screen));
+  return std::max(fieldOfView, widest * kDegreesPerRadian);
+}
+
 Mat4 Camera::projectionMatrix(const Screen& screen) const {
-  float aspect = screen.height > 0 ? static_cast<float>(screen.width) / screen.height : 1.0f;
-  return Mat4::perspective(fieldOfView, aspect, nearClip, farClip);
+  return Mat4::perspective(verticalFieldOfView(screen), aspectOf(screen), nearClip, farClip);
 }
 
 Ray Camera::screenPointToRay(Vec2 p) const {

@@ -19,12 +19,17 @@ class Camera : public Component {
   using Component::Component;
 
   float fieldOfView = 60;  // vertical, degrees
+  // At least this much is seen across (degrees; 0 for no limit): on a tall screen the vertical
+  // field widens, so that a portrait screen shows as much of the scene's width as a landscape one.
+  float minHorizontalFieldOfView = 0;
   float nearClip = 0.3f;
   float farClip = 1000;
   Vec4 background{0.16f, 0.17f, 0.2f, 1};
 
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix(const Screen& screen) const;
+  // The vertical field of view that the screen's shape gives, degrees.
+  float verticalFieldOfView(const Screen& screen) const;
   // A ray from the camera through a screen point (pixels, origin bottom-left, y up).
   Ray screenPointToRay(Vec2 screenPoint) const;
   // The screen point (pixels) of a world point; z is the distance in front of the camera.
