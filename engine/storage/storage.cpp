@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace engine::storage {
 
@@ -37,6 +38,15 @@ long long& writeBudget() {
   return budget;
 }
 
+struct SlowDisk {
+  std::size_t pieceBytes = 0;  // 0: writes go at once
+  std::chrono::microseconds pause{0};
+};
+SlowDisk& slowDisk() {
+  static SlowDisk disk;
+  return disk;
+}
+
 fs::path xdgBase(const char* variable, const char* fallbackUnderHome) {
   if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
   const char* home = std::getenv("HOME");
@@ -48,7 +58,7 @@ fs::path xdgBase(const char* variable, const char* fallbackUnderHome) {
 
 std::string reason(int error) { return std::strerror(error); }
 
-// Writes all of the bytes, or throws; honours the injected failure for tests.
+// Writes all of the bytes, or throws; honours the injected failure and slowness for tests.
 void writeAll(int fd, std::span<const std::uint8_t> bytes, const fs::path& shownAs) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -58,6 +68,8 @@ void writeAll(int fd, std::span<const std::uint8_t> bytes, const fs::path& shown
       if (budget == 0) throw StorageError("cannot write " + shownAs.string() + ": " + reason(ENOSPC));
       chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(budget));
     }
+    const SlowDisk& slow = slowDisk();
+    if (slow.pieceBytes > 0) chunk = std::min(chunk, slow.pieceBytes);
     ssize_t written = ::write(fd, bytes.data() + done, chunk);
     if (written < 0) {
       if (errno == EINTR) continue;
@@ -65,6 +77,7 @@ void writeAll(int fd, std::span<const std::uint8_t> bytes, const fs::path& shown
     }
     if (budget >= 0) budget -= written;
     done += static_cast<std::size_t>(written);
+    if (slow.pieceBytes > 0) std::this_thread::sleep_for(slow.pause);
   }
 }
 
@@ -166,5 +179,9 @@ void removeFile(const fs::path& path) {
 void setChangeListener(std::function<void()> listener) { changeListener() = std::move(listener); }
 
 void failWritesAfter(long long bytes) { writeBudget() = bytes; }
+
+void slowWrites(std::size_t pieceBytes, std::chrono::microseconds pause) {
+  slowDisk() = {pieceBytes, pause};
+}
 
 }  // namespace engine::storage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -55,5 +56,10 @@ void setChangeListener(std::function<void()> listener);
 // For tests of the failure paths: makes the next writes fail after writing the given number of
 // bytes, as a full disk would. Negative switches it off.
 void failWritesAfter(long long bytes);
+
+// For tests of interrupted writes: each file is written in pieces of at most pieceBytes with a
+// pause after each, as on a slow disk, so that a test can stop the process part-way. Zero switches
+// it off.
+void slowWrites(std::size_t pieceBytes, std::chrono::microseconds pause);
 
 }  // namespace engine::storage

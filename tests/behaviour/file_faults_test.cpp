@@ -1,0 +1,311 @@
+// The program's files when writing them goes wrong: a disk that fills part-way, a process killed in
+// the middle of saving, a directory it may not write to, a name the file system refuses. Each time
+// the files already stored stay whole, the program carries on, and the log says what failed.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "engine/graphics/png.h"
+#include "files/file_system.h"
+#include "files/save_panel.h"
+#include "options/filers_option.h"
+#include "palettes/menu_paltira.h"
+#include "palettes/palitra_file.h"
+#include "program/scene_index.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every regular file under a directory with its bytes, by path relative to it.
+using Files = std::map<std::string, Bytes>;
+Files filesUnder(const fs::path& root) {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), root).string()] = bytesOf(entry.path());
+  }
+  return files;
+}
+
+// What differs between two listings, one file a line; empty when nothing does.
+std::string changes(const Files& before, const Files& after) {
+  std::string out;
+  for (const auto& [name, bytes] : before) {
+    auto now = after.find(name);
+    if (now == after.end())
+      out += "gone: " + name + "\n";
+    else if (now->second != bytes)
+      out += "changed: " + name + "\n";
+  }
+  for (const auto& [name, bytes] : after) {
+    if (!before.contains(name)) out += "new: " + name + "\n";
+  }
+  return out;
+}
+
+class FileFaultsTest : public EditorTest {
+ public:
+  ~FileFaultsTest() override { engine::storage::failWritesAfter(-1); }
+
+  // The three kinds of file, each saved as a person saves it.
+  void saveTexture(const std::string& name) {
+    if (!savePanel().IsOpen()) {
+      closePanels();
+      click("SaveFile");
+    }
+    savePanel().inputField->setText(name);
+    click("SaveButton");
+  }
+  void savePalette() {
+    if (!Program::UI::MenuPaltira::Singleton()->IsOpen()) {
+      closePanels();
+      click("OpenPalitras");
+    }
+    click("PaletteSave");
+  }
+  // The main menu keeps the settings and writes them when the user leaves it; switching the
+  // language changes what it writes.
+  void saveOptions() {
+    closePanels();
+    click("LoadMenu");
+    ASSERT_EQ(runtime.scene()->buildIndex(), Program::kMainMenuScene);
+    frames(1);
+    click("LanguageSwitchButton");
+    click("EditorButton");
+    ASSERT_EQ(runtime.scene()->buildIndex(), Program::kEditorScene);
+    frames(1);
+  }
+
+ protected:
+  void closePanels() {
+    for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      if (panel->IsOpen()) panel->ClosePanel();
+    }
+  }
+  Program::UI::SavePanel& savePanel() {
+    return *runtime.scene()->componentsOfType<Program::UI::SavePanel>().front();
+  }
+  void paint(int x, int y, engine::Color color) { model("skin").UpdateTexture({{x, y}}, {color}); }
+
+  bool loggedError(const std::string& part) const {
+    for (const auto& line : log.lines()) {
+      if (line.level == engine::log::Level::Error && line.text.find(part) != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+  std::string logText() const {
+    std::string text;
+    for (const auto& line : log.lines()) text += line.text + "\n";
+    return text;
+  }
+};
+
+struct FileKind {
+  const char* name;
+  std::function<void(FileFaultsTest&)> save;
+  const char* directory;  // within the data directory
+  // A part of the log line that names the file (or its directory, for a palette's new number).
+  const char* namedAs;
+};
+
+const FileKind kKinds[] = {
+    {"texture", [](FileFaultsTest& t) { t.saveTexture("castle"); }, "Textures", "castle_64x64.png"},
+    {"palette", [](FileFaultsTest& t) { t.savePalette(); }, "Palitres", "Palitres/"},
+    {"options", [](FileFaultsTest& t) { t.saveOptions(); }, "", "options.opt"},
+};
+
+TEST_F(FileFaultsTest, AWriteThatFailsPartWayKeepsEveryStoredFileAndTheNextSaveWorks) {
+  for (const FileKind& kind : kKinds) {
+    for (long long budget : {0, 1, 100}) {
+      SCOPED_TRACE(std::string(kind.name) + ", the disk full after " + std::to_string(budget) +
+                   " bytes");
+      paint(1, 1, {1, 0, 0, 1});
+      kind.save(*this);
+      const auto before = filesUnder(dataDir.path());
+      log.clear();
+
+      paint(1, 1, {0, 0, 1, 1});
+      engine::storage::failWritesAfter(budget);
+      kind.save(*this);
+      engine::storage::failWritesAfter(-1);
+
+      EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
+      EXPECT_TRUE(loggedError(kind.namedAs) && loggedError("No space left on device")) << logText();
+      kind.save(*this);
+      EXPECT_NE(changes(before, filesUnder(dataDir.path())), "")
+          << "the program no longer saves after the failure";
+    }
+  }
+}
+
+// The file system refuses the name: too long for it, or a directory of that name in the way.
+TEST_F(FileFaultsTest, ANameTheFileSystemRefusesIsLoggedAndChangesNothing) {
+  saveTexture("castle");
+  fs::create_directory(dataDir.path() / "Textures" / "tower_64x64.png");
+  const auto before = filesUnder(dataDir.path());
+  const struct {
+    const char* reason;
+    std::function<void(FileFaultsTest&)> save;
+  } cases[] = {
+      // The save panel takes 40 characters, too few to reach the limit: the store gets it directly.
+      {"File name too long",
+       [](FileFaultsTest&) {
+         FileSystem::SaveFile(*app::findModel("skin").GetTexture(), std::string(300, 'n'));
+       }},
+      {"Is a directory", [](FileFaultsTest& t) { t.saveTexture("tower"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    log.clear();
+    c.save(*this);
+    EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
+    EXPECT_TRUE(loggedError(c.reason)) << logText();
+  }
+  saveTexture("keep");
+  EXPECT_TRUE(savePanel().IsOpen());
+  EXPECT_TRUE(fs::exists(dataDir.path() / "Textures" / "keep_64x64.png"));
+}
+
+// Runs the body in a child process that may not write where the test forbids it: as an ordinary
+// user the permissions already say so; as root (who writes anywhere) the child first becomes the
+// user "nobody", to whom the data directory is handed. Returns the child's failures as a message.
+std::string inAChildThatObeysPermissions(const fs::path& dataDir,
+                                         const std::function<void()>& body) {
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() == 0) {
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0)
+        return "cannot hand the files to nobody";
+    }
+    if (::chown(dataDir.c_str(), kNobody, kNobody) != 0) return "cannot hand the files to nobody";
+  }
+  std::fflush(nullptr);  // or the child would print the parent's pending output again
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    bool threw = false;
+    try {
+      body();
+    } catch (const std::exception& e) {
+      std::printf("the child threw: %s\n", e.what());
+      threw = true;
+    }
+    std::fflush(nullptr);
+    // Never back into the test runner: the child would run the remaining tests a second time.
+    ::_exit(threw || ::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return "skip: cannot become nobody";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the child failed (its failures are above)";
+  return "";
+}
+
+TEST_F(FileFaultsTest, AReadOnlyDirectoryRefusesTheSaveAndTheProgramCarriesOn) {
+  for (const FileKind& kind : kKinds) kind.save(*this);
+  std::string failure = inAChildThatObeysPermissions(dataDir.path(), [this] {
+    for (const FileKind& kind : kKinds) {
+      SCOPED_TRACE(kind.name);
+      fs::path directory = dataDir.path() / kind.directory;
+      fs::permissions(directory,
+                      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      ASSERT_NE(::access(directory.c_str(), W_OK), 0) << "the directory is still writable";
+      const auto before = filesUnder(dataDir.path());
+      log.clear();
+      kind.save(*this);
+      EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
+      EXPECT_TRUE(loggedError(kind.namedAs) && loggedError("Permission denied")) << logText();
+      fs::permissions(directory, fs::perms::owner_write, fs::perm_options::add);
+      paint(1, 1, {0, 1, 0, 1});
+      kind.save(*this);
+      EXPECT_NE(changes(before, filesUnder(dataDir.path())), "");
+    }
+  });
+  if (failure.starts_with("skip")) GTEST_SKIP() << failure;
+  EXPECT_EQ(failure, "");
+}
+
+// A child saves all three kinds of file in a loop and is killed at random moments; after each kill
+// every file is whole, and no temporary file left behind shows up as a texture.
+TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
+  int started[2];
+  ASSERT_EQ(::pipe(started), 0);
+  std::mt19937 random(20240611);
+  const fs::path textures = dataDir.path() / "Textures";
+  for (int kill = 0; kill < 30; ++kill) {
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(started[0]);
+      // Slow writes, so that most kills land inside one.
+      engine::storage::slowWrites(64, std::chrono::microseconds(200));
+      try {
+        for (int round = 0;; ++round) {
+          paint(round % 64, 0, {(round % 255) / 255.0f, 0, 0, 1});
+          saveTexture("castle");
+          savePalette();
+          click("PaletteDelete");
+          saveOptions();
+          if (round == 0 && ::write(started[1], "s", 1) != 1) ::_exit(2);
+        }
+      } catch (...) {
+      }
+      ::_exit(2);  // never back into the test runner
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1)
+        << "the child did not get through a round of saves";
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+    SCOPED_TRACE("after kill " + std::to_string(kill));
+    for (const auto& entry : fs::directory_iterator(textures)) {
+      std::string name = entry.path().filename().string();
+      if (!name.ends_with(".png")) continue;
+      engine::Texture decoded(1, 1);
+      std::string problem;
+      EXPECT_TRUE(engine::png::decodeInto(bytesOf(entry.path()), decoded, &problem))
+          << name << ": " << problem;
+      EXPECT_EQ(decoded.width(), 64) << name;
+    }
+    for (const TextureFile& file : FileSystem::LoadFiles())
+      EXPECT_EQ(file.Name, "castle_64x64.png");
+    for (const auto& file : engine::storage::listFiles(dataDir.path() / "Palitres", ".pl")) {
+      EXPECT_NO_THROW(PalitraFile::Read(bytesOf(file))) << file;
+    }
+    if (fs::exists(dataDir.path() / "options.opt")) {
+      EXPECT_NO_THROW(
+          Program::Option::FilersOption::Decode(bytesOf(dataDir.path() / "options.opt")));
+    }
+  }
+  ::close(started[0]);
+  ::close(started[1]);
+  EXPECT_FALSE(FileSystem::LoadFiles().empty());
+}
+
+}  // namespace
