@@ -22,7 +22,7 @@ constexpr int kMaxNameNumber = 999;
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() &&
          std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char lower, char c) { return lower == std::tolower(static_cast<unsigned char>(c)); });
 }
 
 // Drops a trailing _<digits>x<digits>, the size suffix of the store's own files.

@@ -11,13 +11,24 @@ packages=(
   xvfb xauth
   mono-mcs mono-runtime
   clang-14 libclang-rt-14-dev
+  emscripten node-acorn dpkg-dev chromium chromium-driver
 )
+# The browser test's playwright-core comes from the npm registry; npm comes with a nodejs of its
+# own where one is installed from elsewhere.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# scripts/build-web-deps.sh builds the browser's libraries from Debian's source packages, so apt
+# needs source entries: those of the Debian mirror this machine already uses.
+source_lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+need_sources=false
+grep -qsE '^(deb-src[[:space:]]|Types:.*deb-src)' "${source_lists[@]}" || need_sources=true
+
+[ ${#missing[@]} -eq 0 ] && ! $need_sources && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
@@ -28,6 +39,23 @@ else
   echo "setup: run this script as root (or install sudo) once." >&2
   exit 1
 fi
-echo "setup: installing ${missing[*]}"
+if $need_sources; then
+  echo "setup: adding source entries for this machine's Debian mirror"
+  # Every Debian entry again as deb-src: one-line entries, then deb822 stanzas.
+  one_line=$(grep -hsE '^deb[[:space:]].*debian' /etc/apt/sources.list /etc/apt/sources.list.d/*.list || true)
+  if [ -n "$one_line" ]; then
+    sed -E 's/^deb/deb-src/' <<<"$one_line" | "${as_root[@]}" tee /etc/apt/sources.list.d/blockpaint-src.list >/dev/null
+  fi
+  stanzas=""
+  for file in /etc/apt/sources.list.d/*.sources; do
+    grep -qsE '^URIs:.*debian' "$file" && stanzas+=$(sed -E 's/^Types:.*/Types: deb-src/' "$file")$'\n\n'
+  done
+  if [ -n "$stanzas" ]; then
+    printf '%s' "$stanzas" | "${as_root[@]}" tee /etc/apt/sources.list.d/blockpaint-src.sources >/dev/null
+  fi
+fi
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

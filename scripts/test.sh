@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test; then
-# again under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the fuzz targets with clang
-# and runs each for half a minute.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer; then the browser build, driven on a
+# phone-sized page in Debian's chromium; then builds the fuzz targets with clang and runs each for
+# half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
@@ -12,6 +13,10 @@ for preset in debug asan; do
   cmake --build --preset "$preset" --parallel "$jobs"
   ctest --preset "$preset" --parallel "$jobs"
 done
+echo "== web"
+scripts/web.sh --build-only
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+node --test tests/web/
 echo "== fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$jobs"

@@ -1,0 +1,111 @@
+#include <optional>
+
+#include "engine/graphics/png.h"
+#include "engine/storage/device_files.h"
+#include "files/file_system.h"
+#include "files/load_panel.h"
+#include "files/save_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using engine::Color32;
+using engine::storage::PickedFile;
+
+// The browser's dialogs as a test plays them: what was offered, and the pick it was asked for,
+// answered when the test says.
+class FakeDeviceFiles : public engine::storage::DeviceFiles {
+ public:
+  void offer(const std::string& fileName, std::span<const std::uint8_t> bytes) override {
+    offered.push_back({fileName, {bytes.begin(), bytes.end()}});
+  }
+  void pick(const std::string& accept, std::size_t maxBytes, std::function<void(PickedFile)> picked) override {
+    askedFor = accept;
+    askedMaxBytes = maxBytes;
+    answer = std::move(picked);
+  }
+  void choose(PickedFile file) { std::exchange(answer, nullptr)(std::move(file)); }
+
+  std::vector<PickedFile> offered;
+  std::string askedFor;
+  std::size_t askedMaxBytes = 0;
+  std::function<void(PickedFile)> answer;
+};
+
+// Set before the scene is built, as the browser build does.
+struct WithDeviceFiles {
+  WithDeviceFiles() { engine::storage::setDeviceFiles(&device); }
+  ~WithDeviceFiles() { engine::storage::setDeviceFiles(nullptr); }
+  FakeDeviceFiles device;
+};
+
+class DeviceFilesTest : public WithDeviceFiles, public EditorTest {
+ protected:
+  Program::UI::SavePanel& savePanel() { return *runtime.scene()->componentsOfType<Program::UI::SavePanel>().front(); }
+  Program::UI::LoadPanel& loadPanel() { return *runtime.scene()->componentsOfType<Program::UI::LoadPanel>().front(); }
+  static std::vector<std::uint8_t> png(int size, engine::Color color) {
+    engine::Texture t(size, size);
+    t.setPixel(2, 3, color);
+    return engine::png::encode(t);
+  }
+};
+
+TEST_F(DeviceFilesTest, TheSavePanelHandsTheFileSavedLastToTheDevice) {
+  click("SaveFile");
+  click("SaveToDevice");
+  EXPECT_TRUE(device.offered.empty()) << "nothing saved yet";
+  EXPECT_NE(savePanel().text->text.find("save first"), std::string::npos) << savePanel().text->text;
+
+  model("skin").UpdateTexture({{3, 60}}, {{1, 0, 0, 1}});
+  savePanel().inputField->setText("castle");
+  click("SaveButton");
+  click("SaveToDevice");
+  ASSERT_EQ(device.offered.size(), 1u);
+  EXPECT_EQ(device.offered[0].name, "castle_64x64.png");
+  EXPECT_EQ(device.offered[0].bytes, FileSystem::ReadFile("castle_64x64.png"));
+
+  // A new opening starts without a save of its own.
+  click("SaveBack");
+  click("SaveFile");
+  click("SaveToDevice");
+  EXPECT_EQ(device.offered.size(), 1u);
+}
+
+TEST_F(DeviceFilesTest, ATakenPictureIsListedAndOfferedAtOnceAndABadOneIsExplained) {
+  click("LoadFile");
+  loadPanel().inputField->setText("nothing matches this");
+  click("LoadFromDevice");
+  EXPECT_EQ(device.askedFor, "image/png,.png");
+  EXPECT_EQ(device.askedMaxBytes, FileSystem::MaxImportBytes);
+
+  device.choose({"photo.jpg", {0xff, 0xd8, 0xff}});
+  EXPECT_NE(loadPanel().text->text.find("not a PNG"), std::string::npos) << loadPanel().text->text;
+  EXPECT_TRUE(FileSystem::LoadFiles().empty());
+
+  click("LoadFromDevice");
+  device.choose({"Downloads/castle_64x64.png", png(64, {0, 0, 1, 1})});
+  ASSERT_EQ(loadPanel().itemFiles().size(), 1u) << "the filter gave way to the new file";
+  EXPECT_EQ(loadPanel().itemFiles()[0]->Text(), "castle_64x64.png");
+  EXPECT_TRUE(loadPanel().takeFile->gameObject().activeSelf());
+  EXPECT_EQ(loadPanel().takeFile->Text(), "castle_64x64.png");
+  click("LoadButton");
+  EXPECT_EQ(pixel("skin", 2, 3), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(DeviceFilesTest, AnAnswerAfterThePanelIsGoneIsDropped) {
+  click("LoadFile");
+  click("LoadFromDevice");
+  runtime.loadScene(runtime.firstScene());
+  frames(2);
+  device.choose({"late.png", png(16, {1, 1, 1, 1})});
+  EXPECT_TRUE(FileSystem::LoadFiles().empty());
+}
+
+using DesktopFilePanelsTest = EditorTest;
+
+TEST_F(DesktopFilePanelsTest, HaveNoDeviceButtons) {
+  EXPECT_THROW(app::findObject(runtime, "SaveToDevice"), std::runtime_error);
+  EXPECT_THROW(app::findObject(runtime, "LoadFromDevice"), std::runtime_error);
+}
+
+}  // namespace
