@@ -11,6 +11,7 @@
 #include "app/window_app.h"
 #include "engine/backend/web/browser_files.h"
 #include "engine/backend/web/persistent_storage.h"
+#include "engine/backend/web/text_entry.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
 #include "scenes/assets.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kAssetDirectory = "/assets";
 
 struct Program {
-  Program() : assets(kAssetDirectory) {
+  Program() : assets(kAssetDirectory), textEntry(runtime) {
     engine::storage::setDeviceFiles(&deviceFiles);
     scenes::registerScenes(runtime, assets);
     runtime.loadSceneNow(runtime.firstScene());
@@ -32,6 +33,7 @@ struct Program {
   engine::web::BrowserFiles deviceFiles;
   scenes::Assets assets;
   engine::Runtime runtime;
+  engine::web::TextEntry textEntry;
   std::optional<app::WindowApp> window;
 };
 
@@ -58,6 +60,7 @@ void frame() {
     if (first) program = new Program;
     program->deviceFiles.deliver();
     program->window->timedFrame();
+    program->textEntry.follow();
     if (first) markFirstFrame();
   } catch (const std::exception& error) {
     fail(error.what());

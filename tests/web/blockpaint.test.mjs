@@ -91,6 +91,26 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
+  test('a name field brings up the keyboard, and text a phone\'s keyboard composes reaches it', async () => {
+    const page = await openPhone(browser, server.url);
+    await openEditor(page);
+    const keyboardUp = () => page.evaluate(() => document.activeElement?.id === 'blockpaint-text-entry');
+    const dialog = fileDialog(phone);
+    await tap(page, menuBarButton(phone, 0));
+    assert.equal(await keyboardUp(), false);
+    await tap(page, dialog.field);
+    assert.equal(await keyboardUp(), true, 'editing the name focuses the page\'s text input');
+    // Text that arrives without key events, as from an Android keyboard.
+    await page.keyboard.insertText('телефон');
+    await frames(page);
+    await tap(page, dialog.button(1));
+    await writtenBack(page);
+    assert.deepEqual(await storedTextures(page), ['телефон_64x64.png']);
+    await tap(page, dialog.button(0));
+    assert.equal(await keyboardUp(), false, 'the keyboard goes with the panel');
+    await page.context().close();
+  });
+
   test('the canvas fills the screen in both orientations; screenshots to look at', async () => {
     const landscape = { width: phone.height, height: phone.width };
     const page = await openPhone(browser, server.url);
