@@ -11,13 +11,17 @@ jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$root/src" "$prefix"
 
-# Unpacks a source package once; prints the folder it went to.
+# Unpacks a source package once; prints the folder it went to. The newest version first, then the
+# older ones the mirror lists, since a mirror may list a version whose files it does not carry.
 source_of() {
   local package=$1
-  local folder
+  local folder version
   folder=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -name "$2*" | head -n 1)
   if [ -z "$folder" ]; then
-    (cd "$root/src" && apt-get source -qq "$package" >&2)
+    for version in $(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -urV); do
+      (cd "$root/src" && apt-get source -qq "$package=$version" >&2) && break
+      echo "build-web-deps: $package $version did not download; trying an older version" >&2
+    done
     folder=$(find "$root/src" -mindepth 1 -maxdepth 1 -type d -name "$2*" | head -n 1)
   fi
   [ -n "$folder" ] || { echo "build-web-deps: apt-get source $package gave no folder" >&2; exit 1; }

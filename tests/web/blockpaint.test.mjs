@@ -113,21 +113,28 @@ describe('the page on a phone', () => {
 
   test('the canvas fills the screen in both orientations; screenshots to look at', async () => {
     const landscape = { width: phone.height, height: phone.width };
-    const page = await openPhone(browser, server.url);
     for (const [name, viewport] of [['portrait', phone], ['landscape', landscape]]) {
-      await page.setViewportSize(viewport);
-      await frames(page, 5);
+      const page = await openPhone(browser, server.url, viewport);
       const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       assert.deepEqual(size, [viewport.width * 3, viewport.height * 3], `${name}: one canvas pixel a screen pixel`);
       await page.screenshot({ path: join(screenshots, `menu-${name}.png`) });
-      if (name === 'portrait') await openEditor(page);
-      await frames(page, 5);
+      await openEditor(page, viewport);
       await page.screenshot({ path: join(screenshots, `editor-${name}.png`) });
-      await tap(page, menuBarButton(viewport, 0));
-      await page.screenshot({ path: join(screenshots, `save-${name}.png`) });
-      await tap(page, fileDialog(viewport).button(0));
+      for (const [panel, index] of [['save', 0], ['load', 1]]) {
+        await tap(page, menuBarButton(viewport, index));
+        if (panel === 'save') await tap(page, fileDialog(viewport).button(1));  // a file for the lists
+        await page.screenshot({ path: join(screenshots, `${panel}-${name}.png`) });
+        await tap(page, fileDialog(viewport).button(0));
+      }
+      // Turning the phone: the canvas follows.
+      const turned = { width: viewport.height, height: viewport.width };
+      await page.setViewportSize(turned);
+      await frames(page, 5);
+      const turnedSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      assert.deepEqual(turnedSize, [turned.width * 3, turned.height * 3], `${name}, turned`);
+      await page.screenshot({ path: join(screenshots, `editor-${name}-turned.png`) });
+      await page.context().close();
     }
-    await page.context().close();
   });
 });
 

@@ -12,12 +12,13 @@ function unit(viewport, canvas) {
   return Math.min(Math.max(short / canvas.referenceShortSide, canvas.minZoom), canvas.maxZoom);
 }
 
-// The main menu's Editor button: the second row of the column at the top (portrait only).
+// The main menu's Editor button: the second row of the column, which stands at the top in
+// portrait and fills the left half in landscape.
 export function editorButton(viewport) {
   const u = unit(viewport, menu.canvas);
   const m = menu.margin;
   const y = m + m + menu.title.height + m + menu.buttonHeight / 2;
-  return { x: viewport.width / 2, y: y * u };
+  return { x: viewport.width / (viewport.width > viewport.height ? 4 : 2), y: y * u };
 }
 
 // A button of the editor's menu bar, by its place in the bar (SaveFile 0, LoadFile 1, NewFile 2).
