@@ -41,14 +41,19 @@ else
 fi
 if $need_sources; then
   echo "setup: adding source entries for this machine's Debian mirror"
-  # Every Debian entry again as deb-src: one-line entries, then deb822 stanzas.
-  one_line=$(grep -hsE '^deb[[:space:]].*debian' /etc/apt/sources.list /etc/apt/sources.list.d/*.list || true)
+  # Every Debian entry again as deb-src: one-line entries, then deb822 stanzas. The security
+  # archive is left out: mirrors often carry none of its sources, and apt would ask it first.
+  one_line=$(grep -hsE '^deb[[:space:]].*debian' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
+    grep -v 'debian-security' || true)
   if [ -n "$one_line" ]; then
     sed -E 's/^deb/deb-src/' <<<"$one_line" | "${as_root[@]}" tee /etc/apt/sources.list.d/blockpaint-src.list >/dev/null
   fi
   stanzas=""
   for file in /etc/apt/sources.list.d/*.sources; do
-    grep -qsE '^URIs:.*debian' "$file" && stanzas+=$(sed -E 's/^Types:.*/Types: deb-src/' "$file")$'\n\n'
+    [ -e "$file" ] || continue
+    entry=$(awk -v RS= -v ORS='\n\n' '/URIs:[^\n]*debian/ && !/debian-security/' "$file" |
+      sed -E 's/^Types:.*/Types: deb-src/')
+    [ -n "$entry" ] && stanzas+=$entry$'\n\n'
   done
   if [ -n "$stanzas" ]; then
     printf '%s' "$stanzas" | "${as_root[@]}" tee /etc/apt/sources.list.d/blockpaint-src.sources >/dev/null
