@@ -9,6 +9,8 @@ file(WRITE ${sdl_js_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_libraries(blockpaint PRIVATE blockpaint_scenes blockpaint_window blockpaint_engine_web
   blockpaint_warnings)
 set_target_properties(blockpaint PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page_dir} SUFFIX .js)
+# WebGL 2 only (the renderer is GL ES 3.0); memory that grows with need; malloc and free for the
+# page's JavaScript that hands files over; FS for the page's tests, which list the stored files.
 target_link_options(blockpaint PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
@@ -17,10 +19,15 @@ target_link_options(blockpaint PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_js_functions}
   --preload-file ${BLOCKPAINT_ASSET_DIR}@/assets)
 add_dependencies(blockpaint blockpaint_assets)
-# The page is ours (web/): copied beside the program by every build.
-add_custom_command(TARGET blockpaint POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${page_dir}/index.html
+# The assets are packed at the link, so a changed asset links the page again.
+file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET blockpaint APPEND PROPERTY LINK_DEPENDS ${page_assets})
+# The page is ours (web/), beside the program.
+add_custom_command(OUTPUT ${page_dir}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${page_dir}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
   COMMENT "Copying the page")
+add_custom_target(blockpaint_page ALL DEPENDS ${page_dir}/index.html)
 # The scenario runner is the desktop's and the tests'; the browser build's C++ library lacks the
 # from_chars of floats that it parses with.
 set_target_properties(blockpaint_scenario PROPERTIES EXCLUDE_FROM_ALL ON)

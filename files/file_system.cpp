@@ -42,10 +42,32 @@ bool isRefusedByFileSystems(char32_t c) {
   return std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos;
 }
 
+bool refusesNothing(char32_t) { return false; }
+
+// The printable characters of outside text, at most `limit` of them, less those that `drop` refuses;
+// bad UTF-8 goes too.
+std::string keepPrintable(std::string_view text, std::size_t limit, bool (*drop)(char32_t)) {
+  std::string kept;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size() && characters < limit;) {
+    engine::text::utf8::Decoded c = engine::text::utf8::decodeAt(text, at);
+    if (c.valid && engine::text::utf8::isPrintable(c.codePoint) && !drop(c.codePoint)) {
+      kept.append(text.substr(at, c.length));
+      ++characters;
+    }
+    at += c.length;
+  }
+  return kept;
+}
+
 bool isTrimmed(char c) { return c == '.' || c == ' '; }
 
+// The device's name for a file, as messages show it.
+constexpr std::size_t kMaxShownCharacters = 80;
+
 ImportResult refuse(const std::string& deviceFileName, const std::string& reason) {
-  ImportResult result{false, "", "cannot take \"" + deviceFileName + "\" from the device: " + reason};
+  std::string shown = keepPrintable(deviceFileName, kMaxShownCharacters, refusesNothing);
+  ImportResult result{false, "", "cannot take \"" + shown + "\" from the device: " + reason};
   engine::log::error(result.message);
   return result;
 }
@@ -115,16 +137,7 @@ std::string FileSystem::NameFromDeviceFile(const std::string& deviceFileName) {
   if (endsWithIgnoringCase(name, Type)) name.remove_suffix(std::string_view(Type).size());
   name = withoutSizeSuffix(name);
 
-  std::string safe;
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < name.size() && characters < kMaxNameCharacters;) {
-    engine::text::utf8::Decoded c = engine::text::utf8::decodeAt(name, at);
-    if (c.valid && engine::text::utf8::isPrintable(c.codePoint) && !isRefusedByFileSystems(c.codePoint)) {
-      safe.append(name.substr(at, c.length));
-      ++characters;
-    }
-    at += c.length;
-  }
+  std::string safe = keepPrintable(name, kMaxNameCharacters, isRefusedByFileSystems);
   auto first = std::find_if_not(safe.begin(), safe.end(), isTrimmed);
   auto last = std::find_if_not(safe.rbegin(), safe.rend(), isTrimmed).base();
   safe = first < last ? std::string(first, last) : std::string();
@@ -149,14 +162,16 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   engine::Texture texture(image.width, image.height);
   texture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
 
-  std::string directory = CheckDirectory();
   std::string name = NameFromDeviceFile(deviceFileName);
   std::string fileName = FileName(name, texture.width(), texture.height());
-  for (int number = 2; std::filesystem::exists(directory + "/" + fileName); ++number) {
-    if (number > kMaxNameNumber) return refuse(deviceFileName, "too many files are named " + name);
-    fileName = FileName(name + "-" + std::to_string(number), texture.width(), texture.height());
-  }
   try {
+    std::string directory = CheckDirectory();
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(directory + "/" + fileName, error) || error; ++number) {
+      if (error) throw engine::storage::StorageError("cannot look into " + directory + ": " + error.message());
+      if (number > kMaxNameNumber) return refuse(deviceFileName, "too many files are named " + name);
+      fileName = FileName(name + "-" + std::to_string(number), texture.width(), texture.height());
+    }
     engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));
   } catch (const engine::storage::StorageError& error) {
     return refuse(deviceFileName, error.what());

@@ -116,6 +116,10 @@ TEST_F(ImportTest, WhatIsNotAPictureOfOursIsRefusedWithAReasonAndStoresNothing) 
     ASSERT_EQ(log.lines().size(), 1u) << c.what;
     EXPECT_EQ(log.lines()[0].level, engine::log::Level::Error) << c.what;
   }
+  // The device's name is outside input too: messages show only its printable characters.
+  ImportResult result = FileSystem::ImportFile({"two\nlines\x1b[31m.png", {'x'}});
+  EXPECT_EQ(result.message.find_first_of("\n\x1b"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("twolines[31m.png"), std::string::npos) << result.message;
   EXPECT_TRUE(stored().empty());
 }
 

@@ -2,7 +2,11 @@
 
 #include <emscripten.h>
 
+#include <exception>
+#include <string>
 #include <utility>
+
+#include "engine/core/log.h"
 
 namespace engine::web {
 
@@ -77,7 +81,12 @@ void BrowserFiles::deliver() {
   auto picked = std::exchange(waiting_, nullptr);
   storage::PickedFile file = std::move(*arrived_);
   arrived_.reset();
-  picked(std::move(file));
+  // The answer runs app code outside any component's callback: a failure stops it, not the program.
+  try {
+    picked(std::move(file));
+  } catch (const std::exception& error) {
+    log::error(std::string("taking a file from the device failed: ") + error.what());
+  }
 }
 
 }  // namespace engine::web
