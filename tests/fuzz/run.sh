@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of a tree built with the preset fuzz, each for the given number of seconds,
 # starting from the seed files in the repository and from what earlier runs in that tree found.
-#   tests/fuzz/run.sh BUILD_DIR SECONDS [TARGET...]     (targets: nrbf png texture_store scenario_script)
+#   tests/fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
+# Targets: nrbf png texture_store device_import scenario_script (all of them when none is named).
 # Stops at the first target that crashes or breaks a property, naming the input that did it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,15 +15,28 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store scenario_script)
+[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store device_import scenario_script)
 
 seeds_of() {
   case $1 in
     nrbf) ls tests/fixtures/nrbf/*.pl tests/fixtures/nrbf/*.opt ;;
-    png | texture_store) ls assets/textures/*.png assets/icons/*.png ;;
+    png | texture_store | device_import) ls assets/textures/*.png assets/icons/*.png ;;
     scenario_script) ls tests/scripts/*.script tests/e2e/*.script ;;
     *) echo "unknown fuzz target: $1" >&2; return 1 ;;
   esac
+}
+
+# Copies the seeds into a directory; a file from the device starts with the device's name for it.
+make_seeds() {
+  local target=$1 into=$2 seed copy
+  for seed in $(seeds_of "$target"); do
+    copy=$into/$(basename "$(dirname "$seed")")-$(basename "$seed")
+    if [ "$target" = device_import ]; then
+      { printf 'Downloads/%s\n' "$(basename "$seed")"; cat "$seed"; } >"$copy"
+    else
+      cp "$seed" "$copy"
+    fi
+  done
 }
 
 for target in "${targets[@]}"; do
@@ -33,9 +47,7 @@ for target in "${targets[@]}"; do
   crashes=$build/fuzz/crashes/$target
   rm -rf "$seeds"
   mkdir -p "$seeds" "$corpus" "$crashes"
-  for seed in $(seeds_of "$target"); do
-    cp "$seed" "$seeds/$(basename "$(dirname "$seed")")-$(basename "$seed")"
-  done
+  make_seeds "$target" "$seeds"
   log=$build/fuzz/$target.log
   echo "== fuzz $target for ${seconds}s (log: $log)"
   if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
