@@ -46,14 +46,30 @@ std::optional<RaycastHit> BoxCollider::raycast(const Ray& ray, float maxDistance
   return hit;
 }
 
-Vec3 BoxCollider::closestPoint(Vec3 world) const {
-  // Clamping along the box's own axes is exact for a box that is turned and scaled along them.
-  Vec3 local = transform().inverseTransformPoint(world);
-  Vec3 lo = center - size * 0.5f;
-  Vec3 hi = center + size * 0.5f;
-  Vec3 clamped{std::clamp(local.x, lo.x, hi.x), std::clamp(local.y, lo.y, hi.y),
-               std::clamp(local.z, lo.z, hi.z)};
-  return transform().transformPoint(clamped);
+OrientedBox BoxCollider::worldBox() const {
+  Mat4 toWorld = transform().localToWorld();
+  OrientedBox box;
+  box.center = toWorld.transformPoint(center);
+  const std::array<Vec3, 3> edges{Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}};
+  std::array<float, 3> half{};
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 along = toWorld.transformVector(edges[axis]);
+    float stretch = along.magnitude();
+    box.axes[axis] = stretch > 0 ? along / stretch : edges[axis];
+    half[axis] = component(size, axis) * 0.5f * stretch;
+  }
+  box.halfExtents = {half[0], half[1], half[2]};
+  return box;
+}
+
+Vec3 OrientedBox::closestPoint(Vec3 p) const {
+  Vec3 offset = p - center;
+  Vec3 nearest = center;
+  for (int axis = 0; axis < 3; ++axis) {
+    float reach = component(halfExtents, axis);
+    nearest += axes[axis] * std::clamp(dot(offset, axes[axis]), -reach, reach);
+  }
+  return nearest;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -35,32 +36,45 @@ bool isPartOf(const Transform& object, const Transform& root) {
 
 }  // namespace
 
+std::vector<OrientedBox> CharacterController::boxesInReach(Vec3 motion) const {
+  // A sphere around the capsule's whole way: boxes beyond it cannot be touched by this move.
+  Vec3 middle = transform().position() + center + motion * 0.5f;
+  float reach = motion.magnitude() * 0.5f + std::max(height * 0.5f, radius);
+  std::vector<OrientedBox> boxes;
+  for (const BoxCollider* collider : scene().componentsOfType<BoxCollider>()) {
+    if (!collider->isActiveAndEnabled() || !collideWith.contains(collider->gameObject().layer()) ||
+        isPartOf(collider->transform(), transform())) {
+      continue;
+    }
+    OrientedBox box = collider->worldBox();
+    if ((box.center - middle).magnitude() < reach + box.boundingRadius()) boxes.push_back(box);
+  }
+  return boxes;
+}
+
 void CharacterController::move(Vec3 motion) {
+  std::vector<OrientedBox> boxes = boxesInReach(motion);
   float stepLength = std::max(radius * kStepShareOfRadius, 1e-4f);
   int steps = std::max(1, static_cast<int>(std::ceil(motion.magnitude() / stepLength)));
   for (int i = 0; i < steps; ++i) {
     transform().setPosition(transform().position() + motion / static_cast<float>(steps));
-    pushOutOfBoxes();
+    pushOut(boxes);
   }
 }
 
-void CharacterController::pushOutOfBoxes() {
+void CharacterController::pushOut(const std::vector<OrientedBox>& boxes) {
   float halfAxis = std::max(0.0f, height * 0.5f - radius);
   for (int round = 0; round < kPushRounds; ++round) {
     bool pushed = false;
-    for (BoxCollider* box : scene().componentsOfType<BoxCollider>()) {
-      if (!box->isActiveAndEnabled() || !collideWith.contains(box->gameObject().layer()) ||
-          isPartOf(box->transform(), transform())) {
-        continue;
-      }
+    for (const OrientedBox& box : boxes) {
       Vec3 middle = transform().position() + center;
       Vec3 a = middle - Vec3{0, halfAxis, 0};
       Vec3 b = middle + Vec3{0, halfAxis, 0};
       Vec3 onAxis = middle;
-      Vec3 onBox = box->closestPoint(onAxis);
+      Vec3 onBox = box.closestPoint(onAxis);
       for (int k = 0; k < kClosestPointRounds; ++k) {
         onAxis = closestOnSegment(a, b, onBox);
-        onBox = box->closestPoint(onAxis);
+        onBox = box.closestPoint(onAxis);
       }
       Vec3 away = onAxis - onBox;
       float distance = away.magnitude();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/math/vector.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 
 namespace engine {
@@ -25,7 +28,8 @@ class CharacterController : public Component {
   void move(Vec3 motion);
 
  private:
-  void pushOutOfBoxes();
+  std::vector<OrientedBox> boxesInReach(Vec3 motion) const;
+  void pushOut(const std::vector<OrientedBox>& boxes);
 };
 
 }  // namespace engine

@@ -36,11 +36,13 @@ engine::MeshPtr square() {
 
 constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1};
 
-// A grey square seen straight on by a camera 5 units away, turned about y by `yaw`, in a scene lit
+// A grey square seen straight on by a camera 5 units away, turned about y by `yaw` (its parent
+// stretched along x by `stretch`), in a scene lit
 // by a light whose rays are turned about y by `lightYaw` from travelling along -z (straight at
 // the square), with an intensity of 0.5 and an ambient of 0.2.
 struct LitSquare {
   float yaw = 0;
+  float stretch = 1;  // of the square's parent along x
   float lightYaw = 0;
   bool lit = true;
   Color emission{};
@@ -49,7 +51,9 @@ struct LitSquare {
   void build(Scene& s) const {
     auto& camera = s.createObject("camera").addComponent<engine::Camera>();
     camera.transform().setLocalPosition({0, 0, 5});
-    GameObject& object = s.createObject("square");
+    GameObject& parent = s.createObject("parent");
+    parent.transform().setLocalScale({stretch, 1, 1});
+    GameObject& object = s.createObject("square", &parent.transform());
     object.transform().setLocalEulerAngles({0, yaw, 0});
     object.addComponent<engine::MeshFilter>().mesh = square();
     auto& material = object.addComponent<engine::MeshRenderer>().material;
@@ -95,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         LightCase{"TheLightAt60Degrees", {.lightYaw = 60}, {92, 92, 92, 255}},
         LightCase{"TheFaceTurned60Degrees", {.yaw = 60}, {92, 92, 92, 255}},
         LightCase{"TheLightBehindTheFaceGivesAmbientOnly", {.lightYaw = 180}, {41, 41, 41, 255}},
+        LightCase{"TheFaceSeenFromItsBackIsLitOnThatSide", {.yaw = 180}, {143, 143, 143, 255}},
+        // Turned 60 degrees, then stretched three times along x: it faces the light at 30 degrees.
+        LightCase{
+            "AStretchTurnsTheFaceTowardsTheLight", {.yaw = 60, .stretch = 3}, {129, 129, 129, 255}},
         LightCase{"EmissionAddsScaledByItsColour",
                   {.emission = {1, 0, 0, 1}, .emissionColor = {0.25f, 0.25f, 0.25f, 1}},
                   {207, 143, 143, 255}},

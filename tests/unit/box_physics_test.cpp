@@ -65,7 +65,7 @@ TEST_F(BoxPhysicsTest, TheNearestPointOfATurnedBoxIsThePointItselfInside) {
   for (auto [from, nearest] : {std::pair<Vec3, Vec3>{{10.5f, 1, 0}, {10.5f, 1, 0}},
                                {{10, 5, 3}, {10, 2, 1}},
                                {{15, -9, 0}, {13, -2, 0}}}) {
-    Vec3 got = box.closestPoint(from);
+    Vec3 got = box.worldBox().closestPoint(from);
     EXPECT_LT((got - nearest).magnitude(), 1e-5f) << from << " gives " << got;
   }
 }
@@ -105,7 +105,8 @@ TEST_F(BoxPhysicsTest, NoMoveEndsInsideABox) {
     character.move(c.motion);
     // The capsule's axis, at the height of the box's middle, keeps a radius away from the box.
     Vec3 axisPoint = at(character) + Vec3{0, 1, 0};
-    EXPECT_GE((axisPoint - box.closestPoint(axisPoint)).magnitude(), 0.5f - 1e-3f) << c.what;
+    EXPECT_GE((axisPoint - box.worldBox().closestPoint(axisPoint)).magnitude(), 0.5f - 1e-3f)
+        << c.what;
     EXPECT_EQ(at(character).z > -5, c.blocks) << c.what;
   }
 }

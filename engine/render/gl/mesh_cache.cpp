@@ -7,16 +7,32 @@ namespace engine::gl {
 
 namespace {
 
-// Position then texture coordinate, five floats a vertex.
-constexpr GLsizei kFloatsPerVertex = 5;
+// Position, texture coordinate and normal, eight floats a vertex.
+constexpr GLsizei kFloatsPerVertex = 8;
+
+// Each vertex's normal: the sum of its triangles' normals (right-handed from their winding, each
+// weighted by its area), made unit. A vertex of one flat face gets that face's normal.
+std::vector<Vec3> vertexNormals(const Mesh& mesh) {
+  std::vector<Vec3> normals(mesh.vertices().size());
+  const auto& v = mesh.vertices();
+  const auto& t = mesh.triangles();
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    Vec3 n = cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+    for (std::size_t k = 0; k < 3; ++k) normals[t[i + k]] += n;
+  }
+  for (Vec3& n : normals) n = n.normalized();
+  return normals;
+}
 
 void fill(const Mesh& mesh, const BufferName& vertices, const BufferName& indices) {
+  std::vector<Vec3> normals = vertexNormals(mesh);
   std::vector<float> interleaved;
   interleaved.reserve(mesh.vertices().size() * kFloatsPerVertex);
   for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
     Vec3 p = mesh.vertices()[i];
     Vec2 uv = mesh.uv()[i];
-    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, uv.x, uv.y});
+    Vec3 n = normals[i];
+    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, uv.x, uv.y, n.x, n.y, n.z});
   }
   std::vector<std::uint32_t> triangles(mesh.triangles().begin(), mesh.triangles().end());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
@@ -48,6 +64,9 @@ MeshCache::Entry& MeshCache::entryFor(const MeshPtr& mesh) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(5 * sizeof(float)));
   return entries_.insert_or_assign(mesh.get(), std::move(fresh)).first->second;
 }
 

@@ -14,8 +14,8 @@ namespace engine::gl {
 // the buffers of a mesh that nobody refers to any more are freed by releaseUnused().
 class MeshCache {
  public:
-  // Binds the vertex array of the mesh (attribute 0 the position, 1 the texture coordinate) and
-  // returns the number of indices to draw.
+  // Binds the vertex array of the mesh (attribute 0 the position, 1 the texture coordinate, 2 a
+  // normal made from the triangles) and returns the number of indices to draw.
   GLsizei bind(const MeshPtr& mesh);
   void releaseUnused();
   std::size_t residentCount() const { return entries_.size(); }

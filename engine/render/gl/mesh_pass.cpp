@@ -1,5 +1,7 @@
 #include "engine/render/gl/mesh_pass.h"
 
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -10,16 +12,28 @@ namespace engine::gl {
 
 namespace {
 
+// Light is reckoned at the vertices: the models are made of flat faces, which a directional light
+// lights evenly. A face is lit on the side that the viewer sees, whichever way its triangles wind,
+// so the inside of a see-through layer is lit as an inside.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 uModelViewProjection;
-uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec3 aNormal;
 out vec2 vUv;
-out vec3 vWorld;
+out vec3 vLightFront;
+out vec3 vLightBack;
 void main() {
   vUv = aUv;
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+  vec3 normal = uNormalMatrix * aNormal;
+  float size = length(normal);  // 0 for a vertex of no triangle, or of degenerate ones
+  float facing = size > 0.0 ? dot(normal, uTowardLight) / size : 0.0;
+  vLightFront = uAmbient + uLightColor * max(facing, 0.0);
+  vLightBack = uAmbient + uLightColor * max(-facing, 0.0);
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -29,21 +43,15 @@ precision highp float;
 uniform sampler2D uAlbedo;
 uniform sampler2D uEmission;
 uniform vec3 uEmissionColor;
-uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 in vec2 vUv;
-in vec3 vWorld;
+in vec3 vLightFront;
+in vec3 vLightBack;
 out vec4 fragColor;
 void main() {
   vec4 albedo = texture(uAlbedo, vUv);
   if (albedo.a < 0.5 / 255.0) discard;
-  // The models are made of flat faces, so the face's normal comes from the screen-space slope of
-  // the position; it points towards the viewer, which also lights the inside of a see-through layer.
-  vec3 slope = cross(dFdx(vWorld), dFdy(vWorld));
-  float area = length(slope);
-  float facing = area > 0.0 ? max(dot(slope / area, uTowardLight), 0.0) : 0.0;
-  vec3 light = uAmbient + uLightColor * facing;
+  // The normal follows the right-hand rule, so it points at the viewer where GL sees a front face.
+  vec3 light = gl_FrontFacing ? vLightFront : vLightBack;
   fragColor = vec4(albedo.rgb * light + texture(uEmission, vUv).rgb * uEmissionColor, 1.0);
 }
 )";
@@ -65,6 +73,17 @@ const T* firstActive(const Scene& scene) {
 
 void setColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
+// Turns normals as the model turns its faces, also when it is scaled unevenly: the inverse
+// transpose of the model's linear part.
+std::array<float, 9> normalMatrix(const Mat4& model) {
+  Mat4 inverse = model.inverse();
+  std::array<float, 9> m{};
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row) m[column * 3 + row] = inverse.at(column, row);
+  }
+  return m;
+}
+
 // The scene's first active light; without one the scene is unlit and meshes show their emission.
 void setLight(const Scene& scene, GLint towardLight, GLint lightColor, GLint ambient) {
   const DirectionalLight* light = firstActive<DirectionalLight>(scene);
@@ -85,7 +104,7 @@ void setLight(const Scene& scene, GLint towardLight, GLint lightColor, GLint amb
 MeshPass::MeshPass()
     : program_(buildProgram(kVertexShader, kFragmentShader)),
       modelViewProjection_(uniformLocation(program_, "uModelViewProjection")),
-      model_(uniformLocation(program_, "uModel")),
+      normalMatrix_(uniformLocation(program_, "uNormalMatrix")),
       albedo_(uniformLocation(program_, "uAlbedo")),
       emission_(uniformLocation(program_, "uEmission")),
       emissionColor_(uniformLocation(program_, "uEmissionColor")),
@@ -125,7 +144,7 @@ int MeshPass::draw(const Scene& scene, const Screen& screen, TextureCache& textu
     Mat4 model = renderer->transform().localToWorld();
     Mat4 modelViewProjection = viewProjection * model;
     glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, modelViewProjection.m.data());
-    glUniformMatrix4fv(model_, 1, GL_FALSE, model.m.data());
+    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normalMatrix(model).data());
     setColor(emissionColor_, material.emissionColor);
     glDrawElements(GL_TRIANGLES, meshes.bind(filter->mesh), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;

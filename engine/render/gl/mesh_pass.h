@@ -10,8 +10,9 @@ namespace engine::gl {
 
 // Draws the scene's meshes as its first active camera sees them, over the camera's background:
 // depth-tested, texels of alpha 0 cut out (so layered and see-through models show what is beneath),
-// colour = albedo × (ambient + the light's colour × how squarely the face meets it) + emission ×
-// the material's emission colour, lit by the scene's first active DirectionalLight (none: unlit).
+// colour = albedo × (ambient + the light's colour × how squarely the face seen meets it) +
+// emission × the material's emission colour, lit by the scene's first active DirectionalLight
+// (none: unlit, and the emission shows exactly).
 class MeshPass {
  public:
   MeshPass();
@@ -21,7 +22,7 @@ class MeshPass {
  private:
   ProgramName program_;
   GLint modelViewProjection_;
-  GLint model_;
+  GLint normalMatrix_;
   GLint albedo_;
   GLint emission_;
   GLint emissionColor_;
