@@ -23,6 +23,7 @@
 #include "tests/soak/invariants.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/temp_dir.h"
+#include "ui/center_panel.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   soak::RandomUser user(options.seed);
   std::deque<std::string> recent;
   std::map<int, long> framesIn;  // by scene
+  long framesWithAPanel = 0;
   long frames = 0, actions = 0, restarts = 0;
   std::uint64_t digest =
       14695981039346656037u;  // of every action, FNV-1a: equal runs print equal digests
@@ -104,6 +106,12 @@ int main(int argc, char** argv) {
     runtime->frame(1.0f / 60);
     ++frames;
     ++framesIn[runtime->scene()->buildIndex()];
+    for (const auto* panel : runtime->scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      if (panel->IsOpen()) {
+        ++framesWithAPanel;
+        break;
+      }
+    }
     std::string lines;
     for (const std::string& v : soak::violations(*runtime->scene())) lines += "\n  " + v;
     if (!lines.empty())
@@ -131,14 +139,18 @@ int main(int argc, char** argv) {
   if (broken) return 1;
 
   std::map<std::string, int> errors;
+  int records = 0;  // the editor logs "Add" for each history record it keeps
   for (const auto& line : log.lines()) {
     if (line.level == engine::log::Level::Error) ++errors[kindOf(line.text)];
+    records += line.text == "Add";
   }
   std::printf(
       "soak: seed %u, %ld frames, %ld actions (digest %016llx), %ld restarts of the "
       "program\nframes by scene:",
       options.seed, frames, actions, static_cast<unsigned long long>(digest), restarts);
   for (auto [index, count] : framesIn) std::printf(" %d: %ld", index, count);
+  std::printf("\nframes with a centre panel open: %ld; history records made: %d", framesWithAPanel,
+              records);
   std::printf("\nfiles stored at the end:");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
     if (entry.is_regular_file())

@@ -126,7 +126,11 @@ std::string RandomUser::tapWidget(engine::Runtime& runtime, const std::function<
 
 std::string RandomUser::stroke(engine::Runtime& runtime, const std::function<void()>& runFrame) {
   engine::Input& input = runtime.input();
+  // Mostly where the model stands, in the middle, so that strokes paint as often as they turn it.
   Vec2 p = anywhere(runtime);
+  if (below(3) != 0)
+    p = Vec2{runtime.screen().width * 0.5f, runtime.screen().height * 0.5f} +
+        (p - Vec2{runtime.screen().width * 0.5f, runtime.screen().height * 0.5f}) * 0.3f;
   std::string what = "strokes from " + at(p);
   input.queueTouchDown(0, p);
   runFrame();
