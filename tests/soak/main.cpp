@@ -151,11 +151,14 @@ int main(int argc, char** argv) {
   for (auto [index, count] : framesIn) std::printf(" %d: %ld", index, count);
   std::printf("\nframes with a centre panel open: %ld; history records made: %d", framesWithAPanel,
               records);
-  std::printf("\nfiles stored at the end:");
+  std::map<std::string, int> stored;  // by folder of the data directory
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
-    if (entry.is_regular_file())
-      std::printf(" %s", std::filesystem::relative(entry.path(), data.path()).c_str());
+    if (entry.is_regular_file()) {
+      ++stored[std::filesystem::relative(entry.path().parent_path(), data.path()).string()];
+    }
   }
+  std::printf("\nfiles stored at the end, by folder:");
+  for (const auto& [folder, count] : stored) std::printf(" \"%s\" %d", folder.c_str(), count);
   std::printf("\nerror lines in the log, by kind:\n");
   for (const auto& [kind, count] : errors) std::printf("  %5d  %s\n", count, kind.c_str());
 
