@@ -15,6 +15,10 @@ engine::Vec3 Skin::Position() const { return transform().position() - engine::Ve
 
 void Skin::ActiveEditorCallBack() {
   baseModel->gameObject().setActive(true);
+  // Picking the skin while it is current must not subscribe twice: a later switch would remove
+  // only one subscription and the hidden skin would go on following the panel.
+  BodyPanel::Parts()->EditBodyParts.remove(this, &Skin::UpdateMesh);
+  BodyPanel::LayerDown()->EditAction.remove(this, &Skin::UpdateMesh);
   BodyPanel::Parts()->EditBodyParts.add(this, &Skin::UpdateMesh);
   BodyPanel::LayerDown()->EditAction.add(this, &Skin::UpdateMesh);
   UpdateMesh();

@@ -61,6 +61,15 @@ TEST_F(BodyPartsTest, SwitchesMadeWhileAnotherModelIsCurrentApplyWhenTheSkinRetu
   EXPECT_TRUE(markerShown("RFutButton"));
 }
 
+TEST_F(BodyPartsTest, PickingTheSkinTwiceLeavesTheHiddenSkinDeaf) {
+  click("EditPlayer");
+  click("EditPlayer");
+  click("EditItem");
+  click("HeadButton");
+  EXPECT_TRUE(app::findObject(runtime, "head").activeSelf());  // the hidden skin took no notice
+  EXPECT_EQ(Program::UI::BodyPanel::Parts()->EditBodyParts.size(), 0u);
+}
+
 TEST_F(BodyPartsTest, HiddenPartsTakeNoPartInRayCasts) {
   Program::UI::PalitraPanel::ColorList()->GetCurrentItem()->SetColor({1, 0, 0, 1});
   engine::Vec2 onHead = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
