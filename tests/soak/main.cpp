@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     if (runtime->hasScene(index)) registered.insert(index);
   }
   soak::RandomUser user(options.seed);
+  std::mt19937 disk(options.seed + 1);
   std::deque<std::string> recent;
   std::map<int, long> framesIn;  // by scene
   long framesWithAPanel = 0;
@@ -125,6 +127,12 @@ int main(int argc, char** argv) {
         runtime.reset();
         runtime = start(assets);
         ++restarts;
+      }
+      // Now and then the disk fills up, and later has room again.
+      if (disk() % 100 == 0) {
+        bool full = disk() % 2 == 0;
+        engine::storage::failWritesAfter(full ? static_cast<long long>(disk() % 4096) : -1);
+        recent.push_back(full ? "the disk fills up" : "the disk has room again");
       }
       recent.push_back(user.act(*runtime, runFrame));
       for (char c : recent.back())

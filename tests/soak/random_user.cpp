@@ -81,7 +81,8 @@ std::string RandomUser::act(engine::Runtime& runtime, const std::function<void()
   int roll = below(100);
   if (roll < 40) return tapWidget(runtime, runFrame);
   if (roll < 62) return stroke(runtime, runFrame);
-  if (roll < 67) return twoFingers(runtime, runFrame);
+  if (roll < 65) return twoFingers(runtime, runFrame);
+  if (roll < 67) return holdAndTap(runtime, runFrame);
   if (roll < 73) return mouse(runtime, runFrame);
   if (roll < 83) return key(runtime, runFrame);
   if (roll < 93) return type(runtime, runFrame);
@@ -167,6 +168,22 @@ std::string RandomUser::twoFingers(engine::Runtime& runtime,
   input.queueTouchUp(1);
   runFrame();
   return "pinches and turns with two fingers, " + std::to_string(moves) + " moves";
+}
+
+// A finger stays down, painting or turning, while another taps a widget: panels open, models
+// change and scenes end under a touch that has not lifted.
+std::string RandomUser::holdAndTap(engine::Runtime& runtime,
+                                   const std::function<void()>& runFrame) {
+  engine::Input& input = runtime.input();
+  Vec2 held = anywhere(runtime);
+  input.queueTouchDown(0, held);
+  runFrame();
+  std::string tapped = tapWidget(runtime, runFrame);
+  input.queueTouchMove(0, held + Vec2{between(-30, 30), between(-30, 30)});
+  runFrame();
+  input.queueTouchUp(0);
+  runFrame();
+  return "holds a finger at " + at(held) + " and " + tapped;
 }
 
 std::string RandomUser::mouse(engine::Runtime& runtime, const std::function<void()>& runFrame) {

@@ -26,6 +26,7 @@ class RandomUser {
   std::string tapWidget(engine::Runtime& runtime, const std::function<void()>& runFrame);
   std::string stroke(engine::Runtime& runtime, const std::function<void()>& runFrame);
   std::string twoFingers(engine::Runtime& runtime, const std::function<void()>& runFrame);
+  std::string holdAndTap(engine::Runtime& runtime, const std::function<void()>& runFrame);
   std::string mouse(engine::Runtime& runtime, const std::function<void()>& runFrame);
   std::string key(engine::Runtime& runtime, const std::function<void()>& runFrame);
   std::string type(engine::Runtime& runtime, const std::function<void()>& runFrame);
