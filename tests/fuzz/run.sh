@@ -2,8 +2,9 @@
 # Runs the fuzz targets of a tree built with the preset fuzz, each for the given number of seconds,
 # starting from the seed files in the repository and from what earlier runs in that tree found.
 #   tests/fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
-# Targets: nrbf png texture_store device_import scenario_script (all of them when none is named).
-# Stops at the first target that crashes or breaks a property, naming the input that did it.
+# Targets: nrbf png texture_store device_import scenario_script typed_text (all when none is named).
+# Runs as many targets at a time as there are cores; fails when any of them crashes or breaks a
+# property, naming the input that did it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -15,13 +16,13 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store device_import scenario_script)
+[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store device_import scenario_script typed_text)
 
 seeds_of() {
   case $1 in
     nrbf) ls tests/fixtures/nrbf/*.pl tests/fixtures/nrbf/*.opt ;;
     png | texture_store | device_import) ls assets/textures/*.png assets/icons/*.png ;;
-    scenario_script) ls tests/scripts/*.script tests/e2e/*.script ;;
+    scenario_script | typed_text) ls tests/scripts/*.script tests/e2e/*.script ;;
     *) echo "unknown fuzz target: $1" >&2; return 1 ;;
   esac
 }
@@ -39,22 +40,33 @@ make_seeds() {
   done
 }
 
-for target in "${targets[@]}"; do
-  binary=$build/tests/fuzz/fuzz_$target
-  [ -x "$binary" ] || { echo "fuzz: $binary is missing; build it with: cmake --build --preset fuzz" >&2; exit 1; }
-  seeds=$build/fuzz/seeds/$target
-  corpus=$build/fuzz/corpus/$target
-  crashes=$build/fuzz/crashes/$target
+# One target; prints its summary, or the end of its log and where the breaking input is.
+fuzz() {
+  local target=$1 binary=$build/tests/fuzz/fuzz_$1
+  local seeds=$build/fuzz/seeds/$1 corpus=$build/fuzz/corpus/$1 crashes=$build/fuzz/crashes/$1
+  local log=$build/fuzz/$1.log
   rm -rf "$seeds"
   mkdir -p "$seeds" "$corpus" "$crashes"
   make_seeds "$target" "$seeds"
-  log=$build/fuzz/$target.log
-  echo "== fuzz $target for ${seconds}s (log: $log)"
   if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "fuzz: $target failed; the input is in $crashes/ (rerun: $binary FILE)" >&2
-    exit 1
+    return 1
   fi
+  echo "== fuzz $target, ${seconds}s (log: $log)"
   grep -E '^(#[0-9]+\s+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" | sed 's/^/  /'
+}
+
+for target in "${targets[@]}"; do
+  [ -x "$build/tests/fuzz/fuzz_$target" ] ||
+    { echo "fuzz: $build/tests/fuzz/fuzz_$target is missing; build it with: cmake --build --preset fuzz" >&2; exit 1; }
 done
+# As many targets at a time as there are cores.
+failed=0
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || failed=1; done
+  fuzz "$target" &
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
+exit $failed
