@@ -103,45 +103,65 @@ engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
   return label;
 }
 
+// What the save and the load panels have alike: the name or filter field, the back button, the
+// panel's own action, the device button in the browser, the directory's path and the list of
+// rows. Row clicks only mean something to the load panel.
+struct ListPanelParts {
+  const char* name;
+  const char* field;
+  const char* action;
+  const char* actionIcon;
+  const char* device;
+  const char* deviceIcon;
+  float listInsetRight;
+  bool clickableRows;
+};
+
+template <class Panel>
+Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const Sizes& s,
+                     const json& texts, const Assets& assets, const ListPanelParts& parts,
+                     engine::ui::Button* Panel::*action, engine::ui::Button* Panel::*device, Dialog& dialog) {
+  // In the browser the panels have one more button: to the user's device, or from it.
+  bool withDevice = engine::storage::deviceFiles() != nullptr;
+  float topButtons = withDevice ? 3 : 2;
+  float fieldWidth = s.dialog.x - (topButtons + 2) * s.margin - topButtons * s.button;
+  std::string name = parts.name;
+  dialog = makeDialog(scene, canvas, name + "Panel", s.dialog);
+  auto& panel = dialog.root->addComponent<Panel>();
+  panel.panel = dialog.body;
+  panel.programUI = &programUI;
+  panel.inputField = &makeField(scene, *dialog.frame, s, fieldWidth, Bilingual::from(texts.at(parts.field)));
+  panel.back = &topRightButton(scene, *dialog.frame, s, 0, (name + "Back").c_str(), assets.icon("back"));
+  panel.*action = &topRightButton(scene, *dialog.frame, s, 1, parts.action, assets.icon(parts.actionIcon));
+  if (withDevice) panel.*device = &deviceButton(scene, *dialog.frame, s, parts.device, assets.icon(parts.deviceIcon));
+  panel.text = &pathLabel(scene, *dialog.frame, s);
+  float listTop = 3 * s.margin + s.button + s.font;
+  panel.content = &makeRowList(scene, *dialog.frame, s, listTop, parts.listInsetRight);
+  bool clickable = parts.clickableRows;
+  panel.rowTemplate = [&scene, s, clickable](Transform& content) -> ItemFile& {
+    return makeRow(scene, content, s, clickable);
+  };
+  return panel;
+}
+
 }  // namespace
 
 void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const json& config,
                      const json& texts, const Assets& assets) {
   Sizes s(config);
   float listTop = 3 * s.margin + s.button + s.font;
-  // In the browser the panels have one more button: to the user's device, or from it.
-  bool withDevice = engine::storage::deviceFiles() != nullptr;
-  float topButtons = withDevice ? 3 : 2;
-  float fieldWidth = s.dialog.x - (topButtons + 2) * s.margin - topButtons * s.button;
 
-  Dialog save = makeDialog(scene, canvas, "SavePanel", s.dialog);
-  auto& savePanel = save.root->addComponent<Program::UI::SavePanel>();
-  savePanel.panel = save.body;
-  savePanel.programUI = &programUI;
-  savePanel.inputField = &makeField(scene, *save.frame, s, fieldWidth, Bilingual::from(texts.at("name")));
-  savePanel.back = &topRightButton(scene, *save.frame, s, 0, "SaveBack", assets.icon("back"));
-  savePanel.save = &topRightButton(scene, *save.frame, s, 1, "SaveButton", assets.icon("save"));
-  if (withDevice) {
-    savePanel.toDevice = &deviceButton(scene, *save.frame, s, "SaveToDevice", assets.icon("save"));
-  }
-  savePanel.text = &pathLabel(scene, *save.frame, s);
-  savePanel.content = &makeRowList(scene, *save.frame, s, listTop, 0);
-  savePanel.rowTemplate = [&scene, s](Transform& content) -> ItemFile& { return makeRow(scene, content, s, false); };
+  Dialog save{};
+  makeListPanel<Program::UI::SavePanel>(scene, canvas, programUI, s, texts, assets,
+                                        {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false},
+                                        &Program::UI::SavePanel::save, &Program::UI::SavePanel::toDevice, save);
 
-  Dialog load = makeDialog(scene, canvas, "LoadPanel", s.dialog);
-  auto& loadPanel = load.root->addComponent<Program::UI::LoadPanel>();
-  loadPanel.panel = load.body;
-  loadPanel.programUI = &programUI;
-  loadPanel.inputField = &makeField(scene, *load.frame, s, fieldWidth, Bilingual::from(texts.at("filter")));
-  loadPanel.back = &topRightButton(scene, *load.frame, s, 0, "LoadBack", assets.icon("back"));
-  loadPanel.load = &topRightButton(scene, *load.frame, s, 1, "LoadButton", assets.icon("check"));
-  if (withDevice) {
-    loadPanel.fromDevice = &deviceButton(scene, *load.frame, s, "LoadFromDevice", assets.icon("load"));
-  }
-  loadPanel.text = &pathLabel(scene, *load.frame, s);
   float previewWidth = s.rowWidth + s.margin;
-  loadPanel.content = &makeRowList(scene, *load.frame, s, listTop, previewWidth);
-  loadPanel.rowTemplate = [&scene, s](Transform& content) -> ItemFile& { return makeRow(scene, content, s, true); };
+  Dialog load{};
+  auto& loadPanel = makeListPanel<Program::UI::LoadPanel>(
+      scene, canvas, programUI, s, texts, assets,
+      {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
+      &Program::UI::LoadPanel::load, &Program::UI::LoadPanel::fromDevice, load);
   Transform& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea",
                                     {{1, 1}, {1, 1}, {1, 1}, {-s.margin, -listTop},
                                      {previewWidth - s.margin, s.rowPicture + s.caption + s.margin}})
