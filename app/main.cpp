@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
   }
   try {
     engine::storage::setDirectories(
-        options.dataDir ? engine::storage::directoriesUnder(std::filesystem::absolute(*options.dataDir))
-                        : engine::storage::userDirectories("blockpaint"));
+        options.dataDir
+            ? engine::storage::directoriesUnder(std::filesystem::absolute(*options.dataDir))
+            : engine::storage::userDirectories("blockpaint"));
     scenes::Assets assets(assetDirectory(argv[0]));
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/scene_probe.h"
-#include "engine/storage/storage.h"
 #include "engine/graphics/png.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -43,8 +43,8 @@ void layoutCanvases(engine::Runtime& runtime) {
 }
 
 std::string describeColor(engine::Color32 c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
-         std::to_string(c.a) + ")";
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+         ", " + std::to_string(c.a) + ")";
 }
 
 // Replaces a file through a temporary file beside it and a rename, so that a failed write leaves
@@ -82,7 +82,8 @@ void printTree(const engine::Scene& scene) {
           components += (components.empty() ? "" : ", ") + c->typeName();
         }
         if (!components.empty()) line += "  {" + components + "}";
-        if (const auto* label = object.getComponent<engine::ui::Text>()) line += "  \"" + label->text + "\"";
+        if (const auto* label = object.getComponent<engine::ui::Text>())
+          line += "  \"" + label->text + "\"";
         std::printf("%s\n", line.c_str());
         for (const engine::Transform* child : t.children()) print(*child, path);
       };
@@ -124,7 +125,8 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
   engine::Input& input = runtime_.input();
   const auto& a = c.args;
   if (c.name == "size") {
-    if (toInt(a[0]) <= 0 || toInt(a[1]) <= 0) throw ScenarioFailure("the screen size must be positive");
+    if (toInt(a[0]) <= 0 || toInt(a[1]) <= 0)
+      throw ScenarioFailure("the screen size must be positive");
     runtime_.screen() = {toInt(a[0]), toInt(a[1])};
   } else if (c.name == "scene") {
     if (!runtime_.hasScene(toInt(a[0]))) throw ScenarioFailure("there is no scene " + a[0]);
@@ -152,7 +154,8 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     input.queueTouchMove(0, screenPointOnFace(runtime_, c));
   } else if (c.name == "select") {
     auto* instruments = Program::UI::PalitraPanel::Instrument();
-    if (instruments == nullptr) throw ScenarioFailure("this scene has no tool selection (run a frame first)");
+    if (instruments == nullptr)
+      throw ScenarioFailure("this scene has no tool selection (run a frame first)");
     if (a[0] == "brush") instruments->TakePaint();
     if (a[0] == "eyedropper") instruments->TakeColor();
     if (a[0] == "fill") instruments->TakeFillColor();
@@ -180,8 +183,9 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) {
       throw ScenarioFailure("(" + a[1] + ", " + a[2] + ") lies outside the " + a[0] + "'s texture");
     }
-    engine::Color32 want{static_cast<std::uint8_t>(toInt(a[3])), static_cast<std::uint8_t>(toInt(a[4])),
-                         static_cast<std::uint8_t>(toInt(a[5])), static_cast<std::uint8_t>(toInt(a[6]))};
+    engine::Color32 want{
+        static_cast<std::uint8_t>(toInt(a[3])), static_cast<std::uint8_t>(toInt(a[4])),
+        static_cast<std::uint8_t>(toInt(a[5])), static_cast<std::uint8_t>(toInt(a[6]))};
     engine::Color32 got = texture.getPixel32(x, y);
     if (got != want) {
       throw ScenarioFailure("the " + a[0] + "'s pixel (" + a[1] + ", " + a[2] + ") is " +
@@ -223,7 +227,8 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     expectScreenPixel(c.name, {toInt(a[0]), toInt(a[1])}, {a.begin() + 2, a.end()});
   } else if (c.name == "expect-screen-pixel-on") {
     engine::Vec2 p = screenPointOnFace(runtime_, c);
-    expectScreenPixel(c.name, {static_cast<int>(p.x), static_cast<int>(p.y)}, {a.begin() + 4, a.end()});
+    expectScreenPixel(c.name, {static_cast<int>(p.x), static_cast<int>(p.y)},
+                      {a.begin() + 4, a.end()});
   }
 }
 
@@ -256,10 +261,11 @@ void ScenarioRunner::expectScreenPixel(const std::string& command, engine::Vec2I
   auto near = [tolerance](std::uint8_t channel, const std::string& want) {
     return std::abs(channel - toInt(want)) <= tolerance;
   };
-  if (!near(got.r, rgbTolerance[0]) || !near(got.g, rgbTolerance[1]) || !near(got.b, rgbTolerance[2])) {
-    throw ScenarioFailure("the screen pixel " + where + " is " + describeColor(got) + ", expected (" +
-                          rgbTolerance[0] + ", " + rgbTolerance[1] + ", " + rgbTolerance[2] +
-                          ") within " + rgbTolerance[3]);
+  if (!near(got.r, rgbTolerance[0]) || !near(got.g, rgbTolerance[1]) ||
+      !near(got.b, rgbTolerance[2])) {
+    throw ScenarioFailure("the screen pixel " + where + " is " + describeColor(got) +
+                          ", expected (" + rgbTolerance[0] + ", " + rgbTolerance[1] + ", " +
+                          rgbTolerance[2] + ") within " + rgbTolerance[3]);
   }
 }
 
@@ -273,7 +279,8 @@ int runScenarioFile(engine::Runtime& runtime, const std::filesystem::path& scrip
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   auto parsed = parseScenario(text);
   if (auto* error = std::get_if<ScenarioSyntaxError>(&parsed)) {
-    std::fprintf(stderr, "%s:%d: %s\n", script.string().c_str(), error->line, error->message.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", script.string().c_str(), error->line,
+                 error->message.c_str());
     return 1;
   }
   ScenarioRunner runner(runtime, std::move(step), std::move(readScreen));

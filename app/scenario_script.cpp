@@ -35,7 +35,8 @@ constexpr std::array kCommands{
     Signature{"expect-log", "r", "expect-log TEXT"},
     Signature{"screenshot", "s", "screenshot FILE"},
     Signature{"expect-screen-pixel", "iibbbb", "expect-screen-pixel X Y R G B TOLERANCE"},
-    Signature{"expect-screen-pixel-on", "owffbbbb", "expect-screen-pixel-on OBJECT FACE S T R G B TOLERANCE",
+    Signature{"expect-screen-pixel-on", "owffbbbb",
+              "expect-screen-pixel-on OBJECT FACE S T R G B TOLERANCE",
               "front|back|top|bottom|left|right"},
     Signature{"key", "k", "key CHORD"},
     Signature{"wheel", "f", "wheel STEPS"},
@@ -64,8 +65,8 @@ bool isInteger(const std::string& text, long long low, long long high) {
 bool isNumber(const std::string& text) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && value == value &&
-         value < 1e30 && value > -1e30;
+  return ec == std::errc() && end == text.data() + text.size() && value == value && value < 1e30 &&
+         value > -1e30;
 }
 
 bool isOneOf(std::string_view word, std::string_view words) {
@@ -82,7 +83,9 @@ bool isOneOf(std::string_view word, std::string_view words) {
 std::string checkArgument(char kind, const std::string& arg, const Signature& s) {
   switch (kind) {
     case 'i':
-      return isInteger(arg, -1'000'000'000, 1'000'000'000) ? "" : "\"" + arg + "\" is not a whole number";
+      return isInteger(arg, -1'000'000'000, 1'000'000'000)
+                 ? ""
+                 : "\"" + arg + "\" is not a whole number";
     case 'f':
       return isNumber(arg) ? "" : "\"" + arg + "\" is not a number";
     case 'b':
@@ -90,8 +93,9 @@ std::string checkArgument(char kind, const std::string& arg, const Signature& s)
     case 'w':
       return isOneOf(arg, s.words) ? "" : "\"" + arg + "\" is not one of " + std::string(s.words);
     case 'k':
-      return parseKeyChord(arg) ? ""
-                                : "\"" + arg + "\" is not a key chord such as ctrl+z, ctrl+shift+z or b";
+      return parseKeyChord(arg)
+                 ? ""
+                 : "\"" + arg + "\" is not a key chord such as ctrl+z, ctrl+shift+z or b";
     default:
       return "";
   }
@@ -99,7 +103,8 @@ std::string checkArgument(char kind, const std::string& arg, const Signature& s)
 
 }  // namespace
 
-std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(std::string_view text) {
+std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(
+    std::string_view text) {
   std::vector<ScenarioCommand> commands;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -115,28 +120,30 @@ std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(st
     if (!(words >> name)) continue;
     const Signature* signature = find(name);
     if (signature == nullptr) {
-      return ScenarioSyntaxError{lineNumber, "unknown command \"" + name + "\"; commands are:\n" +
-                                                 scenarioSynopsis()};
+      return ScenarioSyntaxError{
+          lineNumber, "unknown command \"" + name + "\"; commands are:\n" + scenarioSynopsis()};
     }
     ScenarioCommand command{lineNumber, name, {}};
     for (char kind : signature->kinds) {
       std::string arg;
       if (kind == 'r') {
         std::getline(words >> std::ws, arg);
-        while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\t' || arg.back() == '\r')) arg.pop_back();
+        while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\t' || arg.back() == '\r'))
+          arg.pop_back();
         if (arg.empty()) break;
       } else if (!(words >> arg)) {
         break;
       }
       if (std::string problem = checkArgument(kind, arg, *signature); !problem.empty()) {
-        return ScenarioSyntaxError{lineNumber, problem + " (usage: " + std::string(signature->usage) + ")"};
+        return ScenarioSyntaxError{lineNumber,
+                                   problem + " (usage: " + std::string(signature->usage) + ")"};
       }
       command.args.push_back(std::move(arg));
     }
     std::string extra;
     if (command.args.size() != signature->kinds.size() || (words >> extra)) {
-      return ScenarioSyntaxError{lineNumber, "wrong number of arguments (usage: " +
-                                                 std::string(signature->usage) + ")"};
+      return ScenarioSyntaxError{
+          lineNumber, "wrong number of arguments (usage: " + std::string(signature->usage) + ")"};
     }
     commands.push_back(std::move(command));
   }
@@ -145,19 +152,29 @@ std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(st
 
 std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
   static constexpr std::array<std::pair<std::string_view, engine::Key>, 9> kNamed{{
-      {"backspace", engine::Key::Backspace}, {"delete", engine::Key::Delete}, {"left", engine::Key::Left},
-      {"right", engine::Key::Right},         {"home", engine::Key::Home},     {"end", engine::Key::End},
-      {"enter", engine::Key::Enter},         {"escape", engine::Key::Escape}, {"tab", engine::Key::Tab},
+      {"backspace", engine::Key::Backspace},
+      {"delete", engine::Key::Delete},
+      {"left", engine::Key::Left},
+      {"right", engine::Key::Right},
+      {"home", engine::Key::Home},
+      {"end", engine::Key::End},
+      {"enter", engine::Key::Enter},
+      {"escape", engine::Key::Escape},
+      {"tab", engine::Key::Tab},
   }};
   engine::KeyPress press;
   while (true) {
     auto plus = chord.find('+');
     if (plus == std::string_view::npos) break;
     std::string_view modifier = chord.substr(0, plus);
-    if (modifier == "ctrl") press.ctrl = true;
-    else if (modifier == "shift") press.shift = true;
-    else if (modifier == "alt") press.alt = true;
-    else return std::nullopt;
+    if (modifier == "ctrl")
+      press.ctrl = true;
+    else if (modifier == "shift")
+      press.shift = true;
+    else if (modifier == "alt")
+      press.alt = true;
+    else
+      return std::nullopt;
     chord.remove_prefix(plus + 1);
   }
   if (chord.size() == 1 && chord[0] >= 'a' && chord[0] <= 'z') {

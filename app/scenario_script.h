@@ -25,7 +25,8 @@ struct ScenarioSyntaxError {
 
 // Parses a whole script: one command a line, '#' starts a comment, blank lines are skipped.
 // Unknown commands, wrong argument counts and malformed numbers are reported with their line.
-std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(std::string_view text);
+std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(
+    std::string_view text);
 
 // A key chord as scripts write it: modifiers joined by '+' before a key, "ctrl+shift+z", "b".
 std::optional<engine::KeyPress> parseKeyChord(std::string_view chord);

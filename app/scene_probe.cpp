@@ -38,10 +38,12 @@ engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const std::string& path
                                float s, float t) {
   engine::GameObject& object = findObject(runtime, path);
   auto* filter = object.getComponent<engine::MeshFilter>();
-  if (filter == nullptr || !filter->mesh) throw std::runtime_error("\"" + path + "\" shows no mesh");
+  if (filter == nullptr || !filter->mesh)
+    throw std::runtime_error("\"" + path + "\" shows no mesh");
   auto local = scenes::facePoint(*filter->mesh, face, s, t);
   if (!local) throw std::runtime_error("\"" + path + "\" has no such face");
-  engine::Vec3 screen = mainCamera(runtime).worldToScreenPoint(object.transform().transformPoint(*local));
+  engine::Vec3 screen =
+      mainCamera(runtime).worldToScreenPoint(object.transform().transformPoint(*local));
   return {screen.x, screen.y};
 }
 

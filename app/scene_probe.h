@@ -19,7 +19,7 @@ engine::Camera& mainCamera(engine::Runtime& runtime);
 Program::Editor::Model& findModel(const std::string& which);
 // The screen point (pixels, origin bottom-left) of the point (s, t) on a face of an object's box
 // mesh: s from the face picture's left edge, t from its top edge.
-engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const std::string& object, scenes::Face face,
-                               float s, float t);
+engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const std::string& object,
+                               scenes::Face face, float s, float t);
 
 }  // namespace app

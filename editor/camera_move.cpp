@@ -19,7 +19,9 @@ Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
 
 }  // namespace
 
-void CameraMove::onEnable() { DefaultCamera::ClickButton.add(this, &CameraMove::SetDefaultPosition); }
+void CameraMove::onEnable() {
+  DefaultCamera::ClickButton.add(this, &CameraMove::SetDefaultPosition);
+}
 
 void CameraMove::onDisable() {
   DefaultCamera::ClickButton.remove(this, &CameraMove::SetDefaultPosition);
@@ -30,9 +32,9 @@ void CameraMove::update() {
   int count = input.touchCount();
   if (!isMove && count >= 1) {
     engine::Ray ray = camera->screenPointToRay(input.touch(0).position);
-    bool onModel = engine::raycast(scene(), ray, engine::kInfinity,
-                                   engine::Layers::mask({"EditModel"}))
-                       .has_value();
+    bool onModel =
+        engine::raycast(scene(), ray, engine::kInfinity, engine::Layers::mask({"EditModel"}))
+            .has_value();
     if (!eventSystem->hasSelection() && !onModel && input.pointerWentDown()) {
       startScrenPos = {};
       startScrenPos2 = {};
@@ -40,7 +42,7 @@ void CameraMove::update() {
     }
   }
   if (isMove) {
-    controll = count == 1 ? TypeControll::OneTouch
+    controll = count == 1   ? TypeControll::OneTouch
                : count == 2 ? TypeControll::TwoTouch
                             : TypeControll::None;
   }
@@ -134,7 +136,8 @@ void CameraMove::Slide(engine::Vec2 d0, engine::Vec2 d1, float dt) {
 // Moves the camera along the pivot's axis; an x or y offset it had is dropped.
 void CameraMove::Zoom(float amount) {
   float z = camera->transform().localPosition().z;
-  camera->transform().setLocalPosition({0, 0, std::clamp(z + amount, limitScaleMin, limitScaleMax)});
+  camera->transform().setLocalPosition(
+      {0, 0, std::clamp(z + amount, limitScaleMin, limitScaleMax)});
 }
 
 void CameraMove::ApplyRotate() { cameraPos->setRotation(engine::Quat::euler(rotate)); }

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <stdexcept>
 
-
 namespace Program::Editor {
 
 namespace {

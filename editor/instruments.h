@@ -6,7 +6,13 @@
 
 namespace Program::Editor {
 
-enum class Instrument : std::int32_t { None = 0, Paint = 1, TakeColor = 2, FillColor = 3, Erase = 4 };
+enum class Instrument : std::int32_t {
+  None = 0,
+  Paint = 1,
+  TakeColor = 2,
+  FillColor = 3,
+  Erase = 4
+};
 
 // The tool selection; raises TakeInstrument after it changes.
 class Instruments {

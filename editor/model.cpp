@@ -74,7 +74,8 @@ void Model::CreateNewTexture() {
 void Model::UpdateTexture(const std::vector<engine::Vec2Int>& points,
                           const std::vector<engine::Color>& colors) {
   if (points.empty() || points.size() != colors.size() || !texture) return;
-  for (std::size_t i = 0; i < points.size(); ++i) texture->setPixel(points[i].x, points[i].y, colors[i]);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    texture->setPixel(points[i].x, points[i].y, colors[i]);
   texture->apply();
 }
 

@@ -10,7 +10,8 @@ namespace Program::Editor {
 namespace {
 
 // The hit under the primary pointer on the layers of the mask, if any.
-std::optional<engine::RaycastHit> HitUnderPointer(const engine::Component& self, const engine::Camera& camera,
+std::optional<engine::RaycastHit> HitUnderPointer(const engine::Component& self,
+                                                  const engine::Camera& camera,
                                                   engine::LayerMask mask) {
   engine::Ray ray = camera.screenPointToRay(self.runtime().input().pointerPosition());
   return engine::raycast(self.scene(), ray, engine::kInfinity, mask);
@@ -21,7 +22,8 @@ std::optional<engine::RaycastHit> HitUnderPointer(const engine::Component& self,
 void Paint::onStart() { mask = engine::Layers::mask({"EditModel"}); }
 
 void Paint::lateUpdate() {
-  if (moveCamera->IsBlock() || eventSystem->hasSelection() || !runtime().input().pointerHeld()) return;
+  if (moveCamera->IsBlock() || eventSystem->hasSelection() || !runtime().input().pointerHeld())
+    return;
   switch (UI::PalitraPanel::Instrument()->InstrumentTake()) {
     case Instrument::Paint:
       TasselPaint();

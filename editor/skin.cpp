@@ -40,9 +40,10 @@ void Skin::UpdateMesh() {
     engine::Transform* lower;
     engine::Transform* upper;
   };
-  for (const Part& part : {Part{parts.IsHead(), headD, head}, Part{parts.IsBody(), bodyD, body},
-                           Part{parts.IsLHand(), lhandD, lhand}, Part{parts.IsRHand(), rhandD, rhand},
-                           Part{parts.IsLFut(), lfutD, lfut}, Part{parts.IsRFut(), rfutD, rfut}}) {
+  for (const Part& part :
+       {Part{parts.IsHead(), headD, head}, Part{parts.IsBody(), bodyD, body},
+        Part{parts.IsLHand(), lhandD, lhand}, Part{parts.IsRHand(), rhandD, rhand},
+        Part{parts.IsLFut(), lfutD, lfut}, Part{parts.IsRFut(), rfutD, rfut}}) {
     if (part.shown) continue;
     setActive(part.lower, false);
     setActive(part.upper, false);
@@ -50,7 +51,8 @@ void Skin::UpdateMesh() {
 }
 
 void Skin::SetActiveDown(bool isActive) {
-  for (engine::Transform* part : {headD, bodyD, lhandD, rhandD, lfutD, rfutD}) setActive(part, isActive);
+  for (engine::Transform* part : {headD, bodyD, lhandD, rhandD, lfutD, rfutD})
+    setActive(part, isActive);
 }
 
 void Skin::SetActiveUp(bool isActive) {

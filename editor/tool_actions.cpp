@@ -12,7 +12,9 @@ constexpr engine::Color kErased{1, 1, 1, 0};
 
 Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
 
-engine::Color SelectedColor() { return UI::PalitraPanel::ColorList()->GetCurrentItem()->GetColor(); }
+engine::Color SelectedColor() {
+  return UI::PalitraPanel::ColorList()->GetCurrentItem()->GetColor();
+}
 
 // Every point gets the selected slot's colour, in one upload.
 void PaintAll(const std::optional<std::vector<engine::Vec2Int>>& points) {

@@ -57,8 +57,8 @@ class UVBlock : public UV {
  public:
   using UV::UV;
 
-  engine::ui::Image* baseImage = nullptr;             // set in the scene
-  std::vector<engine::ui::Image*> copyImages;         // set in the scene
+  engine::ui::Image* baseImage = nullptr;      // set in the scene
+  std::vector<engine::ui::Image*> copyImages;  // set in the scene
 
   engine::Vec2 GetPositionMouse() const override { return TexelUnderTouch(*baseImage); }
   void SetTexture(const engine::TexturePtr& texture) override;

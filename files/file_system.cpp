@@ -21,8 +21,11 @@ constexpr int kMaxNameNumber = 999;
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() &&
-         std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                    [](char lower, char c) { return lower == std::tolower(static_cast<unsigned char>(c)); });
+         std::equal(suffix.begin(), suffix.end(),
+                    text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                    [](char lower, char c) {
+                      return lower == std::tolower(static_cast<unsigned char>(c));
+                    });
 }
 
 // Drops a trailing _<digits>x<digits>, the size suffix of the store's own files.
@@ -32,9 +35,11 @@ std::string_view withoutSizeSuffix(std::string_view name) {
   std::string_view size = name.substr(underscore + 1);
   std::size_t x = size.find('x');
   auto digits = [](std::string_view part) {
-    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (x == std::string_view::npos || !digits(size.substr(0, x)) || !digits(size.substr(x + 1))) return name;
+  if (x == std::string_view::npos || !digits(size.substr(0, x)) || !digits(size.substr(x + 1)))
+    return name;
   return name.substr(0, underscore);
 }
 
@@ -44,8 +49,8 @@ bool isRefusedByFileSystems(char32_t c) {
 
 bool refusesNothing(char32_t) { return false; }
 
-// The printable characters of outside text, at most `limit` of them, less those that `drop` refuses;
-// bad UTF-8 goes too.
+// The printable characters of outside text, at most `limit` of them, less those that `drop`
+// refuses; bad UTF-8 goes too.
 std::string keepPrintable(std::string_view text, std::size_t limit, bool (*drop)(char32_t)) {
   std::string kept;
   std::size_t characters = 0;
@@ -111,7 +116,8 @@ std::vector<TextureFile> FileSystem::LoadFiles() {
     std::string problem;
     try {
       auto texture = std::make_shared<engine::Texture>(2, 2);
-      if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *texture, &problem)) {
+      if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *texture,
+                                  &problem)) {
         files.push_back({path.filename().string(), std::move(texture)});
         continue;
       }
@@ -133,7 +139,8 @@ std::string FileSystem::FileName(const std::string& name, int width, int height)
 
 std::string FileSystem::NameFromDeviceFile(const std::string& deviceFileName) {
   std::string_view name = deviceFileName;
-  if (std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  if (std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos)
+    name.remove_prefix(slash + 1);
   if (endsWithIgnoringCase(name, Type)) name.remove_suffix(std::string_view(Type).size());
   name = withoutSizeSuffix(name);
 
@@ -155,9 +162,10 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   }
   engine::png::Image& image = std::get<engine::png::Image>(decoded);
   if (image.width > MaxImportSide || image.height > MaxImportSide) {
-    return refuse(deviceFileName, "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                                      " pixels, and a texture is at most " + std::to_string(MaxImportSide) + " x " +
-                                      std::to_string(MaxImportSide));
+    return refuse(deviceFileName,
+                  "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                      " pixels, and a texture is at most " + std::to_string(MaxImportSide) + " x " +
+                      std::to_string(MaxImportSide));
   }
   engine::Texture texture(image.width, image.height);
   texture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
@@ -167,9 +175,13 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   try {
     std::string directory = CheckDirectory();
     std::error_code error;
-    for (int number = 2; std::filesystem::exists(directory + "/" + fileName, error) || error; ++number) {
-      if (error) throw engine::storage::StorageError("cannot look into " + directory + ": " + error.message());
-      if (number > kMaxNameNumber) return refuse(deviceFileName, "too many files are named " + name);
+    for (int number = 2; std::filesystem::exists(directory + "/" + fileName, error) || error;
+         ++number) {
+      if (error)
+        throw engine::storage::StorageError("cannot look into " + directory + ": " +
+                                            error.message());
+      if (number > kMaxNameNumber)
+        return refuse(deviceFileName, "too many files are named " + name);
       fileName = FileName(name + "-" + std::to_string(number), texture.width(), texture.height());
     }
     engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));

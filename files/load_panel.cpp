@@ -34,7 +34,8 @@ void LoadPanel::CloseCallBack() { panel->setActive(false); }
 void LoadPanel::SetLoadFile(ItemFile& item) {
   engine::Vec2 size = Editor::EditModel::Singleton()->CurrentModel()->GetSizeTexture();
   const engine::Texture& texture = *item.Texture();
-  if (static_cast<float>(texture.width()) != size.x || static_cast<float>(texture.height()) != size.y) {
+  if (static_cast<float>(texture.width()) != size.x ||
+      static_cast<float>(texture.height()) != size.y) {
     return;
   }
   takeFile->Initialized(item.Texture(), item.Text());
@@ -59,9 +60,10 @@ void LoadPanel::FromDevice() {
   if (device == nullptr) return;
   // The answer comes frames later, when the panel may be gone with its scene.
   engine::Weak<LoadPanel> self(this);
-  device->pick("image/png,.png", FileSystem::MaxImportBytes, [self](engine::storage::PickedFile file) {
-    if (LoadPanel* alive = self.get()) alive->Took(file);
-  });
+  device->pick("image/png,.png", FileSystem::MaxImportBytes,
+               [self](engine::storage::PickedFile file) {
+                 if (LoadPanel* alive = self.get()) alive->Took(file);
+               });
 }
 
 void LoadPanel::Took(const engine::storage::PickedFile& file) {

@@ -21,6 +21,8 @@ void NewFilePanel::OpenCallBack() { panel->setActive(true); }
 
 void NewFilePanel::CloseCallBack() { panel->setActive(false); }
 
-void NewFilePanel::CreateNew() { Editor::EditModel::Singleton()->CurrentModel()->CreateNewTexture(); }
+void NewFilePanel::CreateNew() {
+  Editor::EditModel::Singleton()->CurrentModel()->CreateNewTexture();
+}
 
 }  // namespace Program::UI

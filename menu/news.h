@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/ui/rect_transform.h"
 #include "menu/base_menu.h"
 #include "options/edit_text.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Program::Menu {
 

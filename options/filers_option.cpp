@@ -15,7 +15,8 @@ constexpr const char* kClass = "Program.Option.FileOption";
 constexpr std::uintmax_t kMaxFileBytes = 1u << 16;
 
 std::filesystem::path FilePath() {
-  return engine::storage::directories().appData / (std::string(FilersOption::NameFile) + "." + FilersOption::Type);
+  return engine::storage::directories().appData /
+         (std::string(FilersOption::NameFile) + "." + FilersOption::Type);
 }
 
 }  // namespace

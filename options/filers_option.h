@@ -19,7 +19,8 @@ class FilersOption {
 
   static constexpr const char* NameFile = "options";
   static constexpr const char* Type = "opt";
-  static constexpr const char* kLibrary = "blockpaint, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+  static constexpr const char* kLibrary =
+      "blockpaint, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   // Replaces the file whole; throws engine::storage::StorageError when it cannot be written.
   static void SaveFile(const FileOption& fileOption);

@@ -1,6 +1,5 @@
 #include "options/option_controller.h"
 
-
 namespace Program::Option {
 
 void OptionController::onStart() {

@@ -35,7 +35,8 @@ void ColorPickerPanel::InitializedParams() {
   textureUp->sprite = engine::ui::Sprite::whole(hueTexture);
 
   engine::Vec2 field = FieldSize();
-  gradientTexture = std::make_shared<engine::Texture>(static_cast<int>(field.x), static_cast<int>(field.y));
+  gradientTexture =
+      std::make_shared<engine::Texture>(static_cast<int>(field.x), static_cast<int>(field.y));
   texturePicker->sprite = engine::ui::Sprite::whole(gradientTexture);
 }
 
@@ -45,8 +46,9 @@ void ColorPickerPanel::SetGradient() {
   int h = gradientTexture->height();
   for (int i = 0; i < h; ++i) {
     for (int j = 0; j < w; ++j) {
-      gradientTexture->setPixel(j, i, HsvToRgb({hue, static_cast<float>(j) / static_cast<float>(w),
-                                                static_cast<float>(i) / static_cast<float>(h)}));
+      gradientTexture->setPixel(j, i,
+                                HsvToRgb({hue, static_cast<float>(j) / static_cast<float>(w),
+                                          static_cast<float>(i) / static_cast<float>(h)}));
     }
   }
   gradientTexture->apply();
@@ -99,7 +101,9 @@ void ColorPickerPanel::SliderRGB() {
   SetColorPalitra(GetColorJoistic());
 }
 
-void ColorPickerPanel::SetColorPalitra(engine::Color color) { PalitraPanel::ColorList()->EditColor(color); }
+void ColorPickerPanel::SetColorPalitra(engine::Color color) {
+  PalitraPanel::ColorList()->EditColor(color);
+}
 
 void ColorPickerPanel::SetColorFromPalitra() {
   Hsv hsv = RgbToHsv(PalitraPanel::ColorList()->GetCurrentItem()->GetColor());

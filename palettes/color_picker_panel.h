@@ -21,8 +21,8 @@ class ColorPickerPanel : public CenterPanel {
   engine::GameObject* panel = nullptr;
   engine::ui::Button* back = nullptr;
   engine::ui::Image* textureUp = nullptr;
-  engine::ui::Image* texturePicker = nullptr;  // pivot at its lower-left corner
-  engine::ui::Slider* slider = nullptr;        // the hue, 0 to 1, growing downward
+  engine::ui::Image* texturePicker = nullptr;    // pivot at its lower-left corner
+  engine::ui::Slider* slider = nullptr;          // the hue, 0 to 1, growing downward
   engine::ui::RectTransform* joystic = nullptr;  // the cursor, a child of the field
 
   void OpenCallBack() override;

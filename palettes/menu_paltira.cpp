@@ -77,11 +77,13 @@ std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
     std::optional<long long> number = NumberOf(file);
     return std::tuple{!number.has_value(), number.value_or(0), file.filename().string()};
   };
-  std::sort(files.begin(), files.end(), [&order](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
+  std::sort(files.begin(), files.end(),
+            [&order](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
   std::vector<SavedPalitra> saved;
   for (const fs::path& file : files) {
     try {
-      saved.push_back({file, PalitraFile::Read(engine::storage::readFile(file, kMaxPaletteFileBytes))});
+      saved.push_back(
+          {file, PalitraFile::Read(engine::storage::readFile(file, kMaxPaletteFileBytes))});
     } catch (const std::exception& error) {
       engine::log::error("skipped the palette file " + file.string() + ": " + error.what());
     }
@@ -120,7 +122,8 @@ void MenuPaltira::SavePalitra(const Palitra& palitra) {
   long long n = static_cast<long long>(files.size()) + 3;
   while (taken.contains(directory / (std::to_string(n) + typeFile))) ++n;
   try {
-    engine::storage::writeFileReplacing(directory / (std::to_string(n) + typeFile), PalitraFile::Write(palitra));
+    engine::storage::writeFileReplacing(directory / (std::to_string(n) + typeFile),
+                                        PalitraFile::Write(palitra));
   } catch (const engine::storage::StorageError& error) {
     engine::log::error(std::string("the palette was not saved: ") + error.what());
   }

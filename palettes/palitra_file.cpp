@@ -10,7 +10,8 @@ using engine::nrbf::Value;
 
 std::vector<std::uint8_t> Write(const Palitra& palitra) {
   Class root{"Palitra", kLibrary, {}};
-  for (auto [name, channel] : {std::pair{"R", &palitra.R}, {"G", &palitra.G}, {"B", &palitra.B}, {"A", &palitra.A}}) {
+  for (auto [name, channel] :
+       {std::pair{"R", &palitra.R}, {"G", &palitra.G}, {"B", &palitra.B}, {"A", &palitra.A}}) {
     root.members.push_back({name, MemberType::SingleArray, Value(*channel)});
   }
   return engine::nrbf::write(root);
@@ -19,12 +20,15 @@ std::vector<std::uint8_t> Write(const Palitra& palitra) {
 Palitra Read(std::span<const std::uint8_t> bytes) {
   Class root = engine::nrbf::read(bytes);
   if (root.name != "Palitra") {
-    throw engine::nrbf::Error(engine::nrbf::Fault::WrongType, "the file holds a " + root.name + ", not a Palitra");
+    throw engine::nrbf::Error(engine::nrbf::Fault::WrongType,
+                              "the file holds a " + root.name + ", not a Palitra");
   }
-  Palitra palitra{root.floatArray("R"), root.floatArray("G"), root.floatArray("B"), root.floatArray("A")};
+  Palitra palitra{root.floatArray("R"), root.floatArray("G"), root.floatArray("B"),
+                  root.floatArray("A")};
   std::size_t n = palitra.A.size();
   if (palitra.R.size() != n || palitra.G.size() != n || palitra.B.size() != n) {
-    throw engine::nrbf::Error(engine::nrbf::Fault::WrongType, "the palette's colour channels differ in length");
+    throw engine::nrbf::Error(engine::nrbf::Fault::WrongType,
+                              "the palette's colour channels differ in length");
   }
   return palitra;
 }

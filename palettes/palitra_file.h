@@ -10,7 +10,8 @@
 // B and A, recorded under the name of our code module.
 namespace PalitraFile {
 
-inline constexpr const char* kLibrary = "blockpaint, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kLibrary =
+    "blockpaint, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<std::uint8_t> Write(const Palitra& palitra);
 // Reads a palette written by this program or another; throws engine::nrbf::Error when the bytes

@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "palettes/color_item.h"
+#include "palettes/color_palitra.h"
 #include "palettes/color_picker_panel.h"
 #include "palettes/menu_paltira.h"
-#include "palettes/color_palitra.h"
 #include "palettes/palitra.h"
 #include "ui/program_ui.h"
 

@@ -11,8 +11,10 @@ void SaveTextureScene::SaveTexutre(const engine::Texture& texture) {
 
 engine::TexturePtr SaveTextureScene::GetTexture() {
   if (textureByte.empty()) return nullptr;
-  auto texture = std::make_shared<engine::Texture>(static_cast<int>(size.x), static_cast<int>(size.y));
-  // The bytes are our own encoding; should they ever not decode, the texture keeps its fresh pixels.
+  auto texture =
+      std::make_shared<engine::Texture>(static_cast<int>(size.x), static_cast<int>(size.y));
+  // The bytes are our own encoding; should they ever not decode, the texture keeps its fresh
+  // pixels.
   engine::png::decodeInto(textureByte, *texture);
   texture->setFilterMode(engine::FilterMode::Point);
   texture->apply();

@@ -48,7 +48,8 @@ std::shared_ptr<const PalitraDataBase> Assets::palettes() const {
   auto base = std::make_shared<PalitraDataBase>();
   for (const auto& entry : data.at("palettes")) {
     ProjectPalitra palette;
-    for (const auto& color : entry.at("colors")) palette.Colors.push_back(parseColor(color.get<std::string>()));
+    for (const auto& color : entry.at("colors"))
+      palette.Colors.push_back(parseColor(color.get<std::string>()));
     base->Palitras.push_back(std::move(palette));
   }
   if (base->Palitras.empty()) throw std::runtime_error("palettes.json holds no palette");

@@ -26,12 +26,12 @@ class MeshBuilder {
     int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), {c.topLeft, c.topRight, c.bottomRight, c.bottomLeft});
     uv_.insert(uv_.end(), {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
-    triangles_.insert(triangles_.end(),
-                      {first, first + 1, first + 2, first, first + 2, first + 3});
+    triangles_.insert(triangles_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 
   engine::MeshPtr build() {
-    return std::make_shared<engine::Mesh>(std::move(vertices_), std::move(uv_), std::move(triangles_));
+    return std::make_shared<engine::Mesh>(std::move(vertices_), std::move(uv_),
+                                          std::move(triangles_));
   }
 
  private:
@@ -63,7 +63,8 @@ std::array<PixelRect, kFaceCount> boxUnwrap(int u, int v, int w, int h, int d) {
   }};
 }
 
-engine::MeshPtr makeBox(engine::Vec3 a, engine::Vec3 b, const std::array<PixelRect, kFaceCount>& rects,
+engine::MeshPtr makeBox(engine::Vec3 a, engine::Vec3 b,
+                        const std::array<PixelRect, kFaceCount>& rects,
                         engine::Vec2Int textureSize) {
   MeshBuilder builder(textureSize);
   // Corners as the pictures lie on the faces (see the unwrap above).

@@ -32,7 +32,8 @@ std::array<PixelRect, kFaceCount> boxUnwrap(int u, int v, int w, int h, int d);
 // picture, and two triangles wound clockwise in texture space; the right and top texture edges are
 // pulled in by 1/1024 texel so that a face's region covers exactly its texels.
 engine::MeshPtr makeBox(engine::Vec3 min, engine::Vec3 max,
-                        const std::array<PixelRect, kFaceCount>& rects, engine::Vec2Int textureSize);
+                        const std::array<PixelRect, kFaceCount>& rects,
+                        engine::Vec2Int textureSize);
 
 // A single upward face in the x–z plane at height y showing the whole texture, top rows at -z.
 engine::MeshPtr makeFlatSquare(engine::Vec3 min, engine::Vec3 max, engine::Vec2Int textureSize);

@@ -7,26 +7,30 @@ namespace scenes {
 using engine::Vec2;
 
 Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& canvas,
-                                                const nlohmann::json& config, const Assets& assets) {
+                                                const nlohmann::json& config,
+                                                const Assets& assets) {
   float field = config.at("fieldSize").get<float>();
   float bar = config.at("barWidth").get<float>();
   float margin = config.at("margin").get<float>();
   float backSize = config.at("backButtonSize").get<float>();
 
-  Dialog dialog = makeDialog(scene, canvas, "Picker", {field + bar + 3 * margin, field + backSize + 3 * margin});
+  Dialog dialog = makeDialog(scene, canvas, "Picker",
+                             {field + bar + 3 * margin, field + backSize + 3 * margin});
   auto& picker = dialog.root->addComponent<Program::UI::ColorPickerPanel>();
   picker.panel = dialog.body;
   engine::Transform& frame = *dialog.frame;
 
   // The field, its pivot at its lower-left corner so that its local units are its texels.
-  auto& gradient = makeImage(scene, frame, "PickerField",
-                             {{0, 0}, {0, 0}, {0, 0}, {margin, margin}, {field, field}}, {1, 1, 1, 1});
+  auto& gradient =
+      makeImage(scene, frame, "PickerField",
+                {{0, 0}, {0, 0}, {0, 0}, {margin, margin}, {field, field}}, {1, 1, 1, 1});
   picker.texturePicker = &gradient;
   auto& cursor = makeImage(scene, gradient.transform(), "PickerCursor",
                            {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {18, 18}}, {1, 1, 1, 1});
   cursor.raycastTarget = false;
-  auto& cursorHole = makeImage(scene, cursor.transform(), "PickerCursorCentre",
-                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8, 8}}, {0.1f, 0.1f, 0.1f, 1});
+  auto& cursorHole =
+      makeImage(scene, cursor.transform(), "PickerCursorCentre",
+                {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8, 8}}, {0.1f, 0.1f, 0.1f, 1});
   cursorHole.raycastTarget = false;
   picker.joystic = cursor.gameObject().getComponent<engine::ui::RectTransform>();
 
@@ -44,7 +48,8 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   picker.slider = &slider;
 
   picker.back = &makeIconButton(scene, frame, "PickerBack",
-                                Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}), assets.icon("back"));
+                                Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}),
+                                assets.icon("back"));
   return picker;
 }
 

@@ -84,7 +84,8 @@ Program::Editor::Item& buildItem(Scene& scene, Transform& parent, const json& co
 
 Program::Editor::Block& buildBlock(Scene& scene, Transform& parent, const json& config,
                                    const Assets& assets) {
-  auto& block = makeModel<Program::Editor::Block>(scene, parent, "Block", config, assets, {0, 0, 0});
+  auto& block =
+      makeModel<Program::Editor::Block>(scene, parent, "Block", config, assets, {0, 0, 0});
   PixelRect whole{0, 0, 16, 16};
   block.meshRenderers.push_back(&makeModelPart(
       scene, *block.baseModel, "block",

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/default_camera.h"
-#include "menu/load_menu.h"
 #include "engine/ui/list_layout.h"
+#include "menu/load_menu.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -30,8 +30,8 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   // The tools, undo and redo, the picker and the palettes in a column at the left below the view's
   // reset button, two columns or more when the screen is too low for one.
   float top = config.at("top").get<float>();
-  Transform& column = makeImage(scene, root.transform(), "ToolColumn", Place::at({0, 1}, {margin, -top}, {}),
-                                style::kPanel)
+  Transform& column = makeImage(scene, root.transform(), "ToolColumn",
+                                Place::at({0, 1}, {margin, -top}, {}), style::kPanel)
                           .transform();
   auto& columnLayout = column.gameObject().addComponent<engine::ui::ListLayout>();
   columnLayout.flow = engine::ui::ListLayout::Flow::ColumnsFirst;
@@ -39,10 +39,13 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   columnLayout.spacing = margin;
   columnLayout.padding = margin;
   columnLayout.reservedHeight = config.at("reservedHeight").get<float>();
-  auto toolButton = [&](const char* name, const char* icon, engine::ui::Image*& on, engine::ui::Image*& off) {
+  auto toolButton = [&](const char* name, const char* icon, engine::ui::Image*& on,
+                        engine::ui::Image*& off) {
     auto& button = makeButton(scene, column, name, Place::fill(), style::kClear);
-    on = &makeImage(scene, button.transform(), std::string(name) + "On", Place::fill(), style::kButtonOn);
-    off = &makeImage(scene, button.transform(), std::string(name) + "Off", Place::fill(), style::kButton);
+    on = &makeImage(scene, button.transform(), std::string(name) + "On", Place::fill(),
+                    style::kButtonOn);
+    off = &makeImage(scene, button.transform(), std::string(name) + "Off", Place::fill(),
+                     style::kButton);
     makePicture(scene, button.transform(), std::string(name) + "Icon", Place::fill(tool * 0.12f),
                 assets.icon(icon));
     return &button;
@@ -51,17 +54,21 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   panel.takeColor = toolButton("TakeColor", "eyedropper", panel.takeColorOn, panel.takeColorOff);
   panel.fillColor = toolButton("FillColor", "fill", panel.fillColorOn, panel.fillColorOff);
   panel.erase = toolButton("Erase", "eraser", panel.eraseOn, panel.eraseOff);
-  panel.backHistory = &makeIconButton(scene, column, "BackHistory", Place::fill(), assets.icon("undo"));
-  panel.nextHistory = &makeIconButton(scene, column, "NextHistory", Place::fill(), assets.icon("redo"));
-  panel.openPicker = &makeIconButton(scene, column, "OpenPicker", Place::fill(), assets.icon("picker"));
-  panel.openPalitras = &makeIconButton(scene, column, "OpenPalitras", Place::fill(), assets.icon("palettes"));
+  panel.backHistory =
+      &makeIconButton(scene, column, "BackHistory", Place::fill(), assets.icon("undo"));
+  panel.nextHistory =
+      &makeIconButton(scene, column, "NextHistory", Place::fill(), assets.icon("redo"));
+  panel.openPicker =
+      &makeIconButton(scene, column, "OpenPicker", Place::fill(), assets.icon("picker"));
+  panel.openPalitras =
+      &makeIconButton(scene, column, "OpenPalitras", Place::fill(), assets.icon("palettes"));
 
   // The colour slots along the bottom, with the marker on the selected one.
   float rowWidth = static_cast<float>(slotCount) * (slotSize + margin) + margin;
-  Transform& slots = makeImage(scene, root.transform(), "Slots",
-                               Place::at({0.5f, 0}, {0, margin}, {rowWidth, slotSize + 2 * margin}),
-                               style::kPanel)
-                         .transform();
+  Transform& slots =
+      makeImage(scene, root.transform(), "Slots",
+                Place::at({0.5f, 0}, {0, margin}, {rowWidth, slotSize + 2 * margin}), style::kPanel)
+          .transform();
   for (int i = 0; i < slotCount; ++i) {
     // Centred pivots: the marker sits at the selected slot's position.
     float x = margin + slotSize / 2 + static_cast<float>(i) * (slotSize + margin);
@@ -73,10 +80,11 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
     slot.image = button.gameObject().getComponent<engine::ui::Image>();
     panel.colorItems.push_back(&slot);
   }
-  panel.pointTake = &makePicture(scene, slots, "SlotMarker",
-                                 Place::at({0.5f, 0.5f}, {}, {slotSize + margin, slotSize + margin}),
-                                 assets.texture("textures/slot_marker.png"))
-                         .transform();
+  panel.pointTake =
+      &makePicture(scene, slots, "SlotMarker",
+                   Place::at({0.5f, 0.5f}, {}, {slotSize + margin, slotSize + margin}),
+                   assets.texture("textures/slot_marker.png"))
+           .transform();
   return panel;
 }
 
@@ -85,9 +93,10 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
   float width = config.at("buttonWidth").get<float>();
   float height = config.at("buttonHeight").get<float>();
   float margin = config.at("margin").get<float>();
-  GameObject& bar = makeImage(scene, canvas, "MenuPanel",
-                              {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height + 2 * margin}}, style::kPanel)
-                        .gameObject();
+  GameObject& bar =
+      makeImage(scene, canvas, "MenuPanel",
+                {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height + 2 * margin}}, style::kPanel)
+          .gameObject();
   auto& menu = bar.addComponent<Program::UI::MenuPanel>();
   struct Entry {
     const char* name;
@@ -104,17 +113,19 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
   for (int i = 0; i < 6; ++i) {
     // The file buttons, then a gap, then the model buttons.
     float x = margin + static_cast<float>(i) * (width + margin) + (i >= 3 ? margin * 2 : 0);
-    menu.*entries[i].field = &makeIconButton(scene, bar.transform(), entries[i].name,
-                                             {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, height}},
-                                             assets.icon(entries[i].icon));
+    menu.*entries[i].field = &makeIconButton(
+        scene, bar.transform(), entries[i].name,
+        {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, height}}, assets.icon(entries[i].icon));
   }
   // The way back to the main menu at the far right of the bar.
-  auto& home = makeIconButton(scene, bar.transform(), "LoadMenu", Place::at({1, 0.5f}, {-margin, 0}, {height, height}),
-                              assets.icon("back"));
+  auto& home =
+      makeIconButton(scene, bar.transform(), "LoadMenu",
+                     Place::at({1, 0.5f}, {-margin, 0}, {height, height}), assets.icon("back"));
   home.gameObject().addComponent<Program::UI::LoadMenu>().loadMenu = &home;
   // The view's reset just below the bar, at the left.
   float below = height + 3 * margin;
-  auto& reset = makeIconButton(scene, canvas, "ResetCamera", Place::at({0, 1}, {margin, -below}, {height, height}),
+  auto& reset = makeIconButton(scene, canvas, "ResetCamera",
+                               Place::at({0, 1}, {margin, -below}, {height, height}),
                                assets.icon("reset_camera"));
   reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
   return menu;
@@ -125,8 +136,9 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
   float cell = config.at("buttonSize").get<float>();
   float gap = config.at("margin").get<float>();
   // A column at the right, two or more when the screen is too low for one.
-  GameObject& grid = makeImage(scene, canvas, "BodyPanel", Place::at({1, 0.5f}, {-gap, 0}, {}), style::kPanel)
-                         .gameObject();
+  GameObject& grid =
+      makeImage(scene, canvas, "BodyPanel", Place::at({1, 0.5f}, {-gap, 0}, {}), style::kPanel)
+          .gameObject();
   auto& layout = grid.addComponent<engine::ui::ListLayout>();
   layout.flow = engine::ui::ListLayout::Flow::ColumnsFirst;
   layout.cellSize = {cell, cell};
@@ -151,19 +163,23 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
       {"LFutButton", "left_leg", &B::lfutButton, &B::lfutImage},
   }};
   for (const Part& part : parts) {
-    auto& button = makeIconButton(scene, grid.transform(), part.name, Place::fill(), assets.icon(part.icon));
+    auto& button =
+        makeIconButton(scene, grid.transform(), part.name, Place::fill(), assets.icon(part.icon));
     panel.*part.button = &button;
     // While the part is hidden its button wears a struck-through eye.
-    auto& marker = makeImage(scene, button.transform(), std::string(part.name) + "Hidden", Place::fill(),
-                             {0.05f, 0.05f, 0.07f, 0.75f});
+    auto& marker = makeImage(scene, button.transform(), std::string(part.name) + "Hidden",
+                             Place::fill(), {0.05f, 0.05f, 0.07f, 0.75f});
     marker.raycastTarget = false;
-    makePicture(scene, marker.transform(), std::string(part.name) + "HiddenIcon", Place::fill(cell * 0.18f),
-                assets.icon("hidden"));
+    makePicture(scene, marker.transform(), std::string(part.name) + "HiddenIcon",
+                Place::fill(cell * 0.18f), assets.icon("hidden"));
     panel.*part.marker = &marker;
   }
-  panel.layerDownButton = &makeIconButton(scene, grid.transform(), "LayerButton", Place::fill(), assets.icon("layer"));
-  panel.openUV = &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
-  panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(), assets.icon("preview"));
+  panel.layerDownButton =
+      &makeIconButton(scene, grid.transform(), "LayerButton", Place::fill(), assets.icon("layer"));
+  panel.openUV =
+      &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
+  panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),
+                                       assets.icon("preview"));
   return panel;
 }
 

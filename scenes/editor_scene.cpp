@@ -49,7 +49,8 @@ Program::Editor::CameraMove& buildCameraRig(Scene& scene, const json& config,
   return move;
 }
 
-void buildTools(Scene& scene, Program::Editor::CameraMove& move, engine::ui::EventSystem& eventSystem) {
+void buildTools(Scene& scene, Program::Editor::CameraMove& move,
+                engine::ui::EventSystem& eventSystem) {
   GameObject& tools = scene.createObject("Tools");
   auto wire = [&](Program::Editor::Tassel& tool) {
     tool.moveCamera = &move;
@@ -83,8 +84,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
 
   buildTools(scene, move, eventSystem);
   buildAudio(scene, assets);
-  scene.createObject("KeyboardShortcuts").addComponent<Program::UI::KeyboardShortcuts>().eventSystem =
-      &eventSystem;
+  scene.createObject("KeyboardShortcuts")
+      .addComponent<Program::UI::KeyboardShortcuts>()
+      .eventSystem = &eventSystem;
 
   GameObject& canvasObject = scene.createObject("Canvas");
   canvasObject.setLayer(engine::Layers::nameToLayer("UI"));

@@ -37,26 +37,31 @@ struct Sizes {
 
 // A row: the picture over its file name, the whole cell a button.
 ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickable) {
-  GameObject& cell = makeImage(scene, content, "FileRow", Place::fill(), style::kField).gameObject();
+  GameObject& cell =
+      makeImage(scene, content, "FileRow", Place::fill(), style::kField).gameObject();
   auto& row = cell.addComponent<ItemFile>();
   if (clickable) row.button = &cell.addComponent<engine::ui::Button>();
-  row.image = &makePicture(scene, cell.transform(), "FilePicture",
-                           {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin / 2}, {s.rowPicture, s.rowPicture}},
-                           nullptr);
+  row.image = &makePicture(
+      scene, cell.transform(), "FilePicture",
+      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin / 2}, {s.rowPicture, s.rowPicture}}, nullptr);
   row.text = &makeLabel(scene, cell.transform(), "FileName",
                         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {-4, s.caption}}, "", s.font * 0.6f);
   return row;
 }
 
 // The scrolling list of rows, filling the frame below the given height from its top.
-Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top, float rightInset) {
-  GameObject& view = makeImage(scene, frame, "FileList",
-                               {{0, 0}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin - rightInset, -top - s.margin}},
-                               {0, 0, 0, 0.25f})
-                         .gameObject();
+Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top,
+                       float rightInset) {
+  GameObject& view =
+      makeImage(
+          scene, frame, "FileList",
+          {{0, 0}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin - rightInset, -top - s.margin}},
+          {0, 0, 0, 0.25f})
+          .gameObject();
   view.addComponent<engine::ui::Mask>();
   auto& scroll = view.addComponent<engine::ui::ScrollView>();
-  GameObject& content = makeRect(scene, view.transform(), "FileListContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  GameObject& content =
+      makeRect(scene, view.transform(), "FileListContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
   auto& list = content.addComponent<engine::ui::ListLayout>();
   list.cellSize = {s.rowWidth, s.rowPicture + s.caption + s.margin};
   scroll.content = content.getComponent<engine::ui::RectTransform>();
@@ -65,14 +70,15 @@ Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top
 
 engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float width,
                                   const Bilingual& placeholder) {
-  GameObject& box = makeImage(scene, frame, "NameField",
-                              {{0, 1}, {0, 1}, {0, 1}, {s.margin, -s.margin}, {width, s.button}}, style::kField)
-                        .gameObject();
+  GameObject& box =
+      makeImage(scene, frame, "NameField",
+                {{0, 1}, {0, 1}, {0, 1}, {s.margin, -s.margin}, {width, s.button}}, style::kField)
+          .gameObject();
   auto& field = box.addComponent<engine::ui::InputField>();
   auto& text = makeLabel(scene, box.transform(), "NameText", Place::fill(10), "", s.font);
   text.alignment = engine::ui::TextAlignment::Left;
-  auto& hint = makeBilingualLabel(scene, box.transform(), "NameHint", Place::fill(10), placeholder, s.font,
-                                  style::kSubtleText);
+  auto& hint = makeBilingualLabel(scene, box.transform(), "NameHint", Place::fill(10), placeholder,
+                                  s.font, style::kSubtleText);
   hint.alignment = engine::ui::TextAlignment::Left;
   field.textComponent = &text;
   field.placeholder = &hint;
@@ -83,22 +89,24 @@ engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s
 engine::ui::Button& topRightButton(Scene& scene, Transform& frame, const Sizes& s, int fromRight,
                                    const char* name, engine::TexturePtr icon) {
   float x = -(s.margin + static_cast<float>(fromRight) * (s.button + s.margin));
-  return makeIconButton(scene, frame, name, Place::at({1, 1}, {x, -s.margin}, {s.button, s.button}), std::move(icon));
+  return makeIconButton(scene, frame, name, Place::at({1, 1}, {x, -s.margin}, {s.button, s.button}),
+                        std::move(icon));
 }
 
 // The third button from the right, tagged as a PNG file's way to the device or from it.
-engine::ui::Button& deviceButton(Scene& scene, Transform& frame, const Sizes& s, const std::string& name,
-                                 engine::TexturePtr icon) {
+engine::ui::Button& deviceButton(Scene& scene, Transform& frame, const Sizes& s,
+                                 const std::string& name, engine::TexturePtr icon) {
   engine::ui::Button& button = topRightButton(scene, frame, s, 2, name.c_str(), std::move(icon));
-  makeLabel(scene, button.transform(), name + "Tag", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, s.font * 0.5f}}, "PNG",
-            s.font * 0.45f);
+  makeLabel(scene, button.transform(), name + "Tag",
+            {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, s.font * 0.5f}}, "PNG", s.font * 0.45f);
   return button;
 }
 
 engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
-  auto& label = makeLabel(scene, frame, "TextureDirectory",
-                          {{0, 1}, {1, 1}, {0, 1}, {s.margin, -(2 * s.margin + s.button)}, {-2 * s.margin, s.font}},
-                          "", s.font * 0.55f, style::kSubtleText);
+  auto& label = makeLabel(
+      scene, frame, "TextureDirectory",
+      {{0, 1}, {1, 1}, {0, 1}, {s.margin, -(2 * s.margin + s.button)}, {-2 * s.margin, s.font}}, "",
+      s.font * 0.55f, style::kSubtleText);
   label.alignment = engine::ui::TextAlignment::Left;
   return label;
 }
@@ -118,9 +126,10 @@ struct ListPanelParts {
 };
 
 template <class Panel>
-Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const Sizes& s,
-                     const json& texts, const Assets& assets, const ListPanelParts& parts,
-                     engine::ui::Button* Panel::*action, engine::ui::Button* Panel::*device, Dialog& dialog) {
+Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI,
+                     const Sizes& s, const json& texts, const Assets& assets,
+                     const ListPanelParts& parts, engine::ui::Button* Panel::*action,
+                     engine::ui::Button* Panel::*device, Dialog& dialog) {
   // In the browser the panels have one more button: to the user's device, or from it.
   bool withDevice = engine::storage::deviceFiles() != nullptr;
   float topButtons = withDevice ? 3 : 2;
@@ -130,10 +139,15 @@ Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   auto& panel = dialog.root->addComponent<Panel>();
   panel.panel = dialog.body;
   panel.programUI = &programUI;
-  panel.inputField = &makeField(scene, *dialog.frame, s, fieldWidth, Bilingual::from(texts.at(parts.field)));
-  panel.back = &topRightButton(scene, *dialog.frame, s, 0, (name + "Back").c_str(), assets.icon("back"));
-  panel.*action = &topRightButton(scene, *dialog.frame, s, 1, parts.action, assets.icon(parts.actionIcon));
-  if (withDevice) panel.*device = &deviceButton(scene, *dialog.frame, s, parts.device, assets.icon(parts.deviceIcon));
+  panel.inputField =
+      &makeField(scene, *dialog.frame, s, fieldWidth, Bilingual::from(texts.at(parts.field)));
+  panel.back =
+      &topRightButton(scene, *dialog.frame, s, 0, (name + "Back").c_str(), assets.icon("back"));
+  panel.*action =
+      &topRightButton(scene, *dialog.frame, s, 1, parts.action, assets.icon(parts.actionIcon));
+  if (withDevice)
+    panel.*device =
+        &deviceButton(scene, *dialog.frame, s, parts.device, assets.icon(parts.deviceIcon));
   panel.text = &pathLabel(scene, *dialog.frame, s);
   float listTop = 3 * s.margin + s.button + s.font;
   panel.content = &makeRowList(scene, *dialog.frame, s, listTop, parts.listInsetRight);
@@ -146,15 +160,16 @@ Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
 
 }  // namespace
 
-void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI, const json& config,
-                     const json& texts, const Assets& assets) {
+void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI,
+                     const json& config, const json& texts, const Assets& assets) {
   Sizes s(config);
   float listTop = 3 * s.margin + s.button + s.font;
 
   Dialog save{};
-  makeListPanel<Program::UI::SavePanel>(scene, canvas, programUI, s, texts, assets,
-                                        {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false},
-                                        &Program::UI::SavePanel::save, &Program::UI::SavePanel::toDevice, save);
+  makeListPanel<Program::UI::SavePanel>(
+      scene, canvas, programUI, s, texts, assets,
+      {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false},
+      &Program::UI::SavePanel::save, &Program::UI::SavePanel::toDevice, save);
 
   float previewWidth = s.rowWidth + s.margin;
   Dialog load{};
@@ -162,28 +177,36 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
       scene, canvas, programUI, s, texts, assets,
       {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
       &Program::UI::LoadPanel::load, &Program::UI::LoadPanel::fromDevice, load);
-  Transform& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea",
-                                    {{1, 1}, {1, 1}, {1, 1}, {-s.margin, -listTop},
-                                     {previewWidth - s.margin, s.rowPicture + s.caption + s.margin}})
-                               .transform();
+  Transform& previewArea =
+      makeRect(scene, *load.frame, "LoadPreviewArea",
+               {{1, 1},
+                {1, 1},
+                {1, 1},
+                {-s.margin, -listTop},
+                {previewWidth - s.margin, s.rowPicture + s.caption + s.margin}})
+          .transform();
   loadPanel.takeFile = &makeRow(scene, previewArea, s, false);
   loadPanel.takeFile->gameObject().setName("LoadPreview");
 
   float questionHeight = 2.6f * s.font;  // two lines
-  Dialog fresh = makeDialog(scene, canvas, "NewFilePanel", {s.dialog.x, 3 * s.margin + s.button + questionHeight});
+  Dialog fresh = makeDialog(scene, canvas, "NewFilePanel",
+                            {s.dialog.x, 3 * s.margin + s.button + questionHeight});
   auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
   newPanel.panel = fresh.body;
   newPanel.programUI = &programUI;
-  auto& question = makeBilingualLabel(scene, *fresh.frame, "NewFileQuestion",
-                                      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, questionHeight}},
-                                      Bilingual::from(texts.at("newFile")), s.font);
+  auto& question = makeBilingualLabel(
+      scene, *fresh.frame, "NewFileQuestion",
+      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, questionHeight}},
+      Bilingual::from(texts.at("newFile")), s.font);
   question.wrap = true;
-  newPanel.yes = &makeIconButton(scene, *fresh.frame, "NewFileYes",
-                                 Place::at({0.5f, 0}, {-(s.button / 2 + s.margin), s.margin}, {s.button, s.button}),
-                                 assets.icon("check"));
-  newPanel.back = &makeIconButton(scene, *fresh.frame, "NewFileBack",
-                                  Place::at({0.5f, 0}, {s.button / 2 + s.margin, s.margin}, {s.button, s.button}),
-                                  assets.icon("close"));
+  newPanel.yes = &makeIconButton(
+      scene, *fresh.frame, "NewFileYes",
+      Place::at({0.5f, 0}, {-(s.button / 2 + s.margin), s.margin}, {s.button, s.button}),
+      assets.icon("check"));
+  newPanel.back = &makeIconButton(
+      scene, *fresh.frame, "NewFileBack",
+      Place::at({0.5f, 0}, {s.button / 2 + s.margin, s.margin}, {s.button, s.button}),
+      assets.icon("close"));
 }
 
 }  // namespace scenes

@@ -76,12 +76,13 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   auto& menu = column.addComponent<Program::Menu::UIMenu>();
 
   const json& title = config.at("title");
-  makeLabel(scene, row(scene, column.transform(), "TitleRow", title.at("height").get<float>()), "Title",
-            Place::fill(), title.at("text").get<std::string>(), title.at("fontSize").get<float>());
+  makeLabel(scene, row(scene, column.transform(), "TitleRow", title.at("height").get<float>()),
+            "Title", Place::fill(), title.at("text").get<std::string>(),
+            title.at("fontSize").get<float>());
 
   auto labelledButton = [&](const char* name, const char* text) -> engine::ui::Button& {
-    auto& button = makeButton(scene, row(scene, column.transform(), name, buttonHeight), std::string(name) + "Button",
-                              Place::fill(), style::kButton);
+    auto& button = makeButton(scene, row(scene, column.transform(), name, buttonHeight),
+                              std::string(name) + "Button", Place::fill(), style::kButton);
     makeBilingualLabel(scene, button.transform(), std::string(name) + "Label", Place::fill(8),
                        Bilingual::from(texts.at(text)), font);
     return button;
@@ -99,16 +100,16 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   makeBilingualLabel(scene, volumeRow, "VolumeLabel", {{0, 0}, {0.4f, 1}, {0, 0.5f}, {}, {0, 0}},
                      Bilingual::from(texts.at("volume")), font * 0.8f)
       .alignment = engine::ui::TextAlignment::Left;
-  GameObject& track = makeImage(scene, volumeRow, "VolumeSlider", {{0.4f, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 12}},
-                                style::kField)
+  GameObject& track = makeImage(scene, volumeRow, "VolumeSlider",
+                                {{0.4f, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 12}}, style::kField)
                           .gameObject();
   auto& slider = track.addComponent<engine::ui::Slider>();
   slider.minValue = config.at("volume").at("min").get<float>();
   slider.maxValue = config.at("volume").at("max").get<float>();
   auto& fill = makeImage(scene, track.transform(), "VolumeFill", Place::fill(), style::kButtonOn);
   fill.raycastTarget = false;
-  auto& knob = makeImage(scene, track.transform(), "VolumeKnob", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {26, 26}},
-                         style::kText);
+  auto& knob = makeImage(scene, track.transform(), "VolumeKnob",
+                         {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {26, 26}}, style::kText);
   knob.raycastTarget = false;
   slider.fillRect = fill.rectTransform();
   slider.handleRect = knob.rectTransform();
@@ -119,20 +120,25 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   options.options = {&language, &volume};
 
   // The news: below the column on a phone held upright, the right half of a wide screen.
-  GameObject& newsPanel = makeImage(scene, ui, "NewsPanel", Place::fill(), style::kPanel).gameObject();
+  GameObject& newsPanel =
+      makeImage(scene, ui, "NewsPanel", Place::fill(), style::kPanel).gameObject();
   auto& placement = newsPanel.addComponent<engine::ui::OrientationLayout>();
   float columnHeight = title.at("height").get<float>() + 4 * buttonHeight + 7 * margin;
-  placement.portrait = {{0, 0}, {1, 1}, {0.5f, 0}, {0, margin}, {-2 * margin, -columnHeight - 2 * margin}};
+  placement.portrait = {
+      {0, 0}, {1, 1}, {0.5f, 0}, {0, margin}, {-2 * margin, -columnHeight - 2 * margin}};
   placement.landscape = {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}};
-  makeBilingualLabel(scene, newsPanel.transform(), "NewsTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -margin}, {0, font * 1.5f}},
+  makeBilingualLabel(scene, newsPanel.transform(), "NewsTitle",
+                     {{0, 1}, {1, 1}, {0.5f, 1}, {0, -margin}, {0, font * 1.5f}},
                      Bilingual::from(texts.at("news")), font);
   float listTop = 2 * margin + font * 1.5f;
-  GameObject& view = makeRect(scene, newsPanel.transform(), "NewsList",
-                              {{0, 0}, {1, 1}, {0.5f, 1}, {0, -listTop}, {-2 * margin, -listTop - margin}});
+  GameObject& view =
+      makeRect(scene, newsPanel.transform(), "NewsList",
+               {{0, 0}, {1, 1}, {0.5f, 1}, {0, -listTop}, {-2 * margin, -listTop - margin}});
   view.addComponent<engine::ui::Image>().color = style::kClear;
   view.addComponent<engine::ui::Mask>();
   auto& scroll = view.addComponent<engine::ui::ScrollView>();
-  GameObject& content = makeRect(scene, view.transform(), "NewsContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  GameObject& content =
+      makeRect(scene, view.transform(), "NewsContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
   auto& stack = content.addComponent<engine::ui::ListLayout>();
   stack.flow = engine::ui::ListLayout::Flow::Stack;
   stack.spacing = newsConfig.at("spacing").get<float>();
@@ -145,15 +151,16 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   float newsFont = newsConfig.at("fontSize").get<float>();
   float lineHeight = newsConfig.at("lineHeight").get<float>();
   float padding = newsConfig.at("padding").get<float>();
-  list.rowTemplate = [&scene, newsFont, lineHeight, padding](Transform& parent) -> Program::Menu::ItemNews& {
+  list.rowTemplate = [&scene, newsFont, lineHeight,
+                      padding](Transform& parent) -> Program::Menu::ItemNews& {
     auto& panel = makeImage(scene, parent, "NewsRow", Place::fill(), style::kField);
     // Built switched off, so that its parts come to life only once they are wired.
     panel.gameObject().setActive(false);
     auto& row = panel.gameObject().addComponent<Program::Menu::ItemNews>();
     row.panel = panel.rectTransform();
     row.lineHeight = lineHeight;
-    auto& text = makeLabel(scene, panel.transform(), "NewsText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * padding, 0}},
-                           "", newsFont);
+    auto& text = makeLabel(scene, panel.transform(), "NewsText",
+                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * padding, 0}}, "", newsFont);
     text.wrap = true;
     text.alignment = engine::ui::TextAlignment::Left;
     auto& both = text.gameObject().addComponent<Program::UI::EditText>();

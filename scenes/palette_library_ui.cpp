@@ -13,17 +13,21 @@ using engine::Vec2;
 
 namespace {
 
-Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& content, float height, float font,
-                                         int swatchCount) {
+Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& content, float height,
+                                         float font, int swatchCount) {
   auto& face = makeButton(scene, content, "PaletteRow", Place::fill(), style::kField);
   auto& row = face.gameObject().addComponent<Program::UI::PalitraItem>();
   row.button = &face;
-  row.text = &makeLabel(scene, face.transform(), "PaletteNumber", {{0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {height, 0}},
-                        "", font);
+  row.text = &makeLabel(scene, face.transform(), "PaletteNumber",
+                        {{0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {height, 0}}, "", font);
   // The colours in a strip after the number, each a square as tall as the row allows.
   float side = height - 12;
   for (int i = 0; i < swatchCount; ++i) {
-    Place at{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {height + 12 + static_cast<float>(i) * (side + 3), 0}, {side, side}};
+    Place at{{0, 0.5f},
+             {0, 0.5f},
+             {0, 0.5f},
+             {height + 12 + static_cast<float>(i) * (side + 3), 0},
+             {side, side}};
     auto& swatch = makeImage(scene, face.transform(), "PaletteSwatch", at, {1, 1, 1, 1});
     swatch.raycastTarget = false;
     row.swatches.push_back(&swatch);
@@ -33,8 +37,9 @@ Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& conten
 
 }  // namespace
 
-Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& canvas, const nlohmann::json& config,
-                                              const Assets& assets, int slotCount) {
+Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& canvas,
+                                              const nlohmann::json& config, const Assets& assets,
+                                              int slotCount) {
   Vec2 size{config.at("dialogWidth").get<float>(), config.at("dialogHeight").get<float>()};
   float margin = config.at("margin").get<float>();
   float button = config.at("buttonSize").get<float>();
@@ -47,18 +52,19 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& c
   library.palitraData = assets.palettes();
   auto corner = [&](int fromRight, const char* name, const char* icon) {
     float x = -(margin + static_cast<float>(fromRight) * (button + margin));
-    return &makeIconButton(scene, *dialog.frame, name, Place::at({1, 1}, {x, -margin}, {button, button}),
-                           assets.icon(icon));
+    return &makeIconButton(scene, *dialog.frame, name,
+                           Place::at({1, 1}, {x, -margin}, {button, button}), assets.icon(icon));
   };
   library.breakBut = corner(0, "PaletteBack", "back");
   library.deletFile = corner(1, "PaletteDelete", "close");
   library.saveFile = corner(2, "PaletteSave", "save");
 
   float top = 2 * margin + button;
-  engine::GameObject& view = makeImage(scene, *dialog.frame, "PaletteList",
-                                       {{0, 0}, {1, 1}, {0, 1}, {margin, -top}, {-2 * margin, -top - margin}},
-                                       {0, 0, 0, 0.25f})
-                                 .gameObject();
+  engine::GameObject& view =
+      makeImage(scene, *dialog.frame, "PaletteList",
+                {{0, 0}, {1, 1}, {0, 1}, {margin, -top}, {-2 * margin, -top - margin}},
+                {0, 0, 0, 0.25f})
+          .gameObject();
   view.addComponent<engine::ui::Mask>();
   auto& scroll = view.addComponent<engine::ui::ScrollView>();
   engine::GameObject& content = makeRect(scene, view.transform(), "PaletteListContent",
@@ -68,7 +74,8 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& c
   list.spacing = 4;
   scroll.content = content.getComponent<engine::ui::RectTransform>();
   library.content = &content.transform();
-  library.rowTemplate = [&scene, rowHeight, font, slotCount](Transform& parent) -> Program::UI::PalitraItem& {
+  library.rowTemplate = [&scene, rowHeight, font,
+                         slotCount](Transform& parent) -> Program::UI::PalitraItem& {
     return makePaletteRow(scene, parent, rowHeight, font, slotCount);
   };
   return library;

@@ -15,9 +15,12 @@ void registerScenes(engine::Runtime& runtime, const Assets& assets) {
   runtime.setFixedDeltaTime(project.at("fixedDeltaTime").get<float>());
   engine::ui::Text::setDefaultFont(
       engine::text::Font::fromFile(assets.directory() / "fonts/DejaVuSans.ttf"));
-  runtime.registerScene(kMainMenuScene, [&assets](engine::Scene& scene) { buildMainMenuScene(scene, assets); });
-  runtime.registerScene(kEditorScene, [&assets](engine::Scene& scene) { buildEditorScene(scene, assets); });
-  runtime.registerScene(kPreviewScene, [&assets](engine::Scene& scene) { buildPreviewScene(scene, assets); });
+  runtime.registerScene(kMainMenuScene,
+                        [&assets](engine::Scene& scene) { buildMainMenuScene(scene, assets); });
+  runtime.registerScene(kEditorScene,
+                        [&assets](engine::Scene& scene) { buildEditorScene(scene, assets); });
+  runtime.registerScene(kPreviewScene,
+                        [&assets](engine::Scene& scene) { buildPreviewScene(scene, assets); });
 }
 
 }  // namespace scenes

@@ -20,7 +20,8 @@ engine::AudioClipPtr makeClick(const nlohmann::json& p) {
   for (int i = 0; i < n; ++i) {
     double t = static_cast<double>(i) / engine::AudioClip::kSampleRate;
     double envelope = std::exp(-6.0 * i / n);
-    clip->samples[i] = static_cast<float>(std::sin(2 * std::numbers::pi * frequency * t) * envelope);
+    clip->samples[i] =
+        static_cast<float>(std::sin(2 * std::numbers::pi * frequency * t) * envelope);
   }
   return clip;
 }

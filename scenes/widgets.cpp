@@ -39,7 +39,8 @@ engine::ui::Image& makePicture(engine::Scene& scene, engine::Transform& parent, 
 }
 
 engine::ui::Text& makeLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
-                            const Place& place, std::string text, float fontSize, engine::Color color) {
+                            const Place& place, std::string text, float fontSize,
+                            engine::Color color) {
   auto& label = makeRect(scene, parent, std::move(name), place).addComponent<engine::ui::Text>();
   label.text = std::move(text);
   label.fontSize = fontSize;
@@ -51,8 +52,9 @@ Bilingual Bilingual::from(const nlohmann::json& entry) {
   return {entry.at("russian").get<std::string>(), entry.at("english").get<std::string>()};
 }
 
-engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
-                                     const Place& place, const Bilingual& text, float fontSize, engine::Color color) {
+engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent,
+                                     std::string name, const Place& place, const Bilingual& text,
+                                     float fontSize, engine::Color color) {
   engine::ui::Text& label = makeLabel(scene, parent, std::move(name), place, "", fontSize, color);
   auto& both = label.gameObject().addComponent<Program::UI::EditText>();
   both.text = &label;
@@ -67,12 +69,14 @@ engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& pa
   return veil.gameObject();
 }
 
-Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name, engine::Vec2 size) {
+Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name,
+                  engine::Vec2 size) {
   engine::GameObject& root = makeRect(scene, canvas, name, Place::fill());
   engine::GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
   engine::Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
   engine::Transform& frame =
-      makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog).transform();
+      makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog)
+          .transform();
   body.setActive(false);
   return {&root, &body, &frame};
 }
@@ -83,10 +87,11 @@ engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, 
   return face.gameObject().addComponent<engine::ui::Button>();
 }
 
-engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent, std::string name,
-                                   const Place& place, engine::TexturePtr icon) {
+engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent,
+                                   std::string name, const Place& place, engine::TexturePtr icon) {
   engine::ui::Button& button = makeButton(scene, parent, name, place, style::kButton);
-  Place inside{{kIconInset, kIconInset}, {1 - kIconInset, 1 - kIconInset}, {0.5f, 0.5f}, {}, {0, 0}};
+  Place inside{
+      {kIconInset, kIconInset}, {1 - kIconInset, 1 - kIconInset}, {0.5f, 0.5f}, {}, {0, 0}};
   makePicture(scene, button.transform(), name + "Icon", inside, std::move(icon));
   return button;
 }

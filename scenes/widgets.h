@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/scene.h"
 #include "engine/graphics/color.h"
@@ -33,12 +32,15 @@ struct Place {
   engine::Vec2 position;
   engine::Vec2 size{100, 100};
 
-  // A fixed-size rectangle whose pivot sits at the anchor point (both the same share of the parent).
+  // A fixed-size rectangle whose pivot sits at the anchor point (both the same share of the
+  // parent).
   static Place at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     return {anchor, anchor, anchor, position, size};
   }
   // Fills the parent, less an inset on every side.
-  static Place fill(float inset = 0) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, -2 * inset}}; }
+  static Place fill(float inset = 0) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, -2 * inset}};
+  }
 };
 
 engine::GameObject& makeRect(engine::Scene& scene, engine::Transform& parent, std::string name,
@@ -59,9 +61,9 @@ struct Bilingual {
   static Bilingual from(const nlohmann::json& entry);
 };
 // A label that shows the version of the language chosen, and follows the switch.
-engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent, std::string name,
-                                     const Place& place, const Bilingual& text, float fontSize,
-                                     engine::Color color = style::kText);
+engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent,
+                                     std::string name, const Place& place, const Bilingual& text,
+                                     float fontSize, engine::Color color = style::kText);
 
 // A see-through image over the whole canvas that takes every press, so that nothing behind a
 // modal panel reacts (the tools and the camera stay idle while it holds the selection). Put the
@@ -76,13 +78,14 @@ struct Dialog {
   engine::Transform* frame;
 };
 // The body starts hidden.
-Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name, engine::Vec2 size);
+Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name,
+                  engine::Vec2 size);
 
 // A button whose own image is its face.
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,
                                const Place& place, engine::Color color);
 // A button with an icon on its face.
-engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent, std::string name,
-                                   const Place& place, engine::TexturePtr icon);
+engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent,
+                                   std::string name, const Place& place, engine::TexturePtr icon);
 
 }  // namespace scenes

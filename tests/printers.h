@@ -7,8 +7,12 @@
 
 // Readable failure messages for the engine's small value types.
 namespace engine {
-inline std::ostream& operator<<(std::ostream& o, Vec2Int v) { return o << "(" << v.x << ", " << v.y << ")"; }
-inline std::ostream& operator<<(std::ostream& o, Vec2 v) { return o << "(" << v.x << ", " << v.y << ")"; }
+inline std::ostream& operator<<(std::ostream& o, Vec2Int v) {
+  return o << "(" << v.x << ", " << v.y << ")";
+}
+inline std::ostream& operator<<(std::ostream& o, Vec2 v) {
+  return o << "(" << v.x << ", " << v.y << ")";
+}
 inline std::ostream& operator<<(std::ostream& o, Vec3 v) {
   return o << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }

@@ -15,7 +15,6 @@ class Component : public Object {
  public:
   ~Component() override = default;
 
-
   GameObject& gameObject() const { return owner_; }
   Transform& transform() const;
   Scene& scene() const;

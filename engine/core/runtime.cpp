@@ -1,10 +1,10 @@
 #include "engine/core/runtime.h"
 
-#include "engine/core/log.h"
-
 #include <exception>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/log.h"
 
 namespace engine {
 

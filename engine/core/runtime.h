@@ -11,9 +11,9 @@
 namespace engine {
 
 struct Time {
-  float deltaTime = 0;             // seconds since the previous frame
-  float fixedDeltaTime = 0.02f;    // the fixed step
-  double time = 0;                 // seconds since the runtime started
+  float deltaTime = 0;           // seconds since the previous frame
+  float fixedDeltaTime = 0.02f;  // the fixed step
+  double time = 0;               // seconds since the runtime started
   long frameCount = 0;
 };
 

@@ -28,7 +28,8 @@ template <class T>
 class Weak {
  public:
   Weak() = default;
-  Weak(T* object) : object_(object), token_(object ? object->lifeToken() : std::weak_ptr<const void>{}) {}
+  Weak(T* object)
+      : object_(object), token_(object ? object->lifeToken() : std::weak_ptr<const void>{}) {}
 
   T* get() const { return token_.expired() ? nullptr : object_; }
   T* operator->() const { return get(); }

@@ -14,8 +14,6 @@ std::uint8_t quantise(float v) {
 
 Color32 toColor32(Color c) { return {quantise(c.r), quantise(c.g), quantise(c.b), quantise(c.a)}; }
 
-Color toColor(Color32 c) {
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
+Color toColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 }  // namespace engine

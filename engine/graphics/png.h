@@ -29,6 +29,7 @@ std::variant<Image, DecodeError> decode(std::span<const std::uint8_t> bytes);
 
 // Decodes into an existing texture, which takes the picture's size (as loading a file replaces a
 // texture's content). On error the texture is unchanged.
-bool decodeInto(std::span<const std::uint8_t> bytes, Texture& texture, std::string* error = nullptr);
+bool decodeInto(std::span<const std::uint8_t> bytes, Texture& texture,
+                std::string* error = nullptr);
 
 }  // namespace engine::png

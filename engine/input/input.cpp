@@ -63,7 +63,8 @@ void Input::beginFrame() {
 bool Input::apply(const Event& e) {
   switch (e.kind) {
     case Kind::MouseDown:
-      if (e.button == MouseButton::Left) return apply({Kind::TouchDown, kMouseFinger, e.button, e.position});
+      if (e.button == MouseButton::Left)
+        return apply({Kind::TouchDown, kMouseFinger, e.button, e.position});
       mouseHeld_[index(e.button)] = true;
       pointerPosition_ = e.position;
       return true;
@@ -73,7 +74,8 @@ bool Input::apply(const Event& e) {
       return true;
     case Kind::MouseMove:
       pointerPosition_ = e.position;
-      if (find(kMouseFinger) != nullptr) return apply({Kind::TouchMove, kMouseFinger, e.button, e.position});
+      if (find(kMouseFinger) != nullptr)
+        return apply({Kind::TouchMove, kMouseFinger, e.button, e.position});
       return true;
     case Kind::Wheel:
       wheel_ += e.steps;
@@ -87,7 +89,7 @@ bool Input::apply(const Event& e) {
     case Kind::TouchDown: {
       if (Touch* t = find(e.fingerId)) {
         if (t->phase == TouchPhase::Ended) return false;  // lifted in this frame: down again next
-        t->position = e.position;  // a repeated down is a move
+        t->position = e.position;                         // a repeated down is a move
         return true;
       }
       touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});

@@ -21,8 +21,42 @@ enum class MouseButton { Left, Right, Middle };
 
 // The keys the program reacts to: the letters, and the keys that edit a line of text.
 enum class Key {
-  Unknown, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Unknown,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  Enter,
+  Escape,
+  Tab,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
 };
 
 struct KeyPress {
@@ -39,7 +73,8 @@ struct KeyPress {
 // between two frames is seen down in one frame and up in the next, so no tap is lost.
 class Input {
  public:
-  // The finger id that the mouse's left button drives: the mouse is touch 0 and the primary pointer.
+  // The finger id that the mouse's left button drives: the mouse is touch 0 and the primary
+  // pointer.
   static constexpr int kMouseFinger = -1;
 
   void queueTouchDown(int fingerId, Vec2 position);
@@ -73,7 +108,17 @@ class Input {
   const std::string& textEntered() const { return text_; }
 
  private:
-  enum class Kind { TouchDown, TouchMove, TouchUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, Text };
+  enum class Kind {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Wheel,
+    KeyDown,
+    Text
+  };
   struct Event {
     Kind kind;
     int fingerId = 0;
@@ -84,7 +129,8 @@ class Input {
     std::string text;
   };
   static int index(MouseButton b) { return static_cast<int>(b); }
-  // False when the event must wait for the next frame (its finger already began or ended in this one).
+  // False when the event must wait for the next frame (its finger already began or ended in this
+  // one).
   bool apply(const Event& event);
   Touch* find(int fingerId);
 

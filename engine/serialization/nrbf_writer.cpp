@@ -63,10 +63,9 @@ class Output {
 };
 
 bool sameMembers(const Class& a, const Class& b) {
-  return std::equal(a.members.begin(), a.members.end(), b.members.begin(), b.members.end(),
-                    [](const Member& x, const Member& y) {
-    return x.name == y.name && x.type == y.type;
-  });
+  return std::equal(
+      a.members.begin(), a.members.end(), b.members.begin(), b.members.end(),
+      [](const Member& x, const Member& y) { return x.name == y.name && x.type == y.type; });
 }
 
 class Writer {

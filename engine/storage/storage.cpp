@@ -65,7 +65,8 @@ void writeAll(int fd, std::span<const std::uint8_t> bytes, const fs::path& shown
     std::size_t chunk = bytes.size() - done;
     long long& budget = writeBudget();
     if (budget >= 0) {
-      if (budget == 0) throw StorageError("cannot write " + shownAs.string() + ": " + reason(ENOSPC));
+      if (budget == 0)
+        throw StorageError("cannot write " + shownAs.string() + ": " + reason(ENOSPC));
       chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(budget));
     }
     const SlowDisk& slow = slowDisk();
@@ -118,7 +119,8 @@ void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> byte
   if (fd < 0) throw StorageError("cannot write " + path.string() + ": " + reason(errno));
   try {
     writeAll(fd, bytes, path);
-    if (::fsync(fd) != 0) throw StorageError("cannot write " + path.string() + ": " + reason(errno));
+    if (::fsync(fd) != 0)
+      throw StorageError("cannot write " + path.string() + ": " + reason(errno));
   } catch (...) {
     ::close(fd);
     ::unlink(temporary.c_str());

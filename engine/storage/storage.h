@@ -50,7 +50,8 @@ void ensureDirectory(const std::filesystem::path& directory);
 void removeFile(const std::filesystem::path& path);
 
 // Called after every write or delete that changed a file, so that a platform whose files live in
-// memory (the browser's) can copy them to lasting storage. The desktop needs none; empty removes it.
+// memory (the browser's) can copy them to lasting storage. The desktop needs none; empty removes
+// it.
 void setChangeListener(std::function<void()> listener);
 
 // For tests of the failure paths: makes the next writes fail after writing the given number of

@@ -29,10 +29,12 @@ void collectImages(Transform& at, std::optional<Rect> clip, std::vector<Candidat
   GameObject& object = at.gameObject();
   if (!object.activeSelf()) return;
   for (const auto& c : object.components()) {
-    if (auto* image = dynamic_cast<Image*>(c.get()); image && image->enabled()) out.push_back({image, clip});
+    if (auto* image = dynamic_cast<Image*>(c.get()); image && image->enabled())
+      out.push_back({image, clip});
   }
   if (object.getComponent<Mask>() != nullptr) {
-    if (auto* rect = object.getComponent<RectTransform>()) clip = intersect(clip, rect->screenRect());
+    if (auto* rect = object.getComponent<RectTransform>())
+      clip = intersect(clip, rect->screenRect());
   }
   for (Transform* child : at.children()) collectImages(*child, clip, out);
 }
@@ -111,7 +113,8 @@ void EventSystem::handleFrameInput() {
     if (target != nullptr && target->interactable) target->pointerDown(p);
   } else if (input.pointerHeld()) {
     Selectable* target = pressed_.get();
-    if (target != nullptr && !target->takesDrags() && (p - pressedAt_).magnitude() > dragThreshold) {
+    if (target != nullptr && !target->takesDrags() &&
+        (p - pressedAt_).magnitude() > dragThreshold) {
       handOverToScrolling(*target);
       target = pressed_.get();
     }

@@ -7,7 +7,8 @@ namespace engine::ui {
 Sprite Sprite::whole(TexturePtr texture) {
   Sprite s;
   if (texture) {
-    s.texels = {{0, 0}, {static_cast<float>(texture->width()), static_cast<float>(texture->height())}};
+    s.texels = {{0, 0},
+                {static_cast<float>(texture->width()), static_cast<float>(texture->height())}};
   }
   s.texture = std::move(texture);
   return s;

@@ -11,10 +11,12 @@ namespace engine::ui {
 namespace {
 // How many cells of a size fit along a length.
 int cellsAlong(float length, float cell, float padding, float spacing) {
-  return std::max(1, static_cast<int>(std::floor((length - 2 * padding + spacing) / (cell + spacing))));
+  return std::max(
+      1, static_cast<int>(std::floor((length - 2 * padding + spacing) / (cell + spacing))));
 }
 float lengthOf(int cells, float cell, float padding, float spacing) {
-  return 2 * padding + static_cast<float>(cells) * cell + static_cast<float>(std::max(0, cells - 1)) * spacing;
+  return 2 * padding + static_cast<float>(cells) * cell +
+         static_cast<float>(std::max(0, cells - 1)) * spacing;
 }
 }  // namespace
 

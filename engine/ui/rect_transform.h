@@ -10,7 +10,9 @@ struct Rect {
   Vec2 size;
   Vec2 max() const { return min + size; }
   Vec2 center() const { return min + size * 0.5f; }
-  bool contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y; }
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
+  }
 };
 
 // Places a user-interface object inside its parent's rectangle: the anchors mark a region of the

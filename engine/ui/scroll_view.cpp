@@ -25,7 +25,8 @@ float ScrollView::offset() const {
 }
 
 void ScrollView::scrollTo(float value) {
-  if (RectTransform* inner = content.get()) inner->anchoredPosition.y = std::clamp(value, 0.0f, maxOffset());
+  if (RectTransform* inner = content.get())
+    inner->anchoredPosition.y = std::clamp(value, 0.0f, maxOffset());
 }
 
 void ScrollView::pointerDown(Vec2 p) {
@@ -41,7 +42,8 @@ void ScrollView::pointerDrag(Vec2 p) {
 void ScrollView::update() {
   const Input& input = runtime().input();
   auto* own = gameObject().getComponent<RectTransform>();
-  if (input.wheelSteps() != 0 && own != nullptr && own->screenRect().contains(input.pointerPosition())) {
+  if (input.wheelSteps() != 0 && own != nullptr &&
+      own->screenRect().contains(input.pointerPosition())) {
     scrollTo(offset() - input.wheelSteps() * wheelStep);
   }
   // Keeps the content within bounds when the list shrank.

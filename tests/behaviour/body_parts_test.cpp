@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/behaviour/editor_fixture.h"
 #include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
 #include "ui/body_panel.h"
 
 namespace {
@@ -42,7 +42,8 @@ TEST_F(BodyPartsTest, ThePanelHidesPartsAndTheOuterLayer) {
   EXPECT_TRUE(markerShown("HeadButton"));
 
   click("LayerButton");
-  EXPECT_EQ(shownParts(), (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD"}));
+  EXPECT_EQ(shownParts(),
+            (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD"}));
   click("HeadButton");  // shown again, but only its lower layer while the outer layer is off
   EXPECT_EQ(shownParts(), kLower);
   EXPECT_FALSE(markerShown("HeadButton"));

@@ -1,7 +1,8 @@
+#include "engine/graphics/camera.h"
+
 #include <cmath>
 
 #include "editor/camera_move.h"
-#include "engine/graphics/camera.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -31,7 +32,8 @@ class CameraTest : public EditorTest {
     steps(2);
   }
   // Two fingers, each moved by its own step every frame.
-  void twoFingers(engine::Vec2 a, engine::Vec2 stepA, engine::Vec2 b, engine::Vec2 stepB, int count) {
+  void twoFingers(engine::Vec2 a, engine::Vec2 stepA, engine::Vec2 b, engine::Vec2 stepB,
+                  int count) {
     input().queueTouchDown(0, a);
     input().queueTouchDown(1, b);
     steps(1);

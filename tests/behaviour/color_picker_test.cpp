@@ -21,10 +21,11 @@ TEST(Hsv, ConvertsBothWaysAsTheHexcone) {
     Hsv hsv;
     Color rgb;
   };
-  for (const Case& c : {Case{{0, 1, 1}, {1, 0, 0, 1}}, Case{{1, 1, 1}, {1, 0, 0, 1}},
-                        Case{{1.0f / 3, 1, 1}, {0, 1, 0, 1}}, Case{{2.0f / 3, 1, 0.5f}, {0, 0, 0.5f, 1}},
-                        Case{{0.5f, 0.5f, 1}, {0.5f, 1, 1, 1}}, Case{{0, 0, 0.25f}, {0.25f, 0.25f, 0.25f, 1}},
-                        Case{{0.3f, 1, 0}, {0, 0, 0, 1}}}) {
+  for (const Case& c :
+       {Case{{0, 1, 1}, {1, 0, 0, 1}}, Case{{1, 1, 1}, {1, 0, 0, 1}},
+        Case{{1.0f / 3, 1, 1}, {0, 1, 0, 1}}, Case{{2.0f / 3, 1, 0.5f}, {0, 0, 0.5f, 1}},
+        Case{{0.5f, 0.5f, 1}, {0.5f, 1, 1, 1}}, Case{{0, 0, 0.25f}, {0.25f, 0.25f, 0.25f, 1}},
+        Case{{0.3f, 1, 0}, {0, 0, 0, 1}}}) {
     expectColor(Program::UI::HsvToRgb(c.hsv), c.rgb, 1e-5f);
   }
   Hsv grey = Program::UI::RgbToHsv({0.4f, 0.4f, 0.4f, 1});
@@ -38,7 +39,9 @@ TEST(Hsv, ConvertsBothWaysAsTheHexcone) {
 
 class ColorPickerTest : public EditorTest {
  protected:
-  ColorPickerPanel& picker() { return *runtime.scene()->componentsOfType<ColorPickerPanel>().front(); }
+  ColorPickerPanel& picker() {
+    return *runtime.scene()->componentsOfType<ColorPickerPanel>().front();
+  }
   Color slot() { return PalitraPanel::ColorList()->GetCurrentItem()->GetColor(); }
   engine::Vec3 cursor() { return picker().joystic->transform().localPosition(); }
   engine::Vec2 field() { return picker().texturePicker->rectTransform()->rect().size; }

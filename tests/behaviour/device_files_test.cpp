@@ -1,7 +1,8 @@
+#include "engine/storage/device_files.h"
+
 #include <optional>
 
 #include "engine/graphics/png.h"
-#include "engine/storage/device_files.h"
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
@@ -19,7 +20,8 @@ class FakeDeviceFiles : public engine::storage::DeviceFiles {
   void offer(const std::string& fileName, std::span<const std::uint8_t> bytes) override {
     offered.push_back({fileName, {bytes.begin(), bytes.end()}});
   }
-  void pick(const std::string& accept, std::size_t maxBytes, std::function<void(PickedFile)> picked) override {
+  void pick(const std::string& accept, std::size_t maxBytes,
+            std::function<void(PickedFile)> picked) override {
     askedFor = accept;
     askedMaxBytes = maxBytes;
     answer = std::move(picked);
@@ -41,8 +43,12 @@ struct WithDeviceFiles {
 
 class DeviceFilesTest : public WithDeviceFiles, public EditorTest {
  protected:
-  Program::UI::SavePanel& savePanel() { return *runtime.scene()->componentsOfType<Program::UI::SavePanel>().front(); }
-  Program::UI::LoadPanel& loadPanel() { return *runtime.scene()->componentsOfType<Program::UI::LoadPanel>().front(); }
+  Program::UI::SavePanel& savePanel() {
+    return *runtime.scene()->componentsOfType<Program::UI::SavePanel>().front();
+  }
+  Program::UI::LoadPanel& loadPanel() {
+    return *runtime.scene()->componentsOfType<Program::UI::LoadPanel>().front();
+  }
   static std::vector<std::uint8_t> png(int size, engine::Color color) {
     engine::Texture t(size, size);
     t.setPixel(2, 3, color);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/scene_probe.h"
-#include "tests/printers.h"
 #include "editor/edit_model.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
-#include "engine/storage/storage.h"
+#include "tests/printers.h"
 #include "tests/support/temp_dir.h"
 
 // The editor scene running headless, driven frame by frame as a person would drive it.
@@ -37,8 +37,10 @@ class EditorTest : public ::testing::Test {
   void stroke(std::initializer_list<engine::Vec2> points) {
     bool first = true;
     for (engine::Vec2 p : points) {
-      if (first) input().queueTouchDown(0, p);
-      else input().queueTouchMove(0, p);
+      if (first)
+        input().queueTouchDown(0, p);
+      else
+        input().queueTouchMove(0, p);
       first = false;
       frames(1);
     }

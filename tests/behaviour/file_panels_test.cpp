@@ -111,7 +111,8 @@ TEST_F(FilePanelsTest, AnEmptyStoreHidesThePreviewAndADamagedFileIsSkippedAndNam
   click("LoadFile");
   EXPECT_EQ(captions(loadPanel().itemFiles()), (std::vector<std::string>{"good_64x64.png"}));
   bool named = false;
-  for (const auto& line : log.lines()) named = named || line.text.find("bad_64x64.png") != std::string::npos;
+  for (const auto& line : log.lines())
+    named = named || line.text.find("bad_64x64.png") != std::string::npos;
   EXPECT_TRUE(named);
 }
 

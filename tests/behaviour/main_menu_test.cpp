@@ -29,7 +29,9 @@ class MainMenuTest : public ::testing::Test {
     scenes::registerScenes(*runtime, assets);
     runtime->loadSceneNow(runtime->firstScene());
     // The settings' values of a program just started (other tests of this process change them).
-    app::findObject(*runtime, "Language").getComponent<ControllerLaguage>()->SetOption(Program::Option::Boxed(false));
+    app::findObject(*runtime, "Language")
+        .getComponent<ControllerLaguage>()
+        ->SetOption(Program::Option::Boxed(false));
     VolumeAudio::Volume = 0.5f;
     frames(1);
   }
@@ -70,7 +72,9 @@ TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTh
   click("LanguageSwitchButton");
   EXPECT_EQ(label("EditorLabel"), "Editor");  // every text at once
   EXPECT_EQ(label("NewsTitle"), "News");
-  EXPECT_EQ(label("NewsText"), "Welcome! Paint straight onto the model: brush, fill, eraser and eyedropper are at the left.");
+  EXPECT_EQ(label("NewsText"),
+            "Welcome! Paint straight onto the model: brush, fill, eraser and eyedropper are at the "
+            "left.");
   volumeSlider().setValue(0.8f);
   EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.8f);
   quit();
@@ -98,7 +102,8 @@ TEST_F(MainMenuTest, ADamagedOrMisshapenOptionsFileChangesNoSettingAndIsReplaced
   quit();
   for (const std::vector<std::uint8_t>& bytes :
        {std::vector<std::uint8_t>{1, 2, 3},
-        Program::Option::FilersOption::Encode({std::vector<Program::Option::Boxed>{Program::Option::Boxed(true)}})}) {
+        Program::Option::FilersOption::Encode(
+            {std::vector<Program::Option::Boxed>{Program::Option::Boxed(true)}})}) {
     engine::storage::writeFileReplacing(dataDir.path() / "options.opt", bytes);
     start();
     EXPECT_EQ(label("EditorLabel"), "Редактор");
@@ -122,7 +127,8 @@ TEST_F(MainMenuTest, NewsRowsFollowTheirLineCountsAndTheButtonsLeadOnAndOut) {
   click("LoadMenu");
   EXPECT_EQ(runtime->scene()->buildIndex(), Program::kMainMenuScene);
   frames(1);
-  EXPECT_EQ(runtime->scene()->componentsOfType<Program::Menu::ItemNews>().size(), 5u);  // built again
+  EXPECT_EQ(runtime->scene()->componentsOfType<Program::Menu::ItemNews>().size(),
+            5u);  // built again
   click("ExitButton");
   EXPECT_TRUE(runtime->quitRequested());
 }

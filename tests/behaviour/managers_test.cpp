@@ -38,8 +38,12 @@ TEST_F(EditorTest, ANewVisitToTheEditorMakesNewHoldersAndTheFirstPaletteAgain) {
   EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentItem()->GetColor(), first);
   EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::Paint);
   // Directly after start: the brush shown on, the others off.
-  for (auto [name, on] : {std::pair{"PaintOn", true}, {"PaintOff", false}, {"TakeColorOn", false},
-                          {"TakeColorOff", true}, {"FillColorOn", false}, {"EraseOff", true}}) {
+  for (auto [name, on] : {std::pair{"PaintOn", true},
+                          {"PaintOff", false},
+                          {"TakeColorOn", false},
+                          {"TakeColorOff", true},
+                          {"FillColorOn", false},
+                          {"EraseOff", true}}) {
     EXPECT_EQ(app::findObject(runtime, name).activeSelf(), on) << name;
   }
 }

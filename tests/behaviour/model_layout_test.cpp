@@ -41,10 +41,18 @@ constexpr std::array<std::pair<float, float>, 5> kPoints{
 
 TEST_F(EditorTest, EverySkinFaceShowsItsRectangleOfTheFile) {
   const std::array<PartCase, 12> parts{{
-      {"headD", 0, 0, 8, 8, 8},    {"head", 32, 0, 8, 8, 8},     {"bodyD", 16, 16, 8, 12, 4},
-      {"body", 16, 32, 8, 12, 4},  {"rhandD", 40, 16, 4, 12, 4}, {"rhand", 40, 32, 4, 12, 4},
-      {"lhandD", 32, 48, 4, 12, 4}, {"lhand", 48, 48, 4, 12, 4}, {"rfutD", 0, 16, 4, 12, 4},
-      {"rfut", 0, 32, 4, 12, 4},   {"lfutD", 16, 48, 4, 12, 4},  {"lfut", 0, 48, 4, 12, 4},
+      {"headD", 0, 0, 8, 8, 8},
+      {"head", 32, 0, 8, 8, 8},
+      {"bodyD", 16, 16, 8, 12, 4},
+      {"body", 16, 32, 8, 12, 4},
+      {"rhandD", 40, 16, 4, 12, 4},
+      {"rhand", 40, 32, 4, 12, 4},
+      {"lhandD", 32, 48, 4, 12, 4},
+      {"lhand", 48, 48, 4, 12, 4},
+      {"rfutD", 0, 16, 4, 12, 4},
+      {"rfut", 0, 32, 4, 12, 4},
+      {"lfutD", 16, 48, 4, 12, 4},
+      {"lfut", 0, 48, 4, 12, 4},
   }};
   for (const PartCase& p : parts) {
     engine::GameObject& part = app::findObject(runtime, p.object);
@@ -54,7 +62,8 @@ TEST_F(EditorTest, EverySkinFaceShowsItsRectangleOfTheFile) {
       for (auto [s, t] : kPoints) {
         int fileX = r.x + static_cast<int>(s * static_cast<float>(r.width));
         int fileY = r.y + static_cast<int>(t * static_cast<float>(r.height));
-        EXPECT_EQ(texelHit(part, static_cast<Face>(f), s, t, 64), (engine::Vec2Int{fileX, 63 - fileY}))
+        EXPECT_EQ(texelHit(part, static_cast<Face>(f), s, t, 64),
+                  (engine::Vec2Int{fileX, 63 - fileY}))
             << p.object << " face " << f << " at (" << s << ", " << t << ")";
       }
     }

@@ -1,5 +1,6 @@
-#include "editor/camera_move.h"
 #include "editor/paint.h"
+
+#include "editor/camera_move.h"
 #include "palettes/palitra_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 

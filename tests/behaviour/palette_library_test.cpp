@@ -39,7 +39,8 @@ class PaletteLibraryTest : public EditorTest {
   fs::path palettes() { return dataDir.path() / "Palitres"; }
   std::vector<std::string> files() {
     std::vector<std::string> out;
-    for (const auto& f : engine::storage::listFiles(palettes(), ".pl")) out.push_back(f.filename().string());
+    for (const auto& f : engine::storage::listFiles(palettes(), ".pl"))
+      out.push_back(f.filename().string());
     return out;
   }
   std::size_t rows() { return library().Rows().size(); }
@@ -68,14 +69,17 @@ TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsCol
 
 TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipped) {
   fs::create_directories(palettes());
-  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/palette-other-library.pl", palettes() / "7.pl");
+  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/palette-other-library.pl",
+                palettes() / "7.pl");
   std::ofstream(palettes() / "8.pl") << "not a palette";
-  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/options-0.5-english.opt", palettes() / "9.pl");
+  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/options-0.5-english.opt",
+                palettes() / "9.pl");
   click("OpenPalitras");
   ASSERT_EQ(rows(), 5u);
   int named = 0;
   for (const auto& line : log.lines()) {
-    named += line.text.find("8.pl") != std::string::npos || line.text.find("9.pl") != std::string::npos;
+    named +=
+        line.text.find("8.pl") != std::string::npos || line.text.find("9.pl") != std::string::npos;
   }
   EXPECT_EQ(named, 2);
 

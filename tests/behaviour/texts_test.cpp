@@ -17,8 +17,8 @@ void expectTextsFit(engine::Runtime& runtime, const std::string& scene) {
     engine::Vec2 need = text.preferredSize();
     engine::Vec2 room = text.rectTransform()->rect().size;
     EXPECT_LE(need.x, room.x + 0.5f) << scene << ": \"" << text.text << "\" is too wide";
-    EXPECT_LE(need.y, room.y + 0.5f) << scene << ": \"" << text.text << "\" is too tall (" << need.y << " in "
-                                     << room.y << ", " << room.x << " wide)";
+    EXPECT_LE(need.y, room.y + 0.5f) << scene << ": \"" << text.text << "\" is too tall (" << need.y
+                                     << " in " << room.y << ", " << room.x << " wide)";
   }
 }
 
@@ -47,8 +47,8 @@ TEST_F(TextsTest, EveryTextFitsAndFollowsTheSwitchInEveryScene) {
       for (bool english : {false, true}) {
         setLanguage(english);
         frames(1);
-        std::string where = "scene " + std::to_string(sceneIndex) + " at " + std::to_string(w) + "x" +
-                            std::to_string(h) + (english ? " in English" : " in Russian");
+        std::string where = "scene " + std::to_string(sceneIndex) + " at " + std::to_string(w) +
+                            "x" + std::to_string(h) + (english ? " in English" : " in Russian");
         for (auto* label : runtime.scene()->componentsOfType<Program::UI::EditText>()) {
           if (!label->isActiveAndEnabled()) continue;
           EXPECT_EQ(label->text->text, english ? label->english : label->russian) << where;

@@ -8,8 +8,8 @@
 namespace {
 
 using engine::Color32;
-using scenes::Face;
 using Program::UI::PalitraPanel;
+using scenes::Face;
 
 constexpr Color32 kRed{255, 0, 0, 255};
 
@@ -35,7 +35,8 @@ class ToolsTest : public EditorTest {
 
 TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheStroke) {
   EXPECT_EQ(logCount("2"), 1);  // the brush's start
-  // Three frames across the head's front face at row 8 of its picture (file row 8 = texture row 55).
+  // Three frames across the head's front face at row 8 of its picture (file row 8 = texture row
+  // 55).
   stroke({onFace("head", Face::Front, 0.05f, 0.05f), onFace("head", Face::Front, 0.55f, 0.05f),
           onFace("head", Face::Front, 0.95f, 0.05f)});
   // No line joins the frames: the texels in between stay as they were.

@@ -10,7 +10,8 @@ namespace {
 class SoundAfterGestureTest : public ::testing::Test, public window_tests::TestDrivers {
  protected:
   SoundAfterGestureTest()
-      : platform(runtime, {.width = 64, .height = 48, .vsync = false, .soundAfterFirstGesture = true}) {
+      : platform(runtime,
+                 {.width = 64, .height = 48, .vsync = false, .soundAfterFirstGesture = true}) {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     runtime.registerScene(0, [](engine::Scene&) {});

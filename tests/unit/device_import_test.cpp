@@ -22,9 +22,9 @@ TEST(NameFromDeviceFile, KeepsWhatIsSafeAndDropsTheRest) {
   const Case cases[] = {
       {"castle.png", "castle"},
       {"castle.PNG", "castle"},
-      {"castle_64x64.png", "castle"},       // one of our own files comes back under its name
+      {"castle_64x64.png", "castle"},  // one of our own files comes back under its name
       {"castle_64x64_16x16.png", "castle_64x64"},
-      {"castle_64xa.png", "castle_64xa"},   // not a size suffix
+      {"castle_64xa.png", "castle_64xa"},  // not a size suffix
       {"photos/holiday/castle.png", "castle"},
       {"C:\\Users\\me\\castle.png", "castle"},
       {"../../etc/passwd", "passwd"},
@@ -38,9 +38,11 @@ TEST(NameFromDeviceFile, KeepsWhatIsSafeAndDropsTheRest) {
       {std::string(60, 'x') + ".png", std::string(40, 'x')},
       {std::string(50, 'x') + "Ж.png", std::string(40, 'x')},
   };
-  for (const Case& c : cases) EXPECT_EQ(FileSystem::NameFromDeviceFile(c.device), c.stored) << c.device;
+  for (const Case& c : cases)
+    EXPECT_EQ(FileSystem::NameFromDeviceFile(c.device), c.stored) << c.device;
   // Forty characters, not forty bytes, and never half a character.
-  EXPECT_EQ(FileSystem::NameFromDeviceFile(std::string("Ж") + std::string(20, 'x') + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"),
+  EXPECT_EQ(FileSystem::NameFromDeviceFile(std::string("Ж") + std::string(20, 'x') +
+                                           "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"),
             std::string("Ж") + std::string(20, 'x') + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
 }
 
@@ -60,7 +62,8 @@ class ImportTest : public ::testing::Test {
   std::vector<std::string> stored() {
     std::vector<std::string> names;
     if (!fs::exists(dir.path() / "Textures")) return names;
-    for (const auto& entry : fs::directory_iterator(dir.path() / "Textures")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir.path() / "Textures"))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -84,7 +87,8 @@ TEST_F(ImportTest, APngWithinTheLimitsIsStoredDecodedAndListed) {
 TEST_F(ImportTest, ATakenNameGetsANumberSoNothingStoredIsReplaced) {
   FileSystem::SaveFile(engine::Texture(64, 64), "castle");
   std::vector<std::uint8_t> before = FileSystem::ReadFile("castle_64x64.png");
-  EXPECT_EQ(FileSystem::ImportFile({"castle_64x64.png", png(64, 64)}).fileName, "castle-2_64x64.png");
+  EXPECT_EQ(FileSystem::ImportFile({"castle_64x64.png", png(64, 64)}).fileName,
+            "castle-2_64x64.png");
   EXPECT_EQ(FileSystem::ImportFile({"castle.png", png(64, 64)}).fileName, "castle-3_64x64.png");
   EXPECT_EQ(FileSystem::ImportFile({"castle.png", png(16, 16)}).fileName, "castle_16x16.png");
   EXPECT_EQ(FileSystem::ReadFile("castle_64x64.png"), before);
@@ -104,14 +108,17 @@ TEST_F(ImportTest, WhatIsNotAPictureOfOursIsRefusedWithAReasonAndStoresNothing) 
       {"nothing", {"empty.png", {}}, "not a PNG"},
       {"too wide", {"wide.png", png(65, 16)}, "65 x 16 pixels"},
       {"too high", {"high.png", png(16, 128)}, "16 x 128 pixels"},
-      {"too many bytes", {"big.png", std::vector<std::uint8_t>(FileSystem::MaxImportBytes + 1)}, "larger than"},
+      {"too many bytes",
+       {"big.png", std::vector<std::uint8_t>(FileSystem::MaxImportBytes + 1)},
+       "larger than"},
       {"too large to read", {"huge.png", {}, true}, "larger than"},
   };
   for (const Case& c : cases) {
     log.clear();
     ImportResult result = FileSystem::ImportFile(c.file);
     EXPECT_FALSE(result.stored) << c.what;
-    EXPECT_NE(result.message.find(c.file.name), std::string::npos) << c.what << ": " << result.message;
+    EXPECT_NE(result.message.find(c.file.name), std::string::npos)
+        << c.what << ": " << result.message;
     EXPECT_NE(result.message.find(c.reason), std::string::npos) << c.what << ": " << result.message;
     ASSERT_EQ(log.lines().size(), 1u) << c.what;
     EXPECT_EQ(log.lines()[0].level, engine::log::Level::Error) << c.what;
@@ -141,7 +148,8 @@ TEST(StorageChangeListener, HearsEveryWriteAndDeleteThatChangedAFileAndNoFailedO
   engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{3});
   EXPECT_EQ(changes, 2);
   engine::storage::failWritesAfter(0);
-  EXPECT_THROW(engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{4}), engine::storage::StorageError);
+  EXPECT_THROW(engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{4}),
+               engine::storage::StorageError);
   engine::storage::failWritesAfter(-1);
   EXPECT_THROW(engine::storage::removeFile(dir.path() / "missing"), engine::storage::StorageError);
   EXPECT_EQ(changes, 2);

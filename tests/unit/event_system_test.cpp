@@ -1,3 +1,5 @@
+#include "engine/ui/event_system.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -5,7 +7,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 
 namespace {
@@ -23,14 +24,16 @@ class EventSystemTest : public ::testing::Test {
       auto& ui = canvas.addComponent<engine::ui::Canvas>();
       ui.referenceShortSide = 100;  // canvas units = pixels / 2
       ui.maxZoom = 2;
-      button = &addWidget(s, canvas, "button", {10, 10}, {20, 20}).addComponent<engine::ui::Button>();
+      button =
+          &addWidget(s, canvas, "button", {10, 10}, {20, 20}).addComponent<engine::ui::Button>();
       button->onClick.add([this] { ++clicks; });
       // A plain image over the button's right half: it takes the press, and it is not selectable.
       addWidget(s, canvas, "cover", {20, 10}, {10, 20});
     });
     runtime.loadSceneNow(0);
   }
-  GameObject& addWidget(engine::Scene& s, GameObject& parent, const char* name, Vec2 min, Vec2 size) {
+  GameObject& addWidget(engine::Scene& s, GameObject& parent, const char* name, Vec2 min,
+                        Vec2 size) {
     GameObject& o = s.createObject(name, &parent.transform());
     auto& rect = o.addComponent<engine::ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
@@ -57,7 +60,7 @@ TEST_F(EventSystemTest, APressSelectsAButtonAndALiftOverItClicks) {
   tap({30, 30}, {32, 30});  // screen pixels: canvas (15, 15), on the button's left half
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(events->selected(), &button->gameObject());  // still selected after the lift
-  tap({30, 30}, {150, 150});  // dragged off before lifting: no click
+  tap({30, 30}, {150, 150});                             // dragged off before lifting: no click
   EXPECT_EQ(clicks, 1);
   tap({50, 30}, {50, 30});  // on the cover: clears the selection, no click
   EXPECT_EQ(clicks, 1);

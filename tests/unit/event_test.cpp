@@ -1,8 +1,8 @@
+#include "engine/core/event.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/core/event.h"
 
 namespace {
 

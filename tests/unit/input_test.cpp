@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/input/input.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,8 +49,9 @@ TEST(Input, ATapBetweenTwoFramesIsSeenDownThenUp) {
     input.beginFrame();
     phases.push_back(input.touchCount() ? input.touch(0).phase : TouchPhase::Stationary);
   }
-  EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
-                                             TouchPhase::Ended, TouchPhase::Stationary}));
+  EXPECT_EQ(phases,
+            (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                     TouchPhase::Ended, TouchPhase::Stationary}));
 }
 
 TEST(Input, ThePrimaryPointerIsTheFirstFingerAndAMouseIsTouchZero) {

@@ -40,7 +40,8 @@ TEST_F(RaycastTest, GivesTheNearestHitWithItsTextureCoordinateAndTriangle) {
   auto& far = addSquare("far", -5, 2);
   auto& near = addSquare("near", 0, 2);
   engine::Ray ray{{0.75f, 0.25f, 10}, {0, 0, -1}};
-  auto hit = engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::Layers::mask({"EditModel"}));
+  auto hit = engine::raycast(*runtime.scene(), ray, engine::kInfinity,
+                             engine::Layers::mask({"EditModel"}));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, &near);
   EXPECT_EQ(hit->triangleIndex, 0);
@@ -49,14 +50,19 @@ TEST_F(RaycastTest, GivesTheNearestHitWithItsTextureCoordinateAndTriangle) {
   EXPECT_NEAR(hit->distance, 10, 1e-5f);
 
   ray.origin = {0.25f, 0.75f, 10};
-  EXPECT_EQ(engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::LayerMask::all())->triangleIndex, 1);
+  EXPECT_EQ(engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::LayerMask::all())
+                ->triangleIndex,
+            1);
 
   // Switched off, or on a layer outside the mask, or beyond the length: not hit.
   near.gameObject().setActive(false);
-  EXPECT_EQ(engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::LayerMask::all())->collider, &far);
+  EXPECT_EQ(
+      engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::LayerMask::all())->collider,
+      &far);
   EXPECT_FALSE(engine::raycast(*runtime.scene(), ray, 12, engine::LayerMask::all()));
   far.gameObject().setLayer(1);
-  EXPECT_FALSE(engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::Layers::mask({"EditModel"})));
+  EXPECT_FALSE(engine::raycast(*runtime.scene(), ray, engine::kInfinity,
+                               engine::Layers::mask({"EditModel"})));
 }
 
 TEST_F(RaycastTest, ScaledAndTurnedObjectsAreHitWhereTheyAre) {
@@ -83,7 +89,8 @@ TEST_F(RaycastTest, CameraRaysGoThroughTheScreenPointsOfWorldPoints) {
   Vec3 toward = (world - ray.origin).normalized();
   EXPECT_NEAR(engine::dot(toward, ray.direction), 1, 1e-5f);
   // The centre of the screen looks straight ahead.
-  EXPECT_NEAR(engine::dot(camera.screenPointToRay({400, 300}).direction, -o.transform().forward()), 1, 1e-5f);
+  EXPECT_NEAR(engine::dot(camera.screenPointToRay({400, 300}).direction, -o.transform().forward()),
+              1, 1e-5f);
 }
 
 }  // namespace

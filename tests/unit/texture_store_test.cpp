@@ -43,7 +43,8 @@ TEST_F(TextureStoreTest, SavesByNameAndSizeAndListsWhatItSaved) {
   ASSERT_TRUE(FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle"));
   ASSERT_TRUE(FileSystem::SaveFile(picture(16, {0, 1, 0, 1}), "castle"));
   ASSERT_TRUE(FileSystem::SaveFile(picture(64, {0, 0, 1, 1}), ""));
-  EXPECT_EQ(names(), (std::vector<std::string>{"_64x64.png", "castle_16x16.png", "castle_64x64.png"}));
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{"_64x64.png", "castle_16x16.png", "castle_64x64.png"}));
 
   std::vector<TextureFile> files = FileSystem::LoadFiles();
   EXPECT_EQ(files[2].Texture->width(), 64);
@@ -52,7 +53,8 @@ TEST_F(TextureStoreTest, SavesByNameAndSizeAndListsWhatItSaved) {
 
 TEST_F(TextureStoreTest, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFiles) {
   engine::Texture noisy(64, 64);
-  for (int i = 0; i < 64 * 64; ++i) noisy.setPixel(i % 64, i / 64, {(i * 37 % 255) / 255.0f, 0.5f, 0, 1});
+  for (int i = 0; i < 64 * 64; ++i)
+    noisy.setPixel(i % 64, i / 64, {(i * 37 % 255) / 255.0f, 0.5f, 0, 1});
   FileSystem::SaveFile(noisy, "castle");
   FileSystem::SaveFile(picture(64, {1, 1, 1, 1}), "castle");
   std::vector<std::uint8_t> expected = engine::png::encode(picture(64, {1, 1, 1, 1}));
@@ -61,8 +63,8 @@ TEST_F(TextureStoreTest, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFiles) {
 }
 
 TEST_F(TextureStoreTest, NamesWithSeparatorsAreRefusedWithALogLine) {
-  for (const std::string& name : {std::string("a/b"), std::string("..\\up"), std::string("../../escape"),
-                                  std::string("nul\0x", 5)}) {
+  for (const std::string& name : {std::string("a/b"), std::string("..\\up"),
+                                  std::string("../../escape"), std::string("nul\0x", 5)}) {
     EXPECT_FALSE(FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), name)) << name;
   }
   EXPECT_TRUE(names().empty());
@@ -76,7 +78,8 @@ TEST_F(TextureStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(FileSystem::SaveFile(picture(64, {0, 1, 0, 1}), "castle"));
   engine::storage::failWritesAfter(-1);
   ASSERT_EQ(FileSystem::LoadFiles().size(), 1u);
-  EXPECT_EQ(FileSystem::LoadFiles()[0].Texture->getPixel32(1, 2), (engine::Color32{255, 0, 0, 255}));
+  EXPECT_EQ(FileSystem::LoadFiles()[0].Texture->getPixel32(1, 2),
+            (engine::Color32{255, 0, 0, 255}));
   ASSERT_FALSE(log.lines().empty());
   EXPECT_NE(log.lines().back().text.find("castle_64x64.png"), std::string::npos);
   // A name too long for the file system is a failed write like any other.
@@ -91,7 +94,8 @@ TEST_F(TextureStoreTest, UnreadableFilesAreSkippedAndNamedAndOthersAreNotListed)
   fs::create_directory(textures() / "folder.png");
   EXPECT_EQ(names(), (std::vector<std::string>{"good_16x16.png"}));
   bool named = false;
-  for (const auto& line : log.lines()) named = named || line.text.find("broken.png") != std::string::npos;
+  for (const auto& line : log.lines())
+    named = named || line.text.find("broken.png") != std::string::npos;
   EXPECT_TRUE(named);
 }
 

@@ -1,10 +1,11 @@
+#include "engine/graphics/texture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/graphics/png.h"
-#include "engine/graphics/texture.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(Texture, WritesQuantiseToNearestAndReadsGiveEighthsOf255) {
     float in;
     std::uint8_t stored;
   };
-  for (Case c : {Case{0, 0}, Case{1, 255}, Case{0.5f, 128}, Case{1.4f / 255, 1}, Case{1.6f / 255, 2},
-                 Case{-3, 0}, Case{7, 255}}) {
+  for (Case c : {Case{0, 0}, Case{1, 255}, Case{0.5f, 128}, Case{1.4f / 255, 1},
+                 Case{1.6f / 255, 2}, Case{-3, 0}, Case{7, 255}}) {
     t.setPixel(1, 0, {c.in, c.in, c.in, c.in});
     EXPECT_EQ(t.getPixel32(1, 0).r, c.stored) << c.in;
   }
@@ -47,8 +48,8 @@ TEST(Texture, BilinearSamplingBlendsNeighbours) {
 
 TEST(Png, RoundTripFlipsRowsSoTheBottomRowIsTheFilesLast) {
   Texture t(3, 2);
-  t.setPixel(0, 0, {1, 0, 0, 1});        // bottom-left
-  t.setPixel(2, 1, {0, 0, 1, 0.5f});     // top-right, half transparent
+  t.setPixel(0, 0, {1, 0, 0, 1});     // bottom-left
+  t.setPixel(2, 1, {0, 0, 1, 0.5f});  // top-right, half transparent
   std::vector<std::uint8_t> file = engine::png::encode(t);
   auto decoded = engine::png::decode(file);
   ASSERT_TRUE(std::holds_alternative<engine::png::Image>(decoded));
@@ -68,14 +69,16 @@ TEST(Png, DamagedBytesGiveAnErrorAndLeaveTheTextureAlone) {
   Texture t(2, 2);
   t.setPixel(0, 0, {1, 1, 1, 1});
   std::vector<std::uint8_t> good = engine::png::encode(t);
-  std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+  std::vector<std::uint8_t> truncated(good.begin(),
+                                      good.begin() + static_cast<long>(good.size() / 2));
   ASSERT_GT(good.size(), 40u);
   std::vector<std::uint8_t> corrupted = good;
   corrupted.at(corrupted.size() - 20) ^= 0xFF;  // inside the image data or its checksum
   std::vector<std::uint8_t> huge = good;
   huge.at(16) = 0x7F;  // width in the header: far beyond any texture
-  for (const auto& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'n', 'o', 'p', 'e'},
-                            truncated, corrupted, huge}) {
+  for (const auto& bytes :
+       {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'n', 'o', 'p', 'e'}, truncated,
+        corrupted, huge}) {
     Texture target(5, 5);
     std::string error;
     EXPECT_FALSE(engine::png::decodeInto(bytes, target, &error));

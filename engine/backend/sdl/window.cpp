@@ -56,7 +56,8 @@ Screen Window::drawableSize() const {
   SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
   int pointsWide = 0;
   SDL_GetWindowSize(window_, &pointsWide, nullptr);
-  if (pointsWide > 0) size.pixelsPerPoint = static_cast<float>(size.width) / static_cast<float>(pointsWide);
+  if (pointsWide > 0)
+    size.pixelsPerPoint = static_cast<float>(size.width) / static_cast<float>(pointsWide);
   return size;
 }
 

@@ -17,7 +17,10 @@ BrowserFiles* instance = nullptr;
 EM_JS(void, downloadFile, (const char* name, const std::uint8_t* bytes, std::size_t size), {
   const fileName = UTF8ToString(name);
   const type = fileName.toLowerCase().endsWith(".png") ? "image/png" : "application/octet-stream";
-  const url = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {type : type}));
+  const url = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {
+    type:
+      type
+  }));
   const link = document.createElement("a");
   link.href = url;
   link.download = fileName;
@@ -25,7 +28,8 @@ EM_JS(void, downloadFile, (const char* name, const std::uint8_t* bytes, std::siz
   document.body.appendChild(link);
   link.click();
   link.remove();
-  setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+  setTimeout(
+      function() { URL.revokeObjectURL(url); }, 60000);
 });
 
 // The file input lives in the page while its dialog is open, which some phones need.
@@ -35,25 +39,29 @@ EM_JS(void, openFileDialog, (const char* accept, double maxBytes), {
   input.accept = UTF8ToString(accept);
   input.style.display = "none";
   document.body.appendChild(input);
-  input.addEventListener("change", function() {
-    const file = input.files && input.files[0];
-    input.remove();
-    if (!file) return;
-    const hand = function(bytes, tooLarge) {
-      const name = allocateUTF8(file.name);
-      const data = _malloc(Math.max(1, bytes.length));
-      HEAPU8.set(bytes, data);
-      _blockpaint_file_arrived(name, data, bytes.length, tooLarge ? 1 : 0);
-      _free(data);
-      _free(name);
-    };
-    if (file.size > maxBytes) {
-      hand(new Uint8Array(0), true);
-      return;
-    }
-    file.arrayBuffer().then(function(buffer) { hand(new Uint8Array(buffer), false); },
-                            function(error) { console.error("blockpaint: cannot read " + file.name + ":", error); });
-  });
+  input.addEventListener(
+      "change", function() {
+        const file = input.files && input.files[0];
+        input.remove();
+        if (!file) return;
+        const hand = function(bytes, tooLarge) {
+          const name = allocateUTF8(file.name);
+          const data = _malloc(Math.max(1, bytes.length));
+          HEAPU8.set(bytes, data);
+          _blockpaint_file_arrived(name, data, bytes.length, tooLarge ? 1 : 0);
+          _free(data);
+          _free(name);
+        };
+        if (file.size > maxBytes) {
+          hand(new Uint8Array(0), true);
+          return;
+        }
+        file.arrayBuffer().then(
+            function(buffer) { hand(new Uint8Array(buffer), false); },
+            function(error) {
+              console.error("blockpaint: cannot read " + file.name + ":", error);
+            });
+      });
   input.click();
 });
 
@@ -91,7 +99,8 @@ void BrowserFiles::deliver() {
 
 }  // namespace engine::web
 
-extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_file_arrived(const char* name, const std::uint8_t* bytes,
+extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_file_arrived(const char* name,
+                                                             const std::uint8_t* bytes,
                                                              std::size_t size, int tooLarge) {
   if (engine::web::instance == nullptr) return;
   engine::storage::PickedFile file{name, {}, tooLarge != 0};

@@ -15,16 +15,21 @@ EM_JS(void, mountAndLoad, (const char* persistentData, const char* appData), {
     FS.mkdirTree(directory);
     FS.mount(IDBFS, {}, directory);
   }
-  FS.syncfs(true, function(error) {
-    if (error) {
-      state.failed = true;
-      console.error("blockpaint: cannot read the files saved in this browser; files saved now last only until the tab closes:", error);
-    }
-    state.ready = true;
-  });
+  FS.syncfs(
+      true, function(error) {
+        if (error) {
+          state.failed = true;
+          console.error(
+              "blockpaint: cannot read the files saved in this browser; files saved now last only "
+              "until the tab closes:",
+              error);
+        }
+        state.ready = true;
+      });
 });
 
-EM_JS(int, loaded, (), { return Module.blockpaintStorage && Module.blockpaintStorage.ready ? 1 : 0; });
+EM_JS(int, loaded, (),
+      { return Module.blockpaintStorage && Module.blockpaintStorage.ready ? 1 : 0; });
 
 // A change while a write-back runs asks for one more after it, which also carries the change.
 EM_JS(void, writeBack, (), {
@@ -36,15 +41,17 @@ EM_JS(void, writeBack, (), {
   }
   state.busy = true;
   const run = function() {
-    FS.syncfs(false, function(error) {
-      if (error) console.error("blockpaint: cannot write the files to this browser's storage:", error);
-      if (state.again) {
-        state.again = false;
-        run();
-      } else {
-        state.busy = false;
-      }
-    });
+    FS.syncfs(
+        false, function(error) {
+          if (error)
+            console.error("blockpaint: cannot write the files to this browser's storage:", error);
+          if (state.again) {
+            state.again = false;
+            run();
+          } else {
+            state.busy = false;
+          }
+        });
   };
   run();
 });

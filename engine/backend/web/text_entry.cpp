@@ -28,27 +28,30 @@ EM_JS(void, createTextInput, (), {
   document.body.appendChild(input);
   let composing = false;
   const pass = function() {
-    if (composing || input.value === "") return;
+    if (composing || input.value == = "") return;
     const text = allocateUTF8(input.value);
     input.value = "";
     _blockpaint_text_typed(text);
     _free(text);
   };
-  input.addEventListener("compositionstart", function() { composing = true; });
-  input.addEventListener("compositionend", function() {
-    composing = false;
-    pass();
-  });
+  input.addEventListener(
+      "compositionstart", function() { composing = true; });
+  input.addEventListener(
+      "compositionend", function() {
+        composing = false;
+        pass();
+      });
   input.addEventListener("input", pass);
-  Module.canvas.addEventListener("touchend", function() {
-    if (Module.blockpaintEditing) input.focus({preventScroll : true});
-  });
+  Module.canvas.addEventListener(
+      "touchend", function() {
+        if (Module.blockpaintEditing) input.focus({preventScroll : true});
+      });
   Module.blockpaintEditing = false;
 });
 
 EM_JS(void, showKeyboard, (int show), {
   const input = document.getElementById("blockpaint-text-entry");
-  Module.blockpaintEditing = show !== 0;
+  Module.blockpaintEditing = show != = 0;
   if (show) {
     input.focus({preventScroll : true});
   } else {
@@ -59,7 +62,8 @@ EM_JS(void, showKeyboard, (int show), {
 
 bool anyFieldEditing(const Scene& scene) {
   auto fields = scene.componentsOfType<ui::InputField>();
-  return std::any_of(fields.begin(), fields.end(), [](const ui::InputField* field) { return field->isEditing(); });
+  return std::any_of(fields.begin(), fields.end(),
+                     [](const ui::InputField* field) { return field->isEditing(); });
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void UiPass::addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, C
     if (rect.size.x > 0 && rect.size.y > 0) {
       // The picture keeps its place: only the part inside the clip is drawn.
       Vec2 perUnit{uv.size.x / rect.size.x, uv.size.y / rect.size.y};
-      uv = {{uv.min.x + (cut.min.x - rect.min.x) * perUnit.x, uv.min.y + (cut.min.y - rect.min.y) * perUnit.y},
+      uv = {{uv.min.x + (cut.min.x - rect.min.x) * perUnit.x,
+             uv.min.y + (cut.min.y - rect.min.y) * perUnit.y},
             {cut.size.x * perUnit.x, cut.size.y * perUnit.y}};
     }
     rect = cut;
@@ -70,7 +71,8 @@ void UiPass::addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, C
   batch_.add(texture, rect, uv, color);
 }
 
-void UiPass::drawObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip) {
+void UiPass::drawObject(const Transform& object, float canvasScale,
+                        const std::optional<ui::Rect>& clip) {
   const GameObject& owner = object.gameObject();
   if (!owner.activeSelf()) return;
   for (const auto& component : owner.components()) {
