@@ -41,11 +41,17 @@ struct Program {
 Program* program = nullptr;
 
 // For the page and its tests: the time of the first frame drawn, on the page's clock.
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
 EM_JS(void, markFirstFrame, (), { performance.mark("blockpaint-first-frame"); });
+// clang-format on
 
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
 EM_JS(void, showFailure, (const char* message), {
   if (Module.showFailure) Module.showFailure(UTF8ToString(message));
 });
+// clang-format on
 
 void fail(const char* what) {
   std::fprintf(stderr, "blockpaint: %s\n", what);

@@ -14,13 +14,12 @@ namespace {
 
 BrowserFiles* instance = nullptr;
 
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
 EM_JS(void, downloadFile, (const char* name, const std::uint8_t* bytes, std::size_t size), {
   const fileName = UTF8ToString(name);
   const type = fileName.toLowerCase().endsWith(".png") ? "image/png" : "application/octet-stream";
-  const url = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {
-    type:
-      type
-  }));
+  const url = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)], {type : type}));
   const link = document.createElement("a");
   link.href = url;
   link.download = fileName;
@@ -28,42 +27,41 @@ EM_JS(void, downloadFile, (const char* name, const std::uint8_t* bytes, std::siz
   document.body.appendChild(link);
   link.click();
   link.remove();
-  setTimeout(
-      function() { URL.revokeObjectURL(url); }, 60000);
+  setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
 });
+// clang-format on
 
 // The file input lives in the page while its dialog is open, which some phones need.
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
 EM_JS(void, openFileDialog, (const char* accept, double maxBytes), {
   const input = document.createElement("input");
   input.type = "file";
   input.accept = UTF8ToString(accept);
   input.style.display = "none";
   document.body.appendChild(input);
-  input.addEventListener(
-      "change", function() {
-        const file = input.files && input.files[0];
-        input.remove();
-        if (!file) return;
-        const hand = function(bytes, tooLarge) {
-          const name = allocateUTF8(file.name);
-          const data = _malloc(Math.max(1, bytes.length));
-          HEAPU8.set(bytes, data);
-          _blockpaint_file_arrived(name, data, bytes.length, tooLarge ? 1 : 0);
-          _free(data);
-          _free(name);
-        };
-        if (file.size > maxBytes) {
-          hand(new Uint8Array(0), true);
-          return;
-        }
-        file.arrayBuffer().then(
-            function(buffer) { hand(new Uint8Array(buffer), false); },
-            function(error) {
-              console.error("blockpaint: cannot read " + file.name + ":", error);
-            });
-      });
+  input.addEventListener("change", function() {
+    const file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    const hand = function(bytes, tooLarge) {
+      const name = allocateUTF8(file.name);
+      const data = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, data);
+      _blockpaint_file_arrived(name, data, bytes.length, tooLarge ? 1 : 0);
+      _free(data);
+      _free(name);
+    };
+    if (file.size > maxBytes) {
+      hand(new Uint8Array(0), true);
+      return;
+    }
+    file.arrayBuffer().then(function(buffer) { hand(new Uint8Array(buffer), false); },
+                            function(error) { console.error("blockpaint: cannot read " + file.name + ":", error); });
+  });
   input.click();
 });
+// clang-format on
 
 }  // namespace
 

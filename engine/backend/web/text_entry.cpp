@@ -14,6 +14,8 @@ TextEntry* instance = nullptr;
 
 // Module.blockpaintEditing also lets a tap on the canvas focus the input from inside the touch's
 // own handler, which browsers that raise a keyboard only for a gesture (Safari) want.
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
 EM_JS(void, createTextInput, (), {
   const input = document.createElement("input");
   input.id = "blockpaint-text-entry";
@@ -28,30 +30,30 @@ EM_JS(void, createTextInput, (), {
   document.body.appendChild(input);
   let composing = false;
   const pass = function() {
-    if (composing || input.value == = "") return;
+    if (composing || input.value === "") return;
     const text = allocateUTF8(input.value);
     input.value = "";
     _blockpaint_text_typed(text);
     _free(text);
   };
-  input.addEventListener(
-      "compositionstart", function() { composing = true; });
-  input.addEventListener(
-      "compositionend", function() {
-        composing = false;
-        pass();
-      });
+  input.addEventListener("compositionstart", function() { composing = true; });
+  input.addEventListener("compositionend", function() {
+    composing = false;
+    pass();
+  });
   input.addEventListener("input", pass);
-  Module.canvas.addEventListener(
-      "touchend", function() {
-        if (Module.blockpaintEditing) input.focus({preventScroll : true});
-      });
+  Module.canvas.addEventListener("touchend", function() {
+    if (Module.blockpaintEditing) input.focus({preventScroll : true});
+  });
   Module.blockpaintEditing = false;
 });
+// clang-format on
 
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
 EM_JS(void, showKeyboard, (int show), {
   const input = document.getElementById("blockpaint-text-entry");
-  Module.blockpaintEditing = show != = 0;
+  Module.blockpaintEditing = show !== 0;
   if (show) {
     input.focus({preventScroll : true});
   } else {
@@ -59,6 +61,7 @@ EM_JS(void, showKeyboard, (int show), {
     input.blur();
   }
 });
+// clang-format on
 
 bool anyFieldEditing(const Scene& scene) {
   auto fields = scene.componentsOfType<ui::InputField>();
