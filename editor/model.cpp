@@ -22,19 +22,19 @@ void Model::History::AddSotry(std::shared_ptr<Story> stroy) {
   engine::log::info("Add");
 }
 
-void Model::History::NextStory(engine::Texture& texture) {
+void Model::History::NextStory(engine::Texture& shown) {
   if (stories_.empty() || currentStory_ >= static_cast<int>(stories_.size()) - 1) return;
   ++currentStory_;
-  texture.copyFrom(*stories_[currentStory_]->Save);
-  texture.apply();
+  shown.copyFrom(*stories_[currentStory_]->Save);
+  shown.apply();
   engine::log::info("Next");
 }
 
-void Model::History::BreakSory(engine::Texture& texture) {
+void Model::History::BreakSory(engine::Texture& shown) {
   if (currentStory_ < 1 || stories_.empty()) return;
   --currentStory_;
-  texture.copyFrom(*stories_[currentStory_]->Save);
-  texture.apply();
+  shown.copyFrom(*stories_[currentStory_]->Save);
+  shown.apply();
   engine::log::info("Back");
 }
 
