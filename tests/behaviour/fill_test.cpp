@@ -6,6 +6,7 @@
 #include "editor/uv.h"
 #include "palettes/palitra_panel.h"
 #include "tests/behaviour/editor_fixture.h"
+#include "tests/behaviour/skin_layout_table.h"
 
 namespace {
 
@@ -18,32 +19,6 @@ constexpr Color32 kFillColor{20, 200, 90, 128};  // half transparent: the alpha 
 
 const std::vector<std::string> kSkinParts{"headD",  "head",  "bodyD", "body", "rhandD", "rhand",
                                           "lhandD", "lhand", "rfutD", "rfut", "lfutD",  "lfut"};
-
-struct SkinPart {
-  const char* object;
-  int u, v, w, h, d;  // unwrap origin in file pixels, box size in texels
-};
-
-const std::array<SkinPart, 12> kSkinLayout{{
-    {"headD", 0, 0, 8, 8, 8},
-    {"head", 32, 0, 8, 8, 8},
-    {"bodyD", 16, 16, 8, 12, 4},
-    {"body", 16, 32, 8, 12, 4},
-    {"rhandD", 40, 16, 4, 12, 4},
-    {"rhand", 40, 32, 4, 12, 4},
-    {"lhandD", 32, 48, 4, 12, 4},
-    {"lhand", 48, 48, 4, 12, 4},
-    {"rfutD", 0, 16, 4, 12, 4},
-    {"rfut", 0, 32, 4, 12, 4},
-    {"lfutD", 16, 48, 4, 12, 4},
-    {"lfut", 0, 48, 4, 12, 4},
-}};
-
-Vec3 outwardNormal(Face face) {
-  constexpr std::array<Vec3, scenes::kFaceCount> normals{
-      {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}}};
-  return normals[static_cast<int>(face)];
-}
 
 class FillTest : public EditorTest {
  protected:
@@ -101,7 +76,7 @@ class FillTest : public EditorTest {
 };
 
 TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
-  for (const SkinPart& part : kSkinLayout) {
+  for (const SkinPartLayout& part : kSkinLayout) {
     // Alone, so that neither the other layer nor a neighbour is in the way.
     for (const std::string& other : kSkinParts) {
       app::findObject(runtime, other).setActive(other == part.object);

@@ -5,21 +5,11 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "tests/behaviour/editor_fixture.h"
+#include "tests/behaviour/skin_layout_table.h"
 
 namespace {
 
 using scenes::Face;
-
-struct PartCase {
-  const char* object;
-  int u, v, w, h, d;  // the box's unwrap origin in file pixels and its size in texels
-};
-
-engine::Vec3 outwardNormal(Face face) {
-  constexpr std::array<engine::Vec3, scenes::kFaceCount> normals{
-      {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}}};
-  return normals[static_cast<int>(face)];
-}
 
 // Casts a ray from outside a face straight at its point (s, t), against that part alone, and
 // gives the texel the hit names.
@@ -40,21 +30,7 @@ constexpr std::array<std::pair<float, float>, 5> kPoints{
     {{0.05f, 0.05f}, {0.95f, 0.05f}, {0.4f, 0.4f}, {0.05f, 0.95f}, {0.95f, 0.95f}}};
 
 TEST_F(EditorTest, EverySkinFaceShowsItsRectangleOfTheFile) {
-  const std::array<PartCase, 12> parts{{
-      {"headD", 0, 0, 8, 8, 8},
-      {"head", 32, 0, 8, 8, 8},
-      {"bodyD", 16, 16, 8, 12, 4},
-      {"body", 16, 32, 8, 12, 4},
-      {"rhandD", 40, 16, 4, 12, 4},
-      {"rhand", 40, 32, 4, 12, 4},
-      {"lhandD", 32, 48, 4, 12, 4},
-      {"lhand", 48, 48, 4, 12, 4},
-      {"rfutD", 0, 16, 4, 12, 4},
-      {"rfut", 0, 32, 4, 12, 4},
-      {"lfutD", 16, 48, 4, 12, 4},
-      {"lfut", 0, 48, 4, 12, 4},
-  }};
-  for (const PartCase& p : parts) {
+  for (const SkinPartLayout& p : kSkinLayout) {
     engine::GameObject& part = app::findObject(runtime, p.object);
     auto rects = scenes::boxUnwrap(p.u, p.v, p.w, p.h, p.d);
     for (int f = 0; f < scenes::kFaceCount; ++f) {
