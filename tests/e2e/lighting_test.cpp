@@ -19,19 +19,13 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
+using window_tests::square;
 
 engine::TexturePtr solid(Color c) {
   auto texture = std::make_shared<engine::Texture>(1, 1);
   texture->setPixel(0, 0, c);
   texture->setFilterMode(engine::FilterMode::Point);
   return texture;
-}
-
-// A 2 × 2 square in the x–y plane facing +z.
-engine::MeshPtr square() {
-  return std::make_shared<engine::Mesh>(
-      std::vector<Vec3>{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
-      std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, std::vector<int>{0, 1, 2, 0, 2, 3});
 }
 
 constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1};

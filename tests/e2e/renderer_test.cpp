@@ -21,6 +21,7 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
+using window_tests::square;
 using window_tests::WindowFixture;
 
 constexpr Color kRed{1, 0, 0, 1};
@@ -37,13 +38,6 @@ engine::TexturePtr texels(Color a, Color b, Color c, Color d) {
   texture->setPixel(1, 1, d);
   texture->setFilterMode(engine::FilterMode::Point);
   return texture;
-}
-
-// A 2 × 2 square in the x–y plane facing +z, showing the whole texture.
-engine::MeshPtr square() {
-  return std::make_shared<engine::Mesh>(
-      std::vector<Vec3>{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
-      std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, std::vector<int>{0, 1, 2, 0, 2, 3});
 }
 
 // As the editor's models are: the texture is both the albedo and the emission.

@@ -6,10 +6,19 @@
 #include "engine/backend/sdl/platform.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 #include "engine/render/gl/renderer.h"
 
 namespace window_tests {
+
+// A 2 × 2 square in the x–y plane facing +z, showing the whole texture.
+inline engine::MeshPtr square() {
+  return std::make_shared<engine::Mesh>(
+      std::vector<engine::Vec3>{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
+      std::vector<engine::Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+      std::vector<int>{0, 1, 2, 0, 2, 3});
+}
 
 // The drivers that the tests use unless the environment names others: SDL's offscreen video (no
 // display needed), Mesa's software GL (the same pixels on every machine) and SDL's dummy sound.

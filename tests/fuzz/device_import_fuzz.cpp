@@ -26,16 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& dataDirectory() {
-  static fs::path directory;
-  return directory;
-}
-
-void removeDataDirectory() {
-  std::error_code ignored;
-  fs::remove_all(dataDirectory(), ignored);
-}
-
 std::map<std::string, std::uintmax_t> listing(const fs::path& directory) {
   std::map<std::string, std::uintmax_t> files;
   for (const auto& entry : fs::directory_iterator(directory))
@@ -59,11 +49,7 @@ void checkName(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  dataDirectory() =
-      fs::temp_directory_path() / ("blockpaint-fuzz-import-" + std::to_string(::getpid()));
-  fs::create_directories(dataDirectory());
-  std::atexit(removeDataDirectory);
-  engine::storage::setDirectories(engine::storage::directoriesUnder(dataDirectory()));
+  useFuzzDataDirectory("import");
   return 0;
 }
 

@@ -23,24 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& dataDirectory() {
-  static fs::path directory;
-  return directory;
-}
-
-void removeDataDirectory() {
-  std::error_code ignored;
-  fs::remove_all(dataDirectory(), ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  dataDirectory() =
-      fs::temp_directory_path() / ("blockpaint-fuzz-store-" + std::to_string(::getpid()));
-  fs::create_directories(dataDirectory());
-  std::atexit(removeDataDirectory);
-  engine::storage::setDirectories(engine::storage::directoriesUnder(dataDirectory()));
+  useFuzzDataDirectory("store");
   return 0;
 }
 
