@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/texel_mirror.h"
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/mesh.h"
@@ -54,6 +55,7 @@ class Model : public engine::Component {
   std::vector<engine::MeshRenderer*> meshRenderers;
   engine::TexturePtr defaultTexture;
   UV* uv = nullptr;
+  TexelMirrorPtr mirror;  // where mirror painting sends each texel; none: no mirror
 
   void CreateNewTexture();
   void UpdateTexture(const std::vector<engine::Vec2Int>& points,
@@ -62,6 +64,7 @@ class Model : public engine::Component {
 
   engine::TexturePtr GetTexture() const { return texture; }
   UV* GetUv() const { return uv; }
+  const TexelMirror* GetMirror() const { return mirror.get(); }
   std::vector<engine::MeshPtr> GetMeshs() const;
 
   void ActiveEditor() { ActiveEditorCallBack(); }

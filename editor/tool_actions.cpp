@@ -16,10 +16,40 @@ engine::Color SelectedColor() {
   return UI::PalitraPanel::ColorList()->GetCurrentItem()->GetColor();
 }
 
-// Every point gets the selected slot's colour, in one upload.
-void PaintAll(const std::optional<std::vector<engine::Vec2Int>>& points) {
-  if (!points || points->empty()) return;
-  Current().UpdateTexture(*points, std::vector<engine::Color>(points->size(), SelectedColor()));
+// The points and, while mirror painting is on, their mirrors on the current model; every texel
+// once, so that a texel that is its own mirror, or a face that is its own, is written once.
+std::vector<engine::Vec2Int> WithMirror(std::vector<engine::Vec2Int> points) {
+  const TexelMirror* mirror = Current().GetMirror();
+  if (mirror == nullptr || !UI::PalitraPanel::Mirror()->IsOn()) return points;
+  std::vector<bool> written(static_cast<std::size_t>(mirror->Width() * mirror->Height()), false);
+  auto firstTime = [&](engine::Vec2Int p) {
+    if (p.x < 0 || p.y < 0 || p.x >= mirror->Width() || p.y >= mirror->Height()) return true;
+    auto index = static_cast<std::size_t>(p.y * mirror->Width() + p.x);
+    bool first = !written[index];
+    written[index] = true;
+    return first;
+  };
+  std::vector<engine::Vec2Int> all;
+  all.reserve(points.size() * 2);
+  for (engine::Vec2Int p : points) {
+    if (firstTime(p)) all.push_back(p);
+  }
+  for (engine::Vec2Int p : points) {
+    std::optional<engine::Vec2Int> partner = mirror->Partner(p);
+    if (partner && firstTime(*partner)) all.push_back(*partner);
+  }
+  return all;
+}
+
+// Every point and its mirror get the colour, in one upload.
+void WriteAll(std::vector<engine::Vec2Int> points, engine::Color color) {
+  if (points.empty()) return;
+  std::vector<engine::Vec2Int> all = WithMirror(std::move(points));
+  Current().UpdateTexture(all, std::vector<engine::Color>(all.size(), color));
+}
+
+void PaintAll(std::optional<std::vector<engine::Vec2Int>> points) {
+  if (points) WriteAll(std::move(*points), SelectedColor());
 }
 
 }  // namespace
@@ -29,9 +59,9 @@ engine::Vec2Int PixelUnderHit(const engine::RaycastHit& hit) {
   return GetPixels::GetPixel(hit, texture.width(), texture.height());
 }
 
-void PaintPixel(engine::Vec2Int pixel) { Current().UpdateTexture({pixel}, {SelectedColor()}); }
+void PaintPixel(engine::Vec2Int pixel) { WriteAll({pixel}, SelectedColor()); }
 
-void ErasePixel(engine::Vec2Int pixel) { Current().UpdateTexture({pixel}, {kErased}); }
+void ErasePixel(engine::Vec2Int pixel) { WriteAll({pixel}, kErased); }
 
 void PickPixel(engine::Vec2Int pixel) {
   UI::PalitraPanel::ColorList()->EditColor(Current().GetTexture()->getPixel(pixel.x, pixel.y));

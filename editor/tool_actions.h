@@ -7,6 +7,7 @@ namespace Program::Editor {
 
 // What the tools do to the current model, under a hit on its mesh or at a texel of the UV view.
 // The brush, eraser, eyedropper and fill components and the single-component painter share them.
+// While mirror painting is on, every write also goes to the texels' mirrors on the model.
 
 // The selected slot's colour into the pixel.
 void PaintPixel(engine::Vec2Int pixel);

@@ -14,6 +14,7 @@ void PalitraPanel::onCreate() {
   if (!Registration::Register(*this)) return;
   history_ = std::make_unique<Editor::HistoryButton>();
   colorList_ = std::make_unique<ColorPalitra>();
+  mirror_ = std::make_unique<Editor::MirrorPaint>();
 }
 
 void PalitraPanel::onStart() {
@@ -30,6 +31,9 @@ void PalitraPanel::onStart() {
   erase->onClick.add([] { Instrument()->TakeErase(); });
   Instrument()->TakeInstrument.add(this, &PalitraPanel::EditInstrument);
   Instrument()->TakePaint();
+  mirror->onClick.add([] { Mirror()->Toggle(); });
+  Mirror()->EditMirror.add(this, &PalitraPanel::EditMirror);
+  EditMirror();
   openPalitras->onClick.add([this] { programUI->OpenCenterPanel(*menuPaltira); });
   openPicker->onClick.add([this] { programUI->OpenCenterPanel(*colorPickerPanel); });
   menuPaltira->TakePalitra.add(this, &PalitraPanel::SetNewPalitra);
@@ -46,6 +50,7 @@ void PalitraPanel::onDestroy() {
   instrument_.reset();
   colorList_.reset();
   history_.reset();
+  mirror_.reset();
 }
 
 void PalitraPanel::EditInstrument() {
@@ -60,6 +65,11 @@ void PalitraPanel::EditInstrument() {
   show(fillColorOff, selected != Editor::Instrument::FillColor);
   show(eraseOn, selected == Editor::Instrument::Erase);
   show(eraseOff, selected != Editor::Instrument::Erase);
+}
+
+void PalitraPanel::EditMirror() {
+  mirrorOn->gameObject().setActive(Mirror()->IsOn());
+  mirrorOff->gameObject().setActive(!Mirror()->IsOn());
 }
 
 void PalitraPanel::EditTakeColor() {

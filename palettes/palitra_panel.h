@@ -5,6 +5,7 @@
 
 #include "editor/history_button.h"
 #include "editor/instruments.h"
+#include "editor/mirror_paint.h"
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,9 +18,9 @@
 
 namespace Program::UI {
 
-// The tool panel: the four tool buttons with their on and off images, the colour slots with the
-// marker on the selected one, and undo and redo. It owns the editor's shared holders of the tool
-// selection, the colour slots and the undo events.
+// The tool panel: the four tool buttons and the mirror switch with their on and off images, the
+// colour slots with the marker on the selected one, and undo and redo. It owns the editor's shared
+// holders of the tool selection, mirror painting, the colour slots and the undo events.
 class PalitraPanel : public engine::Component {
  public:
   using Component::Component;
@@ -43,6 +44,9 @@ class PalitraPanel : public engine::Component {
   engine::ui::Button* erase = nullptr;
   engine::ui::Image* eraseOn = nullptr;
   engine::ui::Image* eraseOff = nullptr;
+  engine::ui::Button* mirror = nullptr;
+  engine::ui::Image* mirrorOn = nullptr;
+  engine::ui::Image* mirrorOff = nullptr;
   std::vector<ColorItem*> colorItems;
   engine::Transform* pointTake = nullptr;
   engine::ui::Button* backHistory = nullptr;
@@ -51,6 +55,7 @@ class PalitraPanel : public engine::Component {
   static Editor::Instruments* Instrument() { return instrument_.get(); }
   static ColorPalitra* ColorList() { return colorList_.get(); }
   static Editor::HistoryButton* History() { return history_.get(); }
+  static Editor::MirrorPaint* Mirror() { return mirror_.get(); }
   static PalitraPanel* Singleton();
 
  protected:
@@ -61,11 +66,13 @@ class PalitraPanel : public engine::Component {
  private:
   void EditInstrument();
   void EditTakeColor();
+  void EditMirror();
   void SetNewPalitra(const Palitra& palitra);
 
   static inline std::unique_ptr<Editor::Instruments> instrument_;
   static inline std::unique_ptr<ColorPalitra> colorList_;
   static inline std::unique_ptr<Editor::HistoryButton> history_;
+  static inline std::unique_ptr<Editor::MirrorPaint> mirror_;
 };
 
 }  // namespace Program::UI

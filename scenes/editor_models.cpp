@@ -8,6 +8,7 @@
 #include "engine/physics/layers.h"
 #include "scenes/box_mesh.h"
 #include "scenes/skin_parts.h"
+#include "scenes/texel_mirrors.h"
 
 namespace scenes {
 
@@ -60,6 +61,7 @@ Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& co
                                            {&S::lhand, &S::lhandD},
                                            {&S::rfut, &S::rfutD},
                                            {&S::lfut, &S::lfutD}}};
+  skin.mirror = skinMirror();
   Transform& root = *skin.baseModel;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const SkinPart& part = skinParts()[i];
@@ -77,6 +79,7 @@ Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& co
 Program::Editor::Item& buildItem(Scene& scene, Transform& parent, const json& config,
                                  const Assets& assets) {
   auto& item = makeModel<Program::Editor::Item>(scene, parent, "Item", config, assets, {0, 0, 0});
+  item.mirror = pictureMirror(16, 16);
   item.meshRenderers.push_back(&makeModelPart(scene, *item.baseModel, "item",
                                               makeFlatSquare({-8, 0, -8}, {8, 0, 8}, {16, 16})));
   return item;
@@ -86,6 +89,7 @@ Program::Editor::Block& buildBlock(Scene& scene, Transform& parent, const json& 
                                    const Assets& assets) {
   auto& block =
       makeModel<Program::Editor::Block>(scene, parent, "Block", config, assets, {0, 0, 0});
+  block.mirror = pictureMirror(16, 16);
   PixelRect whole{0, 0, 16, 16};
   block.meshRenderers.push_back(&makeModelPart(
       scene, *block.baseModel, "block",

@@ -54,6 +54,7 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   panel.takeColor = toolButton("TakeColor", "eyedropper", panel.takeColorOn, panel.takeColorOff);
   panel.fillColor = toolButton("FillColor", "fill", panel.fillColorOn, panel.fillColorOff);
   panel.erase = toolButton("Erase", "eraser", panel.eraseOn, panel.eraseOff);
+  panel.mirror = toolButton("Mirror", "mirror", panel.mirrorOn, panel.mirrorOff);
   panel.backHistory =
       &makeIconButton(scene, column, "BackHistory", Place::fill(), assets.icon("undo"));
   panel.nextHistory =

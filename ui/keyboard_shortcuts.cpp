@@ -21,6 +21,7 @@ void KeyboardShortcuts::update() {
     if (press.key == Key::E) tools.TakeErase();
     if (press.key == Key::I) tools.TakeColor();
     if (press.key == Key::F) tools.TakeFillColor();
+    if (press.key == Key::M) PalitraPanel::Mirror()->Toggle();
   }
 }
 

@@ -1,0 +1,76 @@
+#include "scenes/texel_mirrors.h"
+
+#include <string_view>
+
+#include "scenes/box_mesh.h"
+#include "scenes/skin_parts.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kSkinSide = 64;
+
+// The part on the other side of the centre plane: right and left swap, the rest keep their place.
+const SkinPart& mirrorPart(const SkinPart& part) {
+  constexpr std::string_view pairs[][2] = {{"rhand", "lhand"}, {"rfut", "lfut"}};
+  std::string_view name = part.outerName;
+  for (const auto& pair : pairs) {
+    std::string_view other = name == pair[0] ? pair[1] : name == pair[1] ? pair[0] : "";
+    if (other.empty()) continue;
+    for (const SkinPart& candidate : skinParts()) {
+      if (candidate.outerName == other) return candidate;
+    }
+  }
+  return part;
+}
+
+Face mirrorFace(Face face) {
+  if (face == Face::Right) return Face::Left;
+  if (face == Face::Left) return Face::Right;
+  return face;
+}
+
+std::array<PixelRect, kFaceCount> unwrapOf(const SkinPart& part, bool outerLayer) {
+  engine::Vec3 size = part.max - part.min;
+  engine::Vec2Int origin = outerLayer ? part.outer : part.inner;
+  return boxUnwrap(origin.x, origin.y, static_cast<int>(size.x), static_cast<int>(size.y),
+                   static_cast<int>(size.z));
+}
+
+// File pixel (x, y from the top) to texture coordinates (from the bottom).
+engine::Vec2Int texel(int x, int fileRow) { return {x, kSkinSide - 1 - fileRow}; }
+
+}  // namespace
+
+Program::Editor::TexelMirrorPtr skinMirror() {
+  auto mirror = std::make_shared<Program::Editor::TexelMirror>(kSkinSide, kSkinSide);
+  for (const SkinPart& part : skinParts()) {
+    const SkinPart& other = mirrorPart(part);
+    for (bool outerLayer : {false, true}) {
+      auto from = unwrapOf(part, outerLayer);
+      auto to = unwrapOf(other, outerLayer);
+      for (int f = 0; f < kFaceCount; ++f) {
+        const PixelRect& a = from[static_cast<std::size_t>(f)];
+        const PixelRect& b = to[static_cast<std::size_t>(mirrorFace(static_cast<Face>(f)))];
+        for (int row = 0; row < a.height; ++row) {
+          for (int column = 0; column < a.width; ++column) {
+            mirror->Send(texel(a.x + column, a.y + row),
+                         texel(b.x + b.width - 1 - column, b.y + row));
+          }
+        }
+      }
+    }
+  }
+  return mirror;
+}
+
+Program::Editor::TexelMirrorPtr pictureMirror(int width, int height) {
+  auto mirror = std::make_shared<Program::Editor::TexelMirror>(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) mirror->Send({x, y}, {width - 1 - x, y});
+  }
+  return mirror;
+}
+
+}  // namespace scenes
