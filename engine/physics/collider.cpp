@@ -1,11 +1,19 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+
+namespace {
+Vec2 clampToCorners(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  return {std::clamp(p.x, std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x})),
+          std::clamp(p.y, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}))};
+}
+}  // namespace
 
 std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistance) {
   if (!sharedMesh) return std::nullopt;
@@ -43,7 +51,9 @@ std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistanc
     RaycastHit hit;
     hit.point = ray.origin + ray.direction * t;
     hit.distance = t;
-    hit.textureCoord = ta * (1 - u - v) + tb * u + tc * v;
+    // Rounding can carry the blend of the corners a hair outside them at an edge, and a texel
+    // taken from there would belong to the face beside this one in the texture.
+    hit.textureCoord = clampToCorners(ta * (1 - u - v) + tb * u + tc * v, ta, tb, tc);
     hit.triangleIndex = static_cast<int>(i / 3);
     hit.collider = this;
     best = hit;

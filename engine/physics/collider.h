@@ -16,7 +16,7 @@ class Collider;
 struct RaycastHit {
   Vec3 point;
   float distance = 0;
-  Vec2 textureCoord;       // interpolated from the hit triangle's vertices
+  Vec2 textureCoord;       // interpolated from the hit triangle's vertices, never outside them
   int triangleIndex = -1;  // index of the triangle in the mesh's triangle list
   Collider* collider = nullptr;
 };

@@ -46,6 +46,42 @@ TEST_F(EditorTest, EverySkinFaceShowsItsRectangleOfTheFile) {
   }
 }
 
+// A touch exactly on a face's edge or corner, seen by the editor's camera turned towards that
+// face, names a texel of the face that the ray hit (this one or the one beside it across the
+// edge), never a texel of another rectangle of the file.
+TEST_F(EditorTest, ATouchOnAFacesEdgeNamesATexelOfTheFaceHit) {
+  // The pivot's orientation that shows each face (in the order of scenes::Face) to the camera.
+  constexpr std::array<engine::Vec3, scenes::kFaceCount> kFacing{
+      {{-90, 0, 0}, {90, 0, 0}, {0, -90, 0}, {0, 0, 0}, {0, 90, 0}, {0, 180, 0}}};
+  constexpr std::array<float, 3> kAlong{0.0f, 0.5f, 1.0f};
+  engine::Camera& camera = app::mainCamera(runtime);
+  engine::Transform& pivot = app::findObject(runtime, "CameraPivot").transform();
+  for (const SkinPartLayout& p : kSkinLayout) {
+    engine::GameObject& part = app::findObject(runtime, p.object);
+    auto rects = scenes::boxUnwrap(p.u, p.v, p.w, p.h, p.d);
+    for (int f = 0; f < scenes::kFaceCount; ++f) {
+      pivot.setRotation(engine::Quat::euler(kFacing[f]));
+      for (float s : kAlong) {
+        for (float t : kAlong) {
+          if (s == 0.5f && t == 0.5f) continue;
+          engine::Vec2 at = onFace(p.object, static_cast<Face>(f), s, t);
+          auto hit = part.getComponent<engine::MeshCollider>()->raycast(
+              camera.screenPointToRay(at), engine::kInfinity);
+          if (!hit) continue;  // just past the edge: the part was missed
+          const scenes::PixelRect& r = rects[hit->triangleIndex / 2];  // two triangles a face
+          engine::Vec2Int texel = Program::Editor::GetPixels::GetPixel(*hit, 64, 64);
+          int fileY = 63 - texel.y;
+          EXPECT_TRUE(texel.x >= r.x && texel.x < r.x + r.width && fileY >= r.y &&
+                      fileY < r.y + r.height)
+              << p.object << " face " << f << " at (" << s << ", " << t << ") hit face "
+              << hit->triangleIndex / 2 << " and names file pixel (" << texel.x << ", " << fileY
+              << ")";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(EditorTest, TheBlockShowsTheWholeTextureOnEveryFaceAndTheItemOnItsOne) {
   for (auto [object, faces] : {std::pair{"block", scenes::kFaceCount}, std::pair{"item", 1}}) {
     engine::GameObject& part = app::findObject(runtime, object);
