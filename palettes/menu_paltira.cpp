@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/serialization/nrbf.h"
 #include "engine/storage/storage.h"
+#include "palettes/palette_formats.h"
 #include "palettes/palitra_file.h"
 #include "palettes/palitra_panel.h"
 #include "program/singleton.h"
@@ -32,6 +33,17 @@ std::optional<long long> NumberOf(const fs::path& file) {
   auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), value);
   if (ec != std::errc() || end != stem.data() + stem.size() || value < 0) return std::nullopt;
   return value;
+}
+
+// Our own palette files and those of the other tools' formats that the library lists.
+bool IsPaletteFile(const fs::path& file) {
+  return file.extension() == MenuPaltira::typeFile || PaletteFormats::FormatOf(file).has_value();
+}
+
+Palitra ReadPaletteFile(const fs::path& file) {
+  std::vector<std::uint8_t> bytes = engine::storage::readFile(file, kMaxPaletteFileBytes);
+  if (auto format = PaletteFormats::FormatOf(file)) return PaletteFormats::Read(*format, bytes);
+  return PalitraFile::Read(bytes);
 }
 
 }  // namespace
@@ -71,7 +83,8 @@ fs::path MenuPaltira::CheckDirectory() const {
 }
 
 std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
-  std::vector<fs::path> files = engine::storage::listFiles(CheckDirectory(), typeFile);
+  std::vector<fs::path> files = engine::storage::listFiles(CheckDirectory(), "");
+  std::erase_if(files, [](const fs::path& file) { return !IsPaletteFile(file); });
   // Saved palettes in the order they were saved: by number, other names after them.
   auto order = [](const fs::path& file) {
     std::optional<long long> number = NumberOf(file);
@@ -82,8 +95,7 @@ std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
   std::vector<SavedPalitra> saved;
   for (const fs::path& file : files) {
     try {
-      saved.push_back(
-          {file, PalitraFile::Read(engine::storage::readFile(file, kMaxPaletteFileBytes))});
+      saved.push_back({file, ReadPaletteFile(file)});
     } catch (const std::exception& error) {
       engine::log::error("skipped the palette file " + file.string() + ": " + error.what());
     }

@@ -16,8 +16,8 @@ namespace Program::UI {
 // Makes a row as the last child of the library's content.
 using PalitraItemTemplate = std::function<PalitraItem&(engine::Transform& content)>;
 
-// The palette library: numbered rows of the built-in palettes and then the saved ones; a row
-// applies its palette; save stores the slots' colours as a new file; delete removes the saved file
+// The palette library: numbered rows of the built-in palettes and then the saved ones, ours and
+// those of other tools (.gpl, .hex, .pal) placed beside them; a row applies its palette; save stores the slots' colours as a new file; delete removes the saved file
 // equal to them.
 class MenuPaltira : public CenterPanel {
  public:

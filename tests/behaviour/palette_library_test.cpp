@@ -94,4 +94,35 @@ TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipp
   EXPECT_FALSE(library().IsOpen());
 }
 
+TEST_F(PaletteLibraryTest, ListsAndAppliesThePalettesOfOtherToolsAndSkipsDamagedOnes) {
+  fs::create_directories(palettes());
+  for (const char* name : {"three.gpl", "three.hex", "three.pal"}) {
+    fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "palettes" / name, palettes() / name);
+  }
+  std::ofstream(palettes() / "bad.gpl") << "GIMP Palette\n300 0 0\n";
+  std::ofstream(palettes() / "notes.txt") << "ff0000\n";  // not a palette's name: not listed
+  {
+    std::ofstream twelve(palettes() / "12.hex");  // longer than the ten slots
+    for (int i = 1; i <= 12; ++i) twelve << "0000" << (i < 16 ? "0" : "") << std::hex << i << "\n";
+  }
+  click("OpenPalitras");
+  // The built-in four, the numbered file, then the others by name.
+  ASSERT_EQ(rows(), 8u);
+  int named = 0;
+  for (const auto& line : log.lines()) named += line.text.find("bad.gpl") != std::string::npos;
+  EXPECT_EQ(named, 1);
+
+  auto* slots = PalitraPanel::ColorList();
+  library().Rows()[4]->button->onClick.raise();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(slots->Items()[i]->GetColor(), (engine::Color{0, 0, (i + 1) / 255.0f, 1})) << i;
+  }
+  for (std::size_t row : {5u, 6u, 7u}) {
+    library().Rows()[4]->button->onClick.raise();
+    library().Rows()[row]->button->onClick.raise();
+    EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 128 / 255.0f, 1, 1})) << row;
+    EXPECT_EQ(slots->Items()[3]->GetColor(), (engine::Color{0, 0, 4 / 255.0f, 1})) << row;
+  }
+}
+
 }  // namespace
