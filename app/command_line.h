@@ -12,6 +12,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
   bool help = false;
+  bool version = false;
 };
 
 struct CommandLineError {
@@ -19,6 +20,11 @@ struct CommandLineError {
 };
 
 std::variant<CommandLine, CommandLineError> parseCommandLine(int argc, const char* const* argv);
+// The usage line and the options: shown after a mistake on the command line.
 std::string usage();
+// What --help prints: what the program does, the usage, where its files live, the script commands.
+std::string helpText();
+// "blockpaint 0.1.0": the name and the version of the build.
+std::string versionLine();
 
 }  // namespace app

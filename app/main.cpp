@@ -31,7 +31,11 @@ int main(int argc, char** argv) {
   }
   const app::CommandLine& options = std::get<app::CommandLine>(parsed);
   if (options.help) {
-    std::printf("%s", app::usage().c_str());
+    std::printf("%s", app::helpText().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s", app::versionLine().c_str());
     return 0;
   }
   try {
