@@ -16,6 +16,7 @@
 #include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
+#include "scenes/stored_files.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr const char* kAssetDirectory = "/assets";
 struct Program {
   Program() : assets(kAssetDirectory), textEntry(runtime) {
     engine::storage::setDeviceFiles(&deviceFiles);
+    scenes::removeUnfinishedWrites();
     scenes::registerScenes(runtime, assets);
     runtime.loadSceneNow(runtime.firstScene());
     window.emplace(runtime, app::WindowApp::ScreenSize::FollowWindow);

@@ -8,6 +8,7 @@
 #include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
+#include "scenes/stored_files.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         options.dataDir
             ? engine::storage::directoriesUnder(std::filesystem::absolute(*options.dataDir))
             : engine::storage::userDirectories("blockpaint"));
+    scenes::removeUnfinishedWrites();
     scenes::Assets assets(assetDirectory(argv[0]));
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);

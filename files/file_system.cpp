@@ -44,7 +44,8 @@ std::string_view withoutSizeSuffix(std::string_view name) {
 }
 
 bool isRefusedByFileSystems(char32_t c) {
-  return std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos;
+  return std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos ||
+         engine::text::utf8::isBidiControl(c);
 }
 
 bool refusesNothing(char32_t) { return false; }
@@ -70,9 +71,11 @@ bool isTrimmed(char c) { return c == '.' || c == ' '; }
 // The device's name for a file, as messages show it.
 constexpr std::size_t kMaxShownCharacters = 80;
 
-ImportResult refuse(const std::string& deviceFileName, const std::string& reason) {
+using Code = engine::storage::StorageError::Code;
+
+ImportResult refuse(const std::string& deviceFileName, Code why, const std::string& reason) {
   std::string shown = keepPrintable(deviceFileName, kMaxShownCharacters, refusesNothing);
-  ImportResult result{false, "", "cannot take \"" + shown + "\" from the device: " + reason};
+  ImportResult result{false, "", "cannot take \"" + shown + "\" from the device: " + reason, why};
   engine::log::error(result.message);
   return result;
 }
@@ -94,20 +97,28 @@ bool FileSystem::IsUsableName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-bool FileSystem::SaveFile(const engine::Texture& texture, const std::string& name) {
+std::string FileSystem::SaveName(const std::string& typed) {
+  std::string kept;
+  for (std::size_t at = 0; at < typed.size();) {
+    engine::text::utf8::Decoded c = engine::text::utf8::decodeAt(typed, at);
+    if (!c.valid || !engine::text::utf8::isBidiControl(c.codePoint))
+      kept.append(typed, at, c.length);
+    at += c.length;
+  }
+  kept.erase(0, kept.find_first_not_of('.'));
+  return kept;
+}
+
+std::string FileSystem::SaveFile(const engine::Texture& texture, const std::string& typed) {
   std::string directory = CheckDirectory();
+  std::string name = SaveName(typed);
   if (!IsUsableName(name)) {
-    engine::log::error("cannot save \"" + name + "\": a file name cannot hold / or \\");
-    return false;
+    throw engine::storage::StorageError(
+        Code::NameRefused, "cannot save \"" + name + "\": a file name cannot hold / or \\");
   }
-  std::string path = directory + "/" + FileName(name, texture.width(), texture.height());
-  try {
-    engine::storage::writeFileReplacing(path, engine::png::encode(texture));
-  } catch (const engine::storage::StorageError& error) {
-    engine::log::error(error.what());
-    return false;
-  }
-  return true;
+  std::string fileName = FileName(name, texture.width(), texture.height());
+  engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));
+  return fileName;
 }
 
 std::vector<TextureFile> FileSystem::LoadFiles() {
@@ -154,15 +165,17 @@ std::string FileSystem::NameFromDeviceFile(const std::string& deviceFileName) {
 ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   const std::string& deviceFileName = file.name;
   if (file.tooLarge || file.bytes.size() > MaxImportBytes) {
-    return refuse(deviceFileName, "it is larger than " + std::to_string(MaxImportBytes) + " bytes");
+    return refuse(deviceFileName, Code::TooLarge,
+                  "it is larger than " + std::to_string(MaxImportBytes) + " bytes");
   }
   auto decoded = engine::png::decode(file.bytes);
   if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
-    return refuse(deviceFileName, "it is not a PNG picture (" + error->message + ")");
+    return refuse(deviceFileName, Code::Damaged,
+                  "it is not a PNG picture (" + error->message + ")");
   }
   engine::png::Image& image = std::get<engine::png::Image>(decoded);
   if (image.width > MaxImportSide || image.height > MaxImportSide) {
-    return refuse(deviceFileName,
+    return refuse(deviceFileName, Code::TooLarge,
                   "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
                       " pixels, and a texture is at most " + std::to_string(MaxImportSide) + " x " +
                       std::to_string(MaxImportSide));
@@ -178,17 +191,18 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
     for (int number = 2; std::filesystem::exists(directory + "/" + fileName, error) || error;
          ++number) {
       if (error)
-        throw engine::storage::StorageError("cannot look into " + directory + ": " +
-                                            error.message());
+        throw engine::storage::StorageError(
+            engine::storage::codeOf(error),
+            "cannot look into " + directory + ": " + error.message());
       if (number > kMaxNameNumber)
-        return refuse(deviceFileName, "too many files are named " + name);
+        return refuse(deviceFileName, Code::NameRefused, "too many files are named " + name);
       fileName = FileName(name + "-" + std::to_string(number), texture.width(), texture.height());
     }
     engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));
   } catch (const engine::storage::StorageError& error) {
-    return refuse(deviceFileName, error.what());
+    return refuse(deviceFileName, error.code(), error.what());
   }
-  ImportResult result{true, fileName, "took " + fileName + " from the device"};
+  ImportResult result{true, fileName, "took " + fileName + " from the device", Code::Other};
   engine::log::info(result.message);
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/texture.h"
 #include "engine/storage/device_files.h"
+#include "engine/storage/storage.h"
 
 // One stored texture file: its name with the size suffix and extension, and its picture.
 struct TextureFile {
@@ -17,11 +18,14 @@ struct TextureFile {
 struct ImportResult {
   bool stored = false;
   std::string fileName;  // the stored file's name, when stored
-  std::string message;   // for the user and the log: what was stored, or why nothing was
+  std::string message;   // for the log: what was stored, or why nothing was
+  // Why nothing was stored, when nothing was.
+  engine::storage::StorageError::Code failure = engine::storage::StorageError::Code::Other;
 };
 
 // The user's textures: PNG files named <name>_<width>x<height>.png in the directory "Textures" of
-// the persistent data directory.
+// the persistent data directory. Its operations throw engine::storage::StorageError when the
+// storage fails; the panel that the user works in catches it and says so.
 class FileSystem {
  public:
   FileSystem() = delete;
@@ -29,12 +33,12 @@ class FileSystem {
   static constexpr const char* DirectoryName = "Textures";
   static constexpr const char* Type = ".png";
 
-  // Stores the texture under the typed name, replacing a file of the same name and size whole.
-  // A name the store cannot use (one with a directory separator, or one the file system refuses)
-  // writes nothing and is reported in the log; returns whether the file was written.
-  static bool SaveFile(const engine::Texture& texture, const std::string& name);
+  // Stores the texture under the typed name (as SaveName makes it), replacing a file of the same
+  // name and size whole; returns the stored file's name. A name with a directory separator is
+  // refused (code NameRefused) and writes nothing, as does one the file system refuses.
+  static std::string SaveFile(const engine::Texture& texture, const std::string& name);
   // Every stored texture that reads and decodes, by file name; a file that does not is left out
-  // and named in the log.
+  // and named in the log. Throws when the directory itself cannot be made or read.
   static std::vector<TextureFile> LoadFiles();
 
   // The texture directory: the persistent data directory followed by "/Textures".
@@ -42,6 +46,10 @@ class FileSystem {
 
   // Whether a typed name can be stored at all.
   static bool IsUsableName(const std::string& name);
+  // The name a typed one is stored under: without the characters that turn text around
+  // (bidirectional controls, which can make "gnp.exe" of a name) and without leading dots, so that
+  // "." or ".." never makes a hidden file.
+  static std::string SaveName(const std::string& typed);
 
   // The bytes of a stored file; throws engine::storage::StorageError when it cannot be read.
   static std::vector<std::uint8_t> ReadFile(const std::string& fileName);

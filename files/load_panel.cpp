@@ -12,14 +12,14 @@ void LoadPanel::onStart() {
   back->onClick.add([this] { ClosePanel(); });
   load->onClick.add([this] { Load(); });
   if (fromDevice != nullptr) fromDevice->onClick.add([this] { FromDevice(); });
-  text->text = FileSystem::Directory();
+  notice->ShowPlain(FileSystem::Directory());
 }
 
 void LoadPanel::LoadFile() { programUI->OpenCenterPanel(*this); }
 
 void LoadPanel::OpenCallBack() {
   panel->setActive(true);
-  text->text = FileSystem::Directory();
+  notice->ShowPlain(FileSystem::Directory());
   LoadList();
   if (itemFiles().empty()) {
     takeFile->gameObject().setActive(false);
@@ -49,7 +49,13 @@ void LoadPanel::Load() {
 
 void LoadPanel::LoadList() {
   const std::string filter = inputField->text();
-  rows.Rebuild(FileSystem::LoadFiles(), *content, rowTemplate, [&filter](const TextureFile& file) {
+  std::vector<TextureFile> files;
+  try {
+    files = FileSystem::LoadFiles();
+  } catch (const engine::storage::StorageError& error) {
+    notice->ShowFailure(FileAction::ListTextures, error);
+  }
+  rows.Rebuild(files, *content, rowTemplate, [&filter](const TextureFile& file) {
     return file.Name.find(filter) != std::string::npos;
   });
   for (ItemFile* row : itemFiles()) row->Click.add(this, &LoadPanel::SetLoadFile);
@@ -68,8 +74,13 @@ void LoadPanel::FromDevice() {
 
 void LoadPanel::Took(const engine::storage::PickedFile& file) {
   ImportResult result = FileSystem::ImportFile(file);
-  text->text = result.message;
-  if (!result.stored || !IsOpen()) return;
+  if (!result.stored) {
+    notice->ShowWarning(FailureMessage(FileAction::FromDevice, result.failure));
+    return;
+  }
+  notice->ShowPlain(
+      {"Взят с устройства: " + result.fileName, "Taken from the device: " + result.fileName});
+  if (!IsOpen()) return;
   // Shown as any stored file: the filter gives way, and the new file is the one offered.
   inputField->setText("");
   LoadList();

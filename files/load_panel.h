@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "files/file_list.h"
+#include "options/notice.h"
 #include "ui/center_panel.h"
 #include "ui/program_ui.h"
 
@@ -26,6 +27,8 @@ class LoadPanel : public CenterPanel {
   engine::Transform* content = nullptr;
   ItemFileTemplate rowTemplate;
   engine::ui::Text* text = nullptr;
+  // On the label of text: the directory's path, or what went wrong.
+  Notice* notice = nullptr;
   // Where the platform has device files (the browser): takes a PNG from the user's device into
   // the store.
   engine::ui::Button* fromDevice = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "files/file_list.h"
+#include "options/notice.h"
 #include "ui/center_panel.h"
 #include "ui/program_ui.h"
 
@@ -23,6 +24,8 @@ class SavePanel : public CenterPanel {
   engine::Transform* content = nullptr;
   ItemFileTemplate rowTemplate;
   engine::ui::Text* text = nullptr;
+  // On the label of text: the directory's path, or what went wrong.
+  Notice* notice = nullptr;
   // Where the platform has device files (the browser): hands the file saved last to the user.
   engine::ui::Button* toDevice = nullptr;
 
@@ -41,7 +44,7 @@ class SavePanel : public CenterPanel {
   void ToDevice();
 
   FileList rows;
-  std::string savedFile;  // the file name of this opening's last save
+  std::string savedFile;  // the file name of this opening's last good save
 };
 
 }  // namespace Program::UI

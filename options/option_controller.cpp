@@ -1,5 +1,10 @@
 #include "options/option_controller.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/storage/storage.h"
+
 namespace Program::Option {
 
 void OptionController::onStart() {
@@ -16,7 +21,12 @@ void OptionController::onDestroy() {
   std::vector<Boxed> values;
   for (const OptionObject* option : options) values.push_back(option->GetOption());
   fileOption = FileOption{std::move(values)};
-  FilersOption::SaveFile(fileOption);
+  // The scene is ending and has no panel left to say it on: the log says it.
+  try {
+    FilersOption::SaveFile(fileOption);
+  } catch (const engine::storage::StorageError& error) {
+    engine::log::error(std::string("the options were not saved: ") + error.what());
+  }
 }
 
 }  // namespace Program::Option

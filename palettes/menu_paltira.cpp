@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 
@@ -58,20 +57,29 @@ Palitra MenuPaltira::Current() { return PalitraPanel::ColorList()->GetPalitra().
 
 void MenuPaltira::onStart() {
   breakBut->onClick.add([this] { ClosePanel(); });
-  deletFile->onClick.add([this] {
-    DeletPalitra(Current());
-    UpdateList();
-  });
-  saveFile->onClick.add([this] {
-    SavePalitra(Current());
-    UpdateList();
-  });
+  deletFile->onClick.add(
+      [this] { Act(FileAction::DeletePalette, [this] { DeletPalitra(Current()); }); });
+  saveFile->onClick.add(
+      [this] { Act(FileAction::SavePalette, [this] { SavePalitra(Current()); }); });
 }
 
 void MenuPaltira::OpenCallBack() {
   panel->setActive(true);
-  CheckDirectory();
+  notice->ShowPlain("");
   UpdateList();
+}
+
+void MenuPaltira::Act(FileAction action, const std::function<void()>& step) {
+  notice->ShowPlain("");
+  std::optional<engine::storage::StorageError> failed;
+  try {
+    step();
+  } catch (const engine::storage::StorageError& error) {
+    failed = error;
+  }
+  UpdateList();
+  // The step's own failure stands over the listing's.
+  if (failed) notice->ShowFailure(action, *failed);
 }
 
 void MenuPaltira::CloseCallBack() { panel->setActive(false); }
@@ -122,33 +130,35 @@ void MenuPaltira::UpdateList(const std::vector<Palitra>& palitra) {
 void MenuPaltira::UpdateList() {
   std::vector<Palitra> all;
   for (const ProjectPalitra& builtIn : palitraData->Palitras) all.push_back(builtIn.GetPalitra());
-  for (Palitra& saved : GetPaliters()) all.push_back(std::move(saved));
+  try {
+    for (Palitra& saved : GetPaliters()) all.push_back(std::move(saved));
+  } catch (const engine::storage::StorageError& error) {
+    notice->ShowFailure(FileAction::ListPalettes, error);  // the built-in ones are still there
+  }
   UpdateList(all);
 }
 
 void MenuPaltira::SavePalitra(const Palitra& palitra) {
   fs::path directory = CheckDirectory();
   std::vector<fs::path> files = engine::storage::listFiles(directory, typeFile);
-  std::set<fs::path> taken(files.begin(), files.end());
-  // The count of files plus 3, or the next number after it that no stored palette has.
+  // The count of files plus 3, or the next number after it whose name nothing holds: neither a
+  // stored palette nor anything else, a folder of that name say.
   long long n = static_cast<long long>(files.size()) + 3;
-  while (taken.contains(directory / (std::to_string(n) + typeFile))) ++n;
-  try {
-    engine::storage::writeFileReplacing(directory / (std::to_string(n) + typeFile),
-                                        PalitraFile::Write(palitra));
-  } catch (const engine::storage::StorageError& error) {
-    engine::log::error(std::string("the palette was not saved: ") + error.what());
-  }
+  auto taken = [&directory](long long number) {
+    std::error_code error;
+    fs::file_status status =
+        fs::symlink_status(directory / (std::to_string(number) + typeFile), error);
+    return fs::exists(status);
+  };
+  while (taken(n)) ++n;
+  engine::storage::writeFileReplacing(directory / (std::to_string(n) + typeFile),
+                                      PalitraFile::Write(palitra));
 }
 
 void MenuPaltira::DeletPalitra(const Palitra& palitra) {
   for (const SavedPalitra& entry : ReadSaved()) {
     if (entry.palitra == palitra) {
-      try {
-        engine::storage::removeFile(entry.file);
-      } catch (const engine::storage::StorageError& error) {
-        engine::log::error(error.what());
-      }
+      engine::storage::removeFile(entry.file);
       return;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
+#include "options/notice.h"
 #include "palettes/palitra.h"
 #include "palettes/palitra_item.h"
 #include "ui/center_panel.h"
@@ -17,8 +18,9 @@ namespace Program::UI {
 using PalitraItemTemplate = std::function<PalitraItem&(engine::Transform& content)>;
 
 // The palette library: numbered rows of the built-in palettes and then the saved ones, ours and
-// those of other tools (.gpl, .hex, .pal) placed beside them; a row applies its palette; save stores the slots' colours as a new file; delete removes the saved file
-// equal to them.
+// those of other tools (.gpl, .hex, .pal) placed beside them; a row applies its palette; save
+// stores the slots' colours as a new file; delete removes the saved file equal to them. A save,
+// delete or listing that the storage refuses says so on the panel, which stays open.
 class MenuPaltira : public CenterPanel {
  public:
   using CenterPanel::CenterPanel;
@@ -30,6 +32,7 @@ class MenuPaltira : public CenterPanel {
   engine::ui::Button* breakBut = nullptr;
   PalitraItemTemplate rowTemplate;
   engine::Transform* content = nullptr;
+  Notice* notice = nullptr;
   std::shared_ptr<const PalitraDataBase> palitraData;
 
   static constexpr const char* nameDirectory = "Palitres";
@@ -55,11 +58,16 @@ class MenuPaltira : public CenterPanel {
     Palitra palitra;
   };
 
+  // Runs a file step of the user's, then shows the list again; a storage failure of either is
+  // shown on the panel.
+  void Act(FileAction action, const std::function<void()>& step);
+  // These throw engine::storage::StorageError when the storage fails.
   std::filesystem::path CheckDirectory() const;
   // The readable palette files in the order of their numbers; others are named in the log.
   std::vector<SavedPalitra> ReadSaved() const;
   std::vector<Palitra> GetPaliters() const;
   void UpdateList(const std::vector<Palitra>& palitra);
+  // The built-in palettes and the saved ones; a failure to read the saved ones is shown.
   void UpdateList();
   void SavePalitra(const Palitra& palitra);
   void DeletPalitra(const Palitra& palitra);

@@ -149,6 +149,7 @@ Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
     panel.*device =
         &deviceButton(scene, *dialog.frame, s, parts.device, assets.icon(parts.deviceIcon));
   panel.text = &pathLabel(scene, *dialog.frame, s);
+  panel.notice = &addNotice(*panel.text);
   float listTop = 3 * s.margin + s.button + s.font;
   panel.content = &makeRowList(scene, *dialog.frame, s, listTop, parts.listInsetRight);
   bool clickable = parts.clickableRows;

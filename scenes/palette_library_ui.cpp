@@ -58,6 +58,13 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& c
   library.breakBut = corner(0, "PaletteBack", "back");
   library.deletFile = corner(1, "PaletteDelete", "close");
   library.saveFile = corner(2, "PaletteSave", "save");
+  auto& noticeLabel =
+      makeLabel(scene, *dialog.frame, "PaletteNotice",
+                {{0, 1}, {1, 1}, {0, 1}, {margin, -margin}, {-(5 * margin + 3 * button), button}},
+                "", font * 0.6f, style::kSubtleText);
+  noticeLabel.alignment = engine::ui::TextAlignment::Left;
+  noticeLabel.wrap = true;
+  library.notice = &addNotice(noticeLabel);
 
   float top = 2 * margin + button;
   engine::GameObject& view =

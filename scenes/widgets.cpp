@@ -63,6 +63,14 @@ engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& pa
   return label;
 }
 
+Program::UI::Notice& addNotice(engine::ui::Text& label) {
+  auto& notice = label.gameObject().addComponent<Program::UI::Notice>();
+  notice.text = &label;
+  notice.plainColor = label.color;
+  notice.warningColor = style::kWarningText;
+  return notice;
+}
+
 engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent) {
   engine::ui::Image& veil = makeImage(scene, parent, "Blocker", Place::fill(), {0, 0, 0, 0.45f});
   veil.gameObject().addComponent<engine::ui::Selectable>();

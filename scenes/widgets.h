@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "options/notice.h"
 
 namespace scenes {
 
@@ -21,6 +22,7 @@ inline constexpr engine::Color kButtonOn{0.95f, 0.71f, 0.20f, 1};
 inline constexpr engine::Color kField{0.18f, 0.19f, 0.23f, 1};
 inline constexpr engine::Color kText{0.92f, 0.93f, 0.95f, 1};
 inline constexpr engine::Color kSubtleText{0.62f, 0.64f, 0.70f, 1};
+inline constexpr engine::Color kWarningText{1.0f, 0.58f, 0.46f, 1};
 inline constexpr engine::Color kClear{0, 0, 0, 0};
 }  // namespace style
 
@@ -64,6 +66,9 @@ struct Bilingual {
 engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent,
                                      std::string name, const Place& place, const Bilingual& text,
                                      float fontSize, engine::Color color = style::kText);
+
+// A notice on a label: its plain texts in the label's colour, its warnings in the warning colour.
+Program::UI::Notice& addNotice(engine::ui::Text& label);
 
 // A see-through image over the whole canvas that takes every press, so that nothing behind a
 // modal panel reacts (the tools and the camera stay idle while it holds the selection). Put the

@@ -1,23 +1,28 @@
 #include "engine/storage/storage.h"
 
-#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
+
+#include "engine/core/log.h"
 
 namespace engine::storage {
 
 namespace fs = std::filesystem;
+using Code = StorageError::Code;
 
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
 
 std::optional<Directories>& current() {
   static std::optional<Directories> dirs;
@@ -33,61 +38,95 @@ void changed() {
   if (changeListener()) changeListener()();
 }
 
-long long& writeBudget() {
-  static long long budget = -1;
-  return budget;
-}
-
-struct SlowDisk {
-  std::size_t pieceBytes = 0;  // 0: writes go at once
-  std::chrono::microseconds pause{0};
-};
-SlowDisk& slowDisk() {
-  static SlowDisk disk;
-  return disk;
-}
-
 fs::path xdgBase(const char* variable, const char* fallbackUnderHome) {
   if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
   const char* home = std::getenv("HOME");
   if (home == nullptr || home[0] != '/') {
-    throw StorageError(std::string("cannot find the home directory for ") + variable);
+    throw StorageError(Code::NotFound,
+                       std::string("cannot find the home directory for ") + variable);
   }
   return fs::path(home) / fallbackUnderHome;
 }
 
-std::string reason(int error) { return std::strerror(error); }
+StorageError failure(const std::string& doing, const fs::path& path, int error) {
+  return StorageError(codeOf(error), doing + " " + path.string() + ": " + std::strerror(error));
+}
 
-// Writes all of the bytes, or throws; honours the injected failure and slowness for tests.
-void writeAll(int fd, std::span<const std::uint8_t> bytes, const fs::path& shownAs) {
+StorageError failure(const std::string& doing, const fs::path& path, const std::error_code& error) {
+  return StorageError(codeOf(error), doing + " " + path.string() + ": " + error.message());
+}
+
+// Writes all of the bytes, or throws.
+void writeAll(Disk& disk, int fd, std::span<const std::uint8_t> bytes, const fs::path& shownAs) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    std::size_t chunk = bytes.size() - done;
-    long long& budget = writeBudget();
-    if (budget >= 0) {
-      if (budget == 0)
-        throw StorageError("cannot write " + shownAs.string() + ": " + reason(ENOSPC));
-      chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(budget));
-    }
-    const SlowDisk& slow = slowDisk();
-    if (slow.pieceBytes > 0) chunk = std::min(chunk, slow.pieceBytes);
-    ssize_t written = ::write(fd, bytes.data() + done, chunk);
+    ssize_t written = disk.write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw StorageError("cannot write " + shownAs.string() + ": " + reason(errno));
+      throw failure("cannot write", shownAs, errno);
     }
-    if (budget >= 0) budget -= written;
+    // A write that takes nothing and reports no error would loop for ever: a full disk.
+    if (written == 0) throw failure("cannot write", shownAs, ENOSPC);
     done += static_cast<std::size_t>(written);
-    if (slow.pieceBytes > 0) std::this_thread::sleep_for(slow.pause);
   }
 }
 
 std::string temporarySuffix() {
   static std::mt19937 random{std::random_device{}()};
-  return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
+  return std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+         std::to_string(random() % 1000000);
 }
 
+// The process number in a temporary file's name, if it has one.
+std::optional<pid_t> writerOf(std::string_view fileName) {
+  std::size_t mark = fileName.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos) return std::nullopt;
+  std::string_view rest = fileName.substr(mark + kTemporaryMark.size());
+  long long pid = 0;
+  auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (ec != std::errc() || end == rest.data() || pid <= 0 || *end != '-') return std::nullopt;
+  long long number = 0;
+  auto [numberEnd, numberEc] = std::from_chars(end + 1, rest.data() + rest.size(), number);
+  if (numberEc != std::errc() || numberEnd == end + 1 || numberEnd != rest.data() + rest.size())
+    return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
+
+Code codeOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Code::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Code::NoPermission;
+    case ENOTDIR:
+      return Code::NotADirectory;
+    case EISDIR:
+      return Code::IsADirectory;
+    case ENAMETOOLONG:
+      return Code::NameTooLong;
+    case EINVAL:
+    case EILSEQ:
+      return Code::NameRefused;
+    case ENOENT:
+      return Code::NotFound;
+    default:
+      return Code::Other;
+  }
+}
+
+Code codeOf(const std::error_code& error) {
+  return error.category() == std::generic_category() || error.category() == std::system_category()
+             ? codeOf(error.value())
+             : Code::Other;
+}
 
 Directories userDirectories(std::string_view appName) {
   return {xdgBase("XDG_DATA_HOME", ".local/share") / appName,
@@ -99,42 +138,51 @@ Directories directoriesUnder(const fs::path& root) { return {root, root}; }
 void setDirectories(Directories directories) { current() = std::move(directories); }
 
 const Directories& directories() {
-  if (!current()) throw StorageError("the program has not said where to keep its files");
+  if (!current())
+    throw StorageError(Code::Other, "the program has not said where to keep its files");
   return *current();
 }
 
 void ensureDirectory(const fs::path& directory) {
   std::error_code error;
   fs::create_directories(directory, error);
-  if (error || !fs::is_directory(directory)) {
-    throw StorageError("cannot create the directory " + directory.string() + ": " +
-                       (error ? error.message() : "a file of that name is in the way"));
+  if (error) throw failure("cannot create the directory", directory, error);
+  if (!fs::is_directory(directory, error)) {
+    throw StorageError(Code::NotADirectory, "cannot create the directory " + directory.string() +
+                                                ": a file of that name stands in its place");
   }
 }
 
 void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  Disk& disk = storage::disk();
   fs::path temporary = path;
   temporary += temporarySuffix();
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw StorageError("cannot write " + path.string() + ": " + reason(errno));
+  int fd = disk.create(temporary);
+  if (fd < 0) throw failure("cannot write", path, errno);
   try {
-    writeAll(fd, bytes, path);
-    if (::fsync(fd) != 0)
-      throw StorageError("cannot write " + path.string() + ": " + reason(errno));
+    writeAll(disk, fd, bytes, path);
+    if (disk.sync(fd) != 0) throw failure("cannot write", path, errno);
   } catch (...) {
-    ::close(fd);
+    disk.close(fd);
     ::unlink(temporary.c_str());
     throw;
   }
-  if (::close(fd) != 0) {
+  if (disk.close(fd) != 0) {
     int error = errno;
     ::unlink(temporary.c_str());
-    throw StorageError("cannot write " + path.string() + ": " + reason(error));
+    throw failure("cannot write", path, error);
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (disk.rename(temporary, path) != 0) {
     int error = errno;
     ::unlink(temporary.c_str());
-    throw StorageError("cannot replace " + path.string() + ": " + reason(error));
+    throw failure("cannot replace", path, error);
+  }
+  // The file is whole under its name now; a directory that cannot be flushed (some file systems
+  // refuse it) only makes the rename less certain to survive a power loss.
+  fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (disk.syncDirectory(directory) != 0 && errno != EINVAL) {
+    engine::log::error("cannot flush the directory " + directory.string() + ": " +
+                       std::strerror(errno));
   }
   changed();
 }
@@ -142,15 +190,15 @@ void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> byte
 std::vector<std::uint8_t> readFile(const fs::path& path, std::uintmax_t maxBytes) {
   std::error_code error;
   std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw StorageError("cannot read " + path.string() + ": " + error.message());
+  if (error) throw failure("cannot read", path, error);
   if (size > maxBytes) {
-    throw StorageError("cannot read " + path.string() + ": it is larger than " +
-                       std::to_string(maxBytes) + " bytes");
+    throw StorageError(Code::TooLarge, "cannot read " + path.string() + ": it is larger than " +
+                                           std::to_string(maxBytes) + " bytes");
   }
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    throw StorageError("cannot read " + path.string());
+    throw StorageError(Code::Other, "cannot read " + path.string());
   }
   return bytes;
 }
@@ -164,7 +212,7 @@ std::vector<fs::path> listFiles(const fs::path& directory, std::string_view suff
       found.push_back(it->path());
     }
   }
-  if (error) throw StorageError("cannot list " + directory.string() + ": " + error.message());
+  if (error) throw failure("cannot list", directory, error);
   std::sort(found.begin(), found.end());
   return found;
 }
@@ -172,18 +220,41 @@ std::vector<fs::path> listFiles(const fs::path& directory, std::string_view suff
 void removeFile(const fs::path& path) {
   std::error_code error;
   if (!fs::remove(path, error)) {
-    throw StorageError("cannot delete " + path.string() + ": " +
-                       (error ? error.message() : "there is no such file"));
+    if (error) throw failure("cannot delete", path, error);
+    throw failure("cannot delete", path, ENOENT);
   }
   changed();
 }
 
-void setChangeListener(std::function<void()> listener) { changeListener() = std::move(listener); }
+bool isTemporaryFileName(std::string_view fileName) { return writerOf(fileName).has_value(); }
 
-void failWritesAfter(long long bytes) { writeBudget() = bytes; }
-
-void slowWrites(std::size_t pieceBytes, std::chrono::microseconds pause) {
-  slowDisk() = {pieceBytes, pause};
+int removeLeftoverTemporaryFiles(const fs::path& directory, std::chrono::seconds maxAge) {
+  int removed = 0;
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::optional<pid_t> writer = writerOf(name);
+    std::error_code entryError;
+    if (!writer || !it->is_regular_file(entryError)) continue;
+    auto written = it->last_write_time(entryError);
+    if (entryError) continue;
+    if (now - written <= maxAge && isRunning(*writer)) continue;
+    if (fs::remove(it->path(), entryError)) {
+      engine::log::info("removed the unfinished file " + it->path().string());
+      ++removed;
+    } else if (entryError) {
+      engine::log::error("cannot remove the unfinished file " + it->path().string() + ": " +
+                         entryError.message());
+    }
+  }
+  if (error && error != std::errc::no_such_file_or_directory)
+    engine::log::error("cannot look for unfinished files in " + directory.string() + ": " +
+                       error.message());
+  if (removed > 0) changed();
+  return removed;
 }
+
+void setChangeListener(std::function<void()> listener) { changeListener() = std::move(listener); }
 
 }  // namespace engine::storage

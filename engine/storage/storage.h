@@ -6,16 +6,49 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/disk.h"
+
 namespace engine::storage {
 
-// A file operation that failed; the message names the file and the reason.
+// A file operation that failed. The code says why, for the program to tell the user and for tests
+// to check; the message names the file and the reason, for the log.
+//
+// Where it is caught: the storage and the stores above it (the texture store, the palette
+// library's files, the options file) throw it and catch nothing; the handler of what the user did
+// (a panel's button, a panel opening) catches it, logs it and tells the user on the panel, which
+// stays open. What runs when no panel is there to say it (the options written as a scene ends)
+// catches it and logs it. A listing skips a file that does not read, and logs it.
 class StorageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Code {
+    NoSpace,        // the disk or the quota is full
+    NoPermission,   // the user may not write or read there, or the disk is read-only
+    NotADirectory,  // a file stands where a folder should be
+    IsADirectory,   // a folder stands where the file should be
+    NameRefused,    // the file system or the program cannot use the name
+    NameTooLong,    // the file system takes no name that long
+    NotFound,       // no such file
+    TooLarge,       // larger than the program reads
+    Damaged,        // the bytes are not what the file should hold
+    Other,          // anything else the system reports
+  };
+
+  StorageError(Code code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+  Code code() const { return code_; }
+
+ private:
+  Code code_;
 };
+
+// The code for a system error number.
+StorageError::Code codeOf(int error);
+// The code for a failure of std::filesystem.
+StorageError::Code codeOf(const std::error_code& error);
 
 // Where the program keeps its files: the persistent data directory (the user's textures and
 // palettes) and the app's data directory (its options).
@@ -33,8 +66,10 @@ Directories directoriesUnder(const std::filesystem::path& root);
 void setDirectories(Directories directories);
 const Directories& directories();
 
-// Replaces a file whole: the bytes go to a temporary file beside it, which is flushed to disk and
-// then renamed over the old one, so a failed or interrupted write leaves the old file as it was.
+// Replaces a file whole: the bytes go to a temporary file beside it (named as
+// isTemporaryFileName tells), which is flushed to disk and then renamed over the old one, and the
+// directory is flushed after the rename; so a failed or interrupted write leaves the old file as it
+// was, and a finished one stays after a power loss.
 void writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // The whole file; refuses files larger than maxBytes before reading them.
@@ -49,18 +84,18 @@ void ensureDirectory(const std::filesystem::path& directory);
 // Deletes a file; throws StorageError naming it when that fails.
 void removeFile(const std::filesystem::path& path);
 
+// Whether a file name is one of the temporary files that writeFileReplacing makes.
+bool isTemporaryFileName(std::string_view fileName);
+// Removes the temporary files left in a directory by writes that never finished: those whose
+// writing process is gone, and any older than maxAge (a process of that number may have come
+// since). A write in progress in another running copy of the program is left alone. Returns how
+// many were removed; failures are logged, never thrown.
+int removeLeftoverTemporaryFiles(const std::filesystem::path& directory,
+                                 std::chrono::seconds maxAge);
+
 // Called after every write or delete that changed a file, so that a platform whose files live in
 // memory (the browser's) can copy them to lasting storage. The desktop needs none; empty removes
 // it.
 void setChangeListener(std::function<void()> listener);
-
-// For tests of the failure paths: makes the next writes fail after writing the given number of
-// bytes, as a full disk would. Negative switches it off.
-void failWritesAfter(long long bytes);
-
-// For tests of interrupted writes: each file is written in pieces of at most pieceBytes with a
-// pause after each, as on a slow disk, so that a test can stop the process part-way. Zero switches
-// it off.
-void slowWrites(std::size_t pieceBytes, std::chrono::microseconds pause);
 
 }  // namespace engine::storage

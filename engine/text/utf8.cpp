@@ -99,4 +99,9 @@ bool isPrintable(char32_t c) {
          c <= 0x10FFFF;
 }
 
+bool isBidiControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace engine::text::utf8

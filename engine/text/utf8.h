@@ -35,4 +35,8 @@ std::size_t offsetOfCharacter(std::string_view text, std::size_t index);
 // line or paragraph separator, a noncharacter, nor the replacement that marks bad input.
 bool isPrintable(char32_t codePoint);
 
+// Whether a character only steers the direction of text (the marks, embeddings, overrides and
+// isolates), which can make a name read otherwise than it is.
+bool isBidiControl(char32_t codePoint);
+
 }  // namespace engine::text::utf8

@@ -60,7 +60,7 @@ TEST_F(DeviceFilesTest, TheSavePanelHandsTheFileSavedLastToTheDevice) {
   click("SaveFile");
   click("SaveToDevice");
   EXPECT_TRUE(device.offered.empty()) << "nothing saved yet";
-  EXPECT_NE(savePanel().text->text.find("save first"), std::string::npos) << savePanel().text->text;
+  EXPECT_TRUE(savePanel().notice->IsWarning()) << savePanel().text->text;
 
   model("skin").UpdateTexture({{3, 60}}, {{1, 0, 0, 1}});
   savePanel().inputField->setText("castle");
@@ -85,7 +85,9 @@ TEST_F(DeviceFilesTest, ATakenPictureIsListedAndOfferedAtOnceAndABadOneIsExplain
   EXPECT_EQ(device.askedMaxBytes, FileSystem::MaxImportBytes);
 
   device.choose({"photo.jpg", {0xff, 0xd8, 0xff}});
-  EXPECT_NE(loadPanel().text->text.find("not a PNG"), std::string::npos) << loadPanel().text->text;
+  EXPECT_EQ(loadPanel().notice->Shown(),
+            Program::FailureMessage(Program::FileAction::FromDevice,
+                                    engine::storage::StorageError::Code::Damaged));
   EXPECT_TRUE(FileSystem::LoadFiles().empty());
 
   click("LoadFromDevice");

@@ -22,12 +22,17 @@
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra_file.h"
 #include "program/scene_index.h"
+#include "program/storage_message.h"
 #include "tests/behaviour/editor_fixture.h"
+#include "tests/support/faulty_disk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using Code = engine::storage::StorageError::Code;
+using Program::FileAction;
+using Program::UI::Notice;
 
 Bytes bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -63,8 +68,6 @@ std::string changes(const Files& before, const Files& after) {
 
 class FileFaultsTest : public EditorTest {
  public:
-  ~FileFaultsTest() override { engine::storage::failWritesAfter(-1); }
-
   // The three kinds of file, each saved as a person saves it.
   void saveTexture(const std::string& name) {
     if (!savePanel().IsOpen()) {
@@ -94,7 +97,6 @@ class FileFaultsTest : public EditorTest {
     frames(1);
   }
 
- protected:
   void closePanels() {
     for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
       if (panel->IsOpen()) panel->ClosePanel();
@@ -104,6 +106,7 @@ class FileFaultsTest : public EditorTest {
     return *runtime.scene()->componentsOfType<Program::UI::SavePanel>().front();
   }
   void paint(int x, int y, engine::Color color) { model("skin").UpdateTexture({{x, y}}, {color}); }
+  Notice& paletteNotice() { return *Program::UI::MenuPaltira::Singleton()->notice; }
 
   bool loggedError(const std::string& part) const {
     for (const auto& line : log.lines()) {
@@ -125,13 +128,27 @@ struct FileKind {
   const char* directory;  // within the data directory
   // A part of the log line that names the file (or its directory, for a palette's new number).
   const char* namedAs;
+  // The panel the user saves it in, which says what failed; the options have none.
+  std::function<Notice*(FileFaultsTest&)> notice;
+  FileAction action;
 };
 
 const FileKind kKinds[] = {
-    {"texture", [](FileFaultsTest& t) { t.saveTexture("castle"); }, "Textures", "castle_64x64.png"},
-    {"palette", [](FileFaultsTest& t) { t.savePalette(); }, "Palitres", "Palitres/"},
-    {"options", [](FileFaultsTest& t) { t.saveOptions(); }, "", "options.opt"},
+    {"texture", [](FileFaultsTest& t) { t.saveTexture("castle"); }, "Textures", "castle_64x64.png",
+     [](FileFaultsTest& t) { return t.savePanel().notice; }, FileAction::SaveTexture},
+    {"palette", [](FileFaultsTest& t) { t.savePalette(); }, "Palitres", "Palitres/",
+     [](FileFaultsTest& t) { return &t.paletteNotice(); }, FileAction::SavePalette},
+    {"options", [](FileFaultsTest& t) { t.saveOptions(); }, "", "options.opt",
+     [](FileFaultsTest&) { return nullptr; }, FileAction::SaveTexture},
 };
+
+// The panel of the kind of file is open and says that the save failed, and why.
+void expectFailureShown(FileFaultsTest& t, const FileKind& kind, Code why) {
+  Notice* notice = kind.notice(t);
+  if (notice == nullptr) return;
+  EXPECT_TRUE(notice->IsWarning());
+  EXPECT_EQ(notice->Shown(), Program::FailureMessage(kind.action, why));
+}
 
 TEST_F(FileFaultsTest, AWriteThatFailsPartWayKeepsEveryStoredFileAndTheNextSaveWorks) {
   for (const FileKind& kind : kKinds) {
@@ -144,42 +161,41 @@ TEST_F(FileFaultsTest, AWriteThatFailsPartWayKeepsEveryStoredFileAndTheNextSaveW
       log.clear();
 
       paint(1, 1, {0, 0, 1, 1});
-      engine::storage::failWritesAfter(budget);
-      kind.save(*this);
-      engine::storage::failWritesAfter(-1);
+      {
+        FaultyDisk full;
+        full.roomLeft = budget;
+        kind.save(*this);
+      }
 
       EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
-      EXPECT_TRUE(loggedError(kind.namedAs) && loggedError("No space left on device")) << logText();
+      EXPECT_TRUE(loggedError(kind.namedAs)) << logText();
+      expectFailureShown(*this, kind, Code::NoSpace);
       kind.save(*this);
       EXPECT_NE(changes(before, filesUnder(dataDir.path())), "")
           << "the program no longer saves after the failure";
+      if (Notice* notice = kind.notice(*this)) {
+        EXPECT_FALSE(notice->IsWarning());
+      }
     }
   }
 }
 
 // The file system refuses the name: too long for it, or a directory of that name in the way.
-TEST_F(FileFaultsTest, ANameTheFileSystemRefusesIsLoggedAndChangesNothing) {
+TEST_F(FileFaultsTest, ANameTheFileSystemRefusesIsShownAndChangesNothing) {
   saveTexture("castle");
   fs::create_directory(dataDir.path() / "Textures" / "tower_64x64.png");
   const auto before = filesUnder(dataDir.path());
-  const struct {
-    const char* reason;
-    std::function<void(FileFaultsTest&)> save;
-  } cases[] = {
-      // The save panel takes 40 characters, too few to reach the limit: the store gets it directly.
-      {"File name too long",
-       [](FileFaultsTest&) {
-         FileSystem::SaveFile(*app::findModel("skin").GetTexture(), std::string(300, 'n'));
-       }},
-      {"Is a directory", [](FileFaultsTest& t) { t.saveTexture("tower"); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.reason);
-    log.clear();
-    c.save(*this);
-    EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
-    EXPECT_TRUE(loggedError(c.reason)) << logText();
+  // The save panel takes 40 characters, too few to reach the limit: the store gets it directly.
+  try {
+    FileSystem::SaveFile(*app::findModel("skin").GetTexture(), std::string(300, 'n'));
+    ADD_FAILURE() << "a name of 300 characters was saved";
+  } catch (const engine::storage::StorageError& error) {
+    EXPECT_EQ(error.code(), Code::NameTooLong);
   }
+  saveTexture("tower");
+  EXPECT_TRUE(loggedError("tower_64x64.png")) << logText();
+  expectFailureShown(*this, kKinds[0], Code::IsADirectory);
+  EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
   saveTexture("keep");
   EXPECT_TRUE(savePanel().IsOpen());
   EXPECT_TRUE(fs::exists(dataDir.path() / "Textures" / "keep_64x64.png"));
@@ -235,7 +251,8 @@ TEST_F(FileFaultsTest, AReadOnlyDirectoryRefusesTheSaveAndTheProgramCarriesOn) {
       log.clear();
       kind.save(*this);
       EXPECT_EQ(changes(before, filesUnder(dataDir.path())), "");
-      EXPECT_TRUE(loggedError(kind.namedAs) && loggedError("Permission denied")) << logText();
+      EXPECT_TRUE(loggedError(kind.namedAs)) << logText();
+      expectFailureShown(*this, kind, Code::NoPermission);
       fs::permissions(directory, fs::perms::owner_write, fs::perm_options::add);
       paint(1, 1, {0, 1, 0, 1});
       kind.save(*this);
@@ -260,7 +277,9 @@ TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
     if (child == 0) {
       ::close(started[0]);
       // Slow writes, so that most kills land inside one.
-      engine::storage::slowWrites(64, std::chrono::microseconds(200));
+      FaultyDisk slow;
+      slow.pieceBytes = 64;
+      slow.pause = std::chrono::microseconds(200);
       try {
         for (int round = 0;; ++round) {
           paint(round % 64, 0, {(round % 255) / 255.0f, 0, 0, 1});

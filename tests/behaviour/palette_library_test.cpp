@@ -6,6 +6,7 @@
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra_file.h"
 #include "palettes/palitra_panel.h"
+#include "program/storage_message.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -123,6 +124,32 @@ TEST_F(PaletteLibraryTest, ListsAndAppliesThePalettesOfOtherToolsAndSkipsDamaged
     EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 128 / 255.0f, 1, 1})) << row;
     EXPECT_EQ(slots->Items()[3]->GetColor(), (engine::Color{0, 0, 4 / 255.0f, 1})) << row;
   }
+}
+
+// Something that is not a palette file holding the next number, a folder or a file without read
+// permission, never stops a save: the next free number is taken.
+TEST_F(PaletteLibraryTest, ANameHeldByAFolderIsPassedOver) {
+  fs::create_directories(palettes() / "3.pl");
+  click("OpenPalitras");
+  click("PaletteSave");
+  EXPECT_EQ(files(), (std::vector<std::string>{"4.pl"}));
+  EXPECT_FALSE(library().notice->IsWarning());
+  EXPECT_TRUE(fs::is_directory(palettes() / "3.pl"));
+}
+
+// A failing save or listing says so on the panel, and the panel stays open.
+TEST_F(PaletteLibraryTest, AFailureIsShownOnThePanelWhichStaysOpen) {
+  using Code = engine::storage::StorageError::Code;
+  std::ofstream(palettes()) << "a file where the folder should be";
+  click("OpenPalitras");
+  ASSERT_TRUE(library().IsOpen());
+  EXPECT_EQ(library().notice->Shown(),
+            Program::FailureMessage(Program::FileAction::ListPalettes, Code::NotADirectory));
+  EXPECT_EQ(rows(), 4u) << "the built-in palettes are still there";
+  click("PaletteSave");
+  EXPECT_TRUE(library().IsOpen());
+  EXPECT_EQ(library().notice->Shown(),
+            Program::FailureMessage(Program::FileAction::SavePalette, Code::NotADirectory));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "scenes/scene_list.h"
 #include "tests/soak/invariants.h"
 #include "tests/soak/random_user.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
 #include "ui/center_panel.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   }
   soak::RandomUser user(options.seed);
   std::mt19937 disk(options.seed + 1);
+  FaultyDisk faultyDisk;
   std::deque<std::string> recent;
   std::map<int, long> framesIn;  // by scene
   long framesWithAPanel = 0;
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
       // Now and then the disk fills up, and later has room again.
       if (disk() % 100 == 0) {
         bool full = disk() % 2 == 0;
-        engine::storage::failWritesAfter(full ? static_cast<long long>(disk() % 4096) : -1);
+        faultyDisk.roomLeft = full ? std::optional<long long>(disk() % 4096) : std::nullopt;
         recent.push_back(full ? "the disk fills up" : "the disk has room again");
       }
       recent.push_back(user.act(*runtime, runFrame));

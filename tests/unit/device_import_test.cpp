@@ -7,12 +7,14 @@
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
 #include "files/file_system.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::storage::PickedFile;
+using Code = engine::storage::StorageError::Code;
 
 TEST(NameFromDeviceFile, KeepsWhatIsSafeAndDropsTheRest) {
   struct Case {
@@ -52,8 +54,6 @@ class ImportTest : public ::testing::Test {
     engine::storage::setDirectories(engine::storage::directoriesUnder(dir.path()));
     log.silence(true);
   }
-  ~ImportTest() override { engine::storage::failWritesAfter(-1); }
-
   static std::vector<std::uint8_t> png(int width, int height, engine::Color color = {1, 0, 0, 1}) {
     engine::Texture t(width, height);
     t.setPixel(0, 0, color);
@@ -98,20 +98,20 @@ TEST_F(ImportTest, WhatIsNotAPictureOfOursIsRefusedWithAReasonAndStoresNothing) 
   struct Case {
     const char* what;
     PickedFile file;
-    const char* reason;
+    Code failure;
   };
   std::vector<std::uint8_t> truncated = png(16, 16);
   truncated.resize(truncated.size() / 2);
   const Case cases[] = {
-      {"text", {"notes.png", {'h', 'i'}}, "not a PNG"},
-      {"a cut file", {"cut.png", truncated}, "not a PNG"},
-      {"nothing", {"empty.png", {}}, "not a PNG"},
-      {"too wide", {"wide.png", png(65, 16)}, "65 x 16 pixels"},
-      {"too high", {"high.png", png(16, 128)}, "16 x 128 pixels"},
+      {"text", {"notes.png", {'h', 'i'}}, Code::Damaged},
+      {"a cut file", {"cut.png", truncated}, Code::Damaged},
+      {"nothing", {"empty.png", {}}, Code::Damaged},
+      {"too wide", {"wide.png", png(65, 16)}, Code::TooLarge},
+      {"too high", {"high.png", png(16, 128)}, Code::TooLarge},
       {"too many bytes",
        {"big.png", std::vector<std::uint8_t>(FileSystem::MaxImportBytes + 1)},
-       "larger than"},
-      {"too large to read", {"huge.png", {}, true}, "larger than"},
+       Code::TooLarge},
+      {"too large to read", {"huge.png", {}, true}, Code::TooLarge},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -119,7 +119,7 @@ TEST_F(ImportTest, WhatIsNotAPictureOfOursIsRefusedWithAReasonAndStoresNothing) 
     EXPECT_FALSE(result.stored) << c.what;
     EXPECT_NE(result.message.find(c.file.name), std::string::npos)
         << c.what << ": " << result.message;
-    EXPECT_NE(result.message.find(c.reason), std::string::npos) << c.what << ": " << result.message;
+    EXPECT_EQ(result.failure, c.failure) << c.what << ": " << result.message;
     ASSERT_EQ(log.lines().size(), 1u) << c.what;
     EXPECT_EQ(log.lines()[0].level, engine::log::Level::Error) << c.what;
   }
@@ -131,9 +131,11 @@ TEST_F(ImportTest, WhatIsNotAPictureOfOursIsRefusedWithAReasonAndStoresNothing) 
 }
 
 TEST_F(ImportTest, AFailedWriteStoresNothingAndSaysSo) {
-  engine::storage::failWritesAfter(10);
+  FaultyDisk full;
+  full.roomLeft = 10;
   ImportResult result = FileSystem::ImportFile({"leaf.png", png(16, 16)});
   EXPECT_FALSE(result.stored);
+  EXPECT_EQ(result.failure, Code::NoSpace);
   EXPECT_NE(result.message.find("leaf_16x16.png"), std::string::npos) << result.message;
   EXPECT_TRUE(stored().empty());
 }
@@ -147,10 +149,12 @@ TEST(StorageChangeListener, HearsEveryWriteAndDeleteThatChangedAFileAndNoFailedO
   engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{1, 2});
   engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{3});
   EXPECT_EQ(changes, 2);
-  engine::storage::failWritesAfter(0);
-  EXPECT_THROW(engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{4}),
-               engine::storage::StorageError);
-  engine::storage::failWritesAfter(-1);
+  {
+    FaultyDisk full;
+    full.roomLeft = 0;
+    EXPECT_THROW(engine::storage::writeFileReplacing(file, std::vector<std::uint8_t>{4}),
+                 engine::storage::StorageError);
+  }
   EXPECT_THROW(engine::storage::removeFile(dir.path() / "missing"), engine::storage::StorageError);
   EXPECT_EQ(changes, 2);
   engine::storage::removeFile(file);

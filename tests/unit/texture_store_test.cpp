@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
 #include "files/file_system.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::storage::StorageError;
+using Code = StorageError::Code;
+
+// The code of the storage failure the call throws, or none.
+template <class F>
+std::optional<Code> failureOf(F&& call) {
+  try {
+    call();
+  } catch (const StorageError& error) {
+    return error.code();
+  }
+  return std::nullopt;
+}
 
 class TextureStoreTest : public ::testing::Test {
  protected:
@@ -18,8 +33,6 @@ class TextureStoreTest : public ::testing::Test {
     engine::storage::setDirectories(engine::storage::directoriesUnder(dir.path()));
     log.silence(true);
   }
-  ~TextureStoreTest() override { engine::storage::failWritesAfter(-1); }
-
   static engine::Texture picture(int size, engine::Color color) {
     engine::Texture t(size, size);
     t.setPixel(1, 2, color);
@@ -40,9 +53,9 @@ TEST_F(TextureStoreTest, SavesByNameAndSizeAndListsWhatItSaved) {
   EXPECT_TRUE(FileSystem::LoadFiles().empty());
   EXPECT_TRUE(fs::is_directory(textures()));
 
-  ASSERT_TRUE(FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle"));
-  ASSERT_TRUE(FileSystem::SaveFile(picture(16, {0, 1, 0, 1}), "castle"));
-  ASSERT_TRUE(FileSystem::SaveFile(picture(64, {0, 0, 1, 1}), ""));
+  EXPECT_EQ(FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle"), "castle_64x64.png");
+  EXPECT_EQ(FileSystem::SaveFile(picture(16, {0, 1, 0, 1}), "castle"), "castle_16x16.png");
+  EXPECT_EQ(FileSystem::SaveFile(picture(64, {0, 0, 1, 1}), ""), "_64x64.png");
   EXPECT_EQ(names(),
             (std::vector<std::string>{"_64x64.png", "castle_16x16.png", "castle_64x64.png"}));
 
@@ -62,28 +75,40 @@ TEST_F(TextureStoreTest, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(std::distance(fs::directory_iterator(textures()), fs::directory_iterator()), 1);
 }
 
-TEST_F(TextureStoreTest, NamesWithSeparatorsAreRefusedWithALogLine) {
+TEST_F(TextureStoreTest, NamesWithSeparatorsAreRefused) {
   for (const std::string& name : {std::string("a/b"), std::string("..\\up"),
                                   std::string("../../escape"), std::string("nul\0x", 5)}) {
-    EXPECT_FALSE(FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), name)) << name;
+    EXPECT_EQ(failureOf([&] {
+                FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), name);
+              }),
+              Code::NameRefused)
+        << name;
   }
   EXPECT_TRUE(names().empty());
-  EXPECT_EQ(log.lines().size(), 4u);
   EXPECT_TRUE(fs::is_empty(dir.path() / "Textures"));
 }
 
 TEST_F(TextureStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle");
-  engine::storage::failWritesAfter(10);
-  EXPECT_FALSE(FileSystem::SaveFile(picture(64, {0, 1, 0, 1}), "castle"));
-  engine::storage::failWritesAfter(-1);
+  {
+    FaultyDisk full;
+    full.roomLeft = 10;
+    try {
+      FileSystem::SaveFile(picture(64, {0, 1, 0, 1}), "castle");
+      ADD_FAILURE() << "the save on a full disk did not fail";
+    } catch (const StorageError& error) {
+      EXPECT_EQ(error.code(), Code::NoSpace);
+      EXPECT_NE(std::string(error.what()).find("castle_64x64.png"), std::string::npos);
+    }
+  }
   ASSERT_EQ(FileSystem::LoadFiles().size(), 1u);
   EXPECT_EQ(FileSystem::LoadFiles()[0].Texture->getPixel32(1, 2),
             (engine::Color32{255, 0, 0, 255}));
-  ASSERT_FALSE(log.lines().empty());
-  EXPECT_NE(log.lines().back().text.find("castle_64x64.png"), std::string::npos);
   // A name too long for the file system is a failed write like any other.
-  EXPECT_FALSE(FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), std::string(300, 'x')));
+  EXPECT_EQ(failureOf([&] {
+              FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), std::string(300, 'x'));
+            }),
+            Code::NameTooLong);
   EXPECT_EQ(names().size(), 1u);
 }
 
@@ -97,6 +122,26 @@ TEST_F(TextureStoreTest, UnreadableFilesAreSkippedAndNamedAndOthersAreNotListed)
   for (const auto& line : log.lines())
     named = named || line.text.find("broken.png") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// A typed name never makes a hidden file, nor one whose name reads backwards.
+TEST_F(TextureStoreTest, LeadingDotsAndDirectionControlsAreDroppedFromTypedNames) {
+  const struct {
+    std::string typed;
+    std::string stored;
+  } cases[] = {
+      {".", "_64x64.png"},
+      {"..", "_64x64.png"},
+      {"...castle", "castle_64x64.png"},
+      {"castle.v2", "castle.v2_64x64.png"},
+      {"\u202Egnp.exe", "gnp.exe_64x64.png"},                              // right-to-left override
+      {"a\u200Eb\u200Fc\u202Ad\u2066e\u2069f\u061C", "abcdef_64x64.png"},  // marks and isolates
+      {"Замок", "Замок_64x64.png"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), c.typed), c.stored) << c.typed;
+    EXPECT_TRUE(fs::exists(textures() / c.stored)) << c.typed;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/graphics/color.h"
+#include "engine/ui/text.h"
+#include "program/storage_message.h"
+
+namespace Program::UI {
+
+// A panel's line of information: a plain text (a folder's path, what was done), or a warning in a
+// colour of its own so that it is not taken for the usual text; each in the language chosen.
+// Follows the language switch while enabled.
+class Notice : public engine::Component {
+ public:
+  using Component::Component;
+
+  // Set in the scene.
+  engine::ui::Text* text = nullptr;
+  engine::Color plainColor;
+  engine::Color warningColor;
+
+  void ShowPlain(const Message& plain);
+  // A text that reads the same in both languages.
+  void ShowPlain(const std::string& plain) { ShowPlain(Message{plain, plain}); }
+  void ShowWarning(const Message& warning);
+  // The one way the program's panels answer a storage failure: the log gets the error's own words,
+  // the user what did not happen and why.
+  void ShowFailure(FileAction action, const engine::storage::StorageError& error);
+
+  bool IsWarning() const { return warning_; }
+  const Message& Shown() const { return shown_; }
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void Edit();
+
+  Message shown_;
+  bool warning_ = false;
+};
+
+}  // namespace Program::UI

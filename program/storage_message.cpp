@@ -1,0 +1,64 @@
+#include "program/storage_message.h"
+
+namespace Program {
+
+namespace {
+
+using Code = engine::storage::StorageError::Code;
+
+Message WhatFailed(FileAction action) {
+  switch (action) {
+    case FileAction::SaveTexture:
+      return {"Не сохранено", "Not saved"};
+    case FileAction::ListTextures:
+      return {"Не удалось показать сохранённые картинки", "The saved pictures cannot be shown"};
+    case FileAction::SavePalette:
+      return {"Палитра не сохранена", "The palette was not saved"};
+    case FileAction::ListPalettes:
+      return {"Не удалось показать сохранённые палитры", "The saved palettes cannot be shown"};
+    case FileAction::DeletePalette:
+      return {"Палитра не удалена", "The palette was not deleted"};
+    case FileAction::ToDevice:
+      return {"Файл не передан на устройство", "The file did not go to the device"};
+    case FileAction::FromDevice:
+      return {"Файл не взят с устройства", "The file was not taken from the device"};
+  }
+  return {"Не получилось", "It did not work"};
+}
+
+Message Why(Code code) {
+  switch (code) {
+    case Code::NoSpace:
+      return {"диск заполнен", "the disk is full"};
+    case Code::NoPermission:
+      return {"нет разрешения на запись или чтение",
+              "there is no permission to write or read there"};
+    case Code::NotADirectory:
+      return {"на месте папки лежит файл", "a file stands where the folder should be"};
+    case Code::IsADirectory:
+      return {"на месте файла лежит папка", "a folder stands where the file should be"};
+    case Code::NameRefused:
+      return {"это имя нельзя использовать", "the name cannot be used"};
+    case Code::NameTooLong:
+      return {"имя слишком длинное", "the name is too long"};
+    case Code::NotFound:
+      return {"файла больше нет", "the file is gone"};
+    case Code::TooLarge:
+      return {"файл слишком большой", "the file is too large"};
+    case Code::Damaged:
+      return {"файл повреждён или это не картинка PNG", "the file is damaged or not a PNG picture"};
+    case Code::Other:
+      break;
+  }
+  return {"система сообщила об ошибке", "the system reported an error"};
+}
+
+}  // namespace
+
+Message FailureMessage(FileAction action, Code code) {
+  Message what = WhatFailed(action);
+  Message why = Why(code);
+  return {what.russian + ": " + why.russian + ".", what.english + ": " + why.english + "."};
+}
+
+}  // namespace Program

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/storage/storage.h"
+
+namespace Program {
+
+// One text in both of the interface's languages.
+struct Message {
+  std::string russian;
+  std::string english;
+  bool operator==(const Message&) const = default;
+};
+
+// What the user tried when the storage failed.
+enum class FileAction {
+  SaveTexture,
+  ListTextures,
+  SavePalette,
+  ListPalettes,
+  DeletePalette,
+  ToDevice,
+  FromDevice,
+};
+
+// What the user is told, in both languages, when a file action fails for this reason: what did
+// not happen and why ("Not saved: the disk is full.").
+Message FailureMessage(FileAction action, engine::storage::StorageError::Code code);
+
+}  // namespace Program
