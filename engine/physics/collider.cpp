@@ -9,6 +9,10 @@
 namespace engine {
 
 namespace {
+// Rounding can put a ray through the edge two triangles share just outside both; this much slack
+// in the barycentric tests lets one of them take it instead of the face behind.
+constexpr float kEdgeSlack = 1e-5f;
+
 Vec2 clampToCorners(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return {std::clamp(p.x, std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x})),
           std::clamp(p.y, std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}))};
@@ -38,10 +42,10 @@ std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistanc
     float inv = 1.0f / det;
     Vec3 s = origin - a;
     float u = dot(s, p) * inv;
-    if (u < 0 || u > 1) continue;
+    if (u < -kEdgeSlack || u > 1 + kEdgeSlack) continue;
     Vec3 q = cross(s, ab);
     float v = dot(direction, q) * inv;
-    if (v < 0 || u + v > 1) continue;
+    if (v < -kEdgeSlack || u + v > 1 + kEdgeSlack) continue;
     float t = dot(ac, q) * inv;
     if (t < 0 || t > bestT) continue;
     bestT = t;
@@ -51,8 +55,8 @@ std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistanc
     RaycastHit hit;
     hit.point = ray.origin + ray.direction * t;
     hit.distance = t;
-    // Rounding can carry the blend of the corners a hair outside them at an edge, and a texel
-    // taken from there would belong to the face beside this one in the texture.
+    // Rounding, or the slack above, can carry the blend of the corners a hair outside them at an
+    // edge, and a texel taken from there would belong to the face beside this one in the texture.
     hit.textureCoord = clampToCorners(ta * (1 - u - v) + tb * u + tc * v, ta, tb, tc);
     hit.triangleIndex = static_cast<int>(i / 3);
     hit.collider = this;

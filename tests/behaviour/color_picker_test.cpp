@@ -74,6 +74,7 @@ TEST_F(ColorPickerTest, OpensOnTheSlotsColourAndClosingChangesNothing) {
 TEST_F(ColorPickerTest, ADragRecoloursTheSlotEveryFrameAndHoldsTheCursorOnTheBorder) {
   PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   click("OpenPicker");
+  engine::Texture before = textureNow("skin");
   input().queueTouchDown(0, onField(field().x / 2, field().y / 2));
   frames(1);
   // Half saturation, half value of red, sampled from 8-bit texels.
@@ -86,6 +87,7 @@ TEST_F(ColorPickerTest, ADragRecoloursTheSlotEveryFrameAndHoldsTheCursorOnTheBor
   input().queueTouchUp(0);
   frames(2);
   // Nothing behind the picker was painted.
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (std::set<std::pair<int, int>>{}));
   EXPECT_EQ(logCount("Add"), 0);
 }
 

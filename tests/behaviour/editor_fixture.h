@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/scene_probe.h"
 #include "editor/edit_model.h"
@@ -11,8 +13,13 @@
 #include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
+#include "tests/behaviour/skin_layout_table.h"
 #include "tests/printers.h"
 #include "tests/support/temp_dir.h"
+
+// Every texel (x, y) whose colour differs between two pictures of the same size.
+std::set<std::pair<int, int>> changedTexels(const engine::Texture& before,
+                                            const engine::Texture& after);
 
 // The editor scene running headless, driven frame by frame as a person would drive it.
 class EditorTest : public ::testing::Test {
@@ -30,9 +37,13 @@ class EditorTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) runtime.frame(1.0f / 60);
   }
   engine::Input& input() { return runtime.input(); }
-  engine::Vec2 onFace(const std::string& object, scenes::Face face, float s, float t) {
-    return app::screenPointOnFace(runtime, object, face, s, t);
-  }
+  // The screen point of (s, t) on a face's picture, s from its left edge and t from its top edge:
+  // the layout's point of the face, through the object's place in the scene and the camera.
+  engine::Vec2 onFace(const std::string& object, scenes::Face face, float s, float t);
+  // Turns the camera about the model so that it looks straight at faces facing this way.
+  void lookFrom(scenes::Face face);
+  // Switches off every part of the skin but one, so that no other part is in the way.
+  void showOnlySkinPart(const std::string& object);
   // A one-finger stroke through the given points, one frame each, then the lift.
   void stroke(std::initializer_list<engine::Vec2> points) {
     bool first = true;
@@ -51,6 +62,12 @@ class EditorTest : public ::testing::Test {
   void click(const std::string& path);
 
   Program::Editor::Model& model(const std::string& which) { return app::findModel(which); }
+  // A copy of a model's texture as it is now, to compare the whole picture with later.
+  engine::Texture textureNow(const std::string& which) {
+    engine::Texture copy(1, 1);
+    copy.copyFrom(*model(which).GetTexture());
+    return copy;
+  }
   engine::Color32 pixel(const std::string& which, int x, int y) {
     return model(which).GetTexture()->getPixel32(x, y);
   }

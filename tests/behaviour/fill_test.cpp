@@ -1,7 +1,4 @@
-#include <array>
-#include <limits>
 #include <string>
-#include <vector>
 
 #include "editor/uv.h"
 #include "palettes/palitra_panel.h"
@@ -11,14 +8,10 @@
 namespace {
 
 using engine::Color32;
-using engine::Vec3;
 using Program::UI::PalitraPanel;
 using scenes::Face;
 
 constexpr Color32 kFillColor{20, 200, 90, 128};  // half transparent: the alpha is written too
-
-const std::vector<std::string> kSkinParts{"headD",  "head",  "bodyD", "body", "rhandD", "rhand",
-                                          "lhandD", "lhand", "rfutD", "rfut", "lfutD",  "lfut"};
 
 class FillTest : public EditorTest {
  protected:
@@ -27,31 +20,11 @@ class FillTest : public EditorTest {
     PalitraPanel::Instrument()->TakeFillColor();
   }
 
-  // Turns the camera about the model so that it looks straight at faces facing this way.
-  void lookFrom(Face face) {
-    engine::Transform& pivot = app::findObject(runtime, "CameraPivot").transform();
-    const engine::Transform& camera = app::mainCamera(runtime).transform();
-    const std::array<Vec3, 6> turns{
-        {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, -90, 0}, {90, 0, 0}, {-90, 0, 0}}};
-    Vec3 best;
-    float bestAlignment = -std::numeric_limits<float>::infinity();
-    for (Vec3 turn : turns) {
-      pivot.setEulerAngles(turn);
-      float alignment = engine::dot(camera.position().normalized(), outwardNormal(face));
-      if (alignment > bestAlignment) {
-        bestAlignment = alignment;
-        best = turn;
-      }
-    }
-    pivot.setEulerAngles(best);
-  }
-
   // Taps the middle of a face and checks that exactly the texels of its rectangle (file pixels)
   // took the fill colour while every other texel kept its own.
-  void expectTapFillsExactly(const std::string& object, Face face, const scenes::PixelRect& rect,
-                             const std::string& which) {
-    expectTapFillsExactly(onFace(object, face, 0.5f, 0.5f), rect, which,
-                          object + " face " + std::to_string(static_cast<int>(face)));
+  void expectTapFillsExactly(const layout::FaceLayout& face, const std::string& which) {
+    expectTapFillsExactly(onFace(face.object, face.face, 0.5f, 0.5f), face.rect, which,
+                          face.object + (" face " + std::to_string(static_cast<int>(face.face))));
   }
   void expectTapFillsExactly(engine::Vec2 screen, const scenes::PixelRect& rect,
                              const std::string& which, const std::string& what) {
@@ -76,31 +49,27 @@ class FillTest : public EditorTest {
 };
 
 TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
-  for (const SkinPartLayout& part : kSkinLayout) {
+  for (const layout::FaceLayout& face : layout::kSkinFaces) {
     // Alone, so that neither the other layer nor a neighbour is in the way.
-    for (const std::string& other : kSkinParts) {
-      app::findObject(runtime, other).setActive(other == part.object);
-    }
-    auto rects = scenes::boxUnwrap(part.u, part.v, part.w, part.h, part.d);
-    for (int f = 0; f < scenes::kFaceCount; ++f) {
-      lookFrom(static_cast<Face>(f));
-      expectTapFillsExactly(part.object, static_cast<Face>(f), rects[f], "skin");
-    }
+    showOnlySkinPart(face.object);
+    lookFrom(face.face);
+    expectTapFillsExactly(face, "skin");
   }
   // One record a stroke.
   EXPECT_EQ(logCount("Add"), 72);
 }
 
 TEST_F(FillTest, ATapOnAnyFaceOfTheBlockOrTheItemFillsItsWholeTexture) {
-  const scenes::PixelRect whole{0, 0, 16, 16};
-  click("EditBlock");
-  for (int f = 0; f < scenes::kFaceCount; ++f) {
-    lookFrom(static_cast<Face>(f));
-    model("block").CreateNewTexture();  // the default picture again, so each tap shows
-    expectTapFillsExactly("block", static_cast<Face>(f), whole, "block");
+  std::string shown = "skin";
+  for (const layout::FaceLayout& face : layout::kBlockAndItemFaces) {
+    if (face.object != shown) {
+      shown = face.object;
+      click(shown == "block" ? "EditBlock" : "EditItem");
+    }
+    lookFrom(face.face);
+    model(shown).CreateNewTexture();  // the default picture again, so each tap shows
+    expectTapFillsExactly(face, shown);
   }
-  click("EditItem");
-  expectTapFillsExactly("item", Face::Top, whole, "item");
 }
 
 TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndRepaintsWhileHeld) {

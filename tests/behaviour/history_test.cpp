@@ -1,4 +1,6 @@
-#include <string>
+#include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "palettes/palitra_panel.h"
@@ -43,43 +45,59 @@ class HistoryTest : public EditorTest {
 
 TEST_F(HistoryTest, UndoAndRedoStepThroughAtMostFiveRecords) {
   Model& skin = model("skin");
+  enum class Action { Stroke, Undo, Redo };
   struct Step {
-    std::string action;
+    Action action;
+    int stroke;  // the stroke's number, for Action::Stroke
     std::vector<int> records;
     int current;
     std::vector<int> shown;
   };
   const std::vector<Step> table{
-      {"stroke 1", {1}, 0, {1}},
-      {"undo", {1}, 0, {1}},
-      {"stroke 2", {1, 2}, 1, {1, 2}},
-      {"undo", {1, 2}, 0, {1}},
-      {"redo", {1, 2}, 1, {1, 2}},
-      {"undo, stroke 3", {1, 3}, 1, {1, 3}},
-      {"strokes 4 to 6", {1, 3, 4, 5, 6}, 4, {1, 3, 4, 5, 6}},
-      {"stroke 7", {3, 4, 5, 6, 7}, 4, {1, 3, 4, 5, 6, 7}},
-      {"four undos", {3, 4, 5, 6, 7}, 0, {1, 3}},
-      {"undo", {3, 4, 5, 6, 7}, 0, {1, 3}},
+      {Action::Stroke, 1, {1}, 0, {1}},
+      {Action::Undo, 0, {1}, 0, {1}},  // nothing older: nothing changes
+      {Action::Stroke, 2, {1, 2}, 1, {1, 2}},
+      {Action::Undo, 0, {1, 2}, 0, {1}},
+      {Action::Redo, 0, {1, 2}, 1, {1, 2}},
+      {Action::Undo, 0, {1, 2}, 0, {1}},
+      {Action::Stroke, 3, {1, 3}, 1, {1, 3}},  // the undone stroke 2 is dropped
+      {Action::Stroke, 4, {1, 3, 4}, 2, {1, 3, 4}},
+      {Action::Stroke, 5, {1, 3, 4, 5}, 3, {1, 3, 4, 5}},
+      {Action::Stroke, 6, {1, 3, 4, 5, 6}, 4, {1, 3, 4, 5, 6}},
+      {Action::Stroke, 7, {3, 4, 5, 6, 7}, 4, {1, 3, 4, 5, 6, 7}},  // the oldest is dropped
+      {Action::Undo, 0, {3, 4, 5, 6, 7}, 3, {1, 3, 4, 5, 6}},
+      {Action::Undo, 0, {3, 4, 5, 6, 7}, 2, {1, 3, 4, 5}},
+      {Action::Undo, 0, {3, 4, 5, 6, 7}, 1, {1, 3, 4}},
+      {Action::Undo, 0, {3, 4, 5, 6, 7}, 0, {1, 3}},
+      {Action::Undo, 0, {3, 4, 5, 6, 7}, 0, {1, 3}},  // nothing older: nothing changes
   };
-  for (const Step& step : table) {
-    if (step.action == "undo") undo();
-    if (step.action == "redo") redo();
-    if (step.action == "stroke 1") strokeNumber(skin, 1);
-    if (step.action == "stroke 2") strokeNumber(skin, 2);
-    if (step.action == "undo, stroke 3") {
-      undo();
-      strokeNumber(skin, 3);
+  std::vector<int> shownBefore;
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    const Step& step = table[row];
+    engine::Texture before = textureNow("skin");
+    switch (step.action) {
+      case Action::Stroke:
+        strokeNumber(skin, step.stroke);
+        break;
+      case Action::Undo:
+        undo();
+        break;
+      case Action::Redo:
+        redo();
+        break;
     }
-    if (step.action == "strokes 4 to 6") {
-      for (int n = 4; n <= 6; ++n) strokeNumber(skin, n);
+    EXPECT_EQ(records(skin), step.records) << "row " << row;
+    EXPECT_EQ(skin.GetHistory().CurrentStory(), step.current) << "row " << row;
+    EXPECT_EQ(shown(skin), step.shown) << "row " << row;
+    // Only the texels of the strokes that came or went changed, nothing else in the picture.
+    std::set<std::pair<int, int>> changing;
+    for (int n = 1; n <= 7; ++n) {
+      bool was = std::find(shownBefore.begin(), shownBefore.end(), n) != shownBefore.end();
+      bool is = std::find(step.shown.begin(), step.shown.end(), n) != step.shown.end();
+      if (was != is) changing.insert({n, 0});
     }
-    if (step.action == "stroke 7") strokeNumber(skin, 7);
-    if (step.action == "four undos") {
-      for (int i = 0; i < 4; ++i) undo();
-    }
-    EXPECT_EQ(records(skin), step.records) << step.action;
-    EXPECT_EQ(skin.GetHistory().CurrentStory(), step.current) << step.action;
-    EXPECT_EQ(shown(skin), step.shown) << step.action;
+    EXPECT_EQ(changedTexels(before, *skin.GetTexture()), changing) << "row " << row;
+    shownBefore = step.shown;
   }
   EXPECT_EQ(logCount("Add"), 7);
   EXPECT_EQ(logCount("Back"), 6);  // the two undos that found nothing older wrote nothing

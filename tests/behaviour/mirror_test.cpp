@@ -16,45 +16,6 @@ using Texels = std::set<std::pair<int, int>>;
 
 constexpr Color32 kRed{250, 10, 20, 255};  // a colour no default picture holds
 
-Texels changed(const engine::Texture& before, const engine::Texture& after) {
-  Texels out;
-  for (int y = 0; y < before.height(); ++y) {
-    for (int x = 0; x < before.width(); ++x) {
-      if (before.getPixel32(x, y) != after.getPixel32(x, y)) out.insert({x, y});
-    }
-  }
-  return out;
-}
-
-// A face's rectangle in file pixels, written from the unwrap table of the skin's layout.
-struct Rect {
-  int x, y, w, h;
-};
-Rect faceRect(const SkinPartLayout& p, Face face) {
-  switch (face) {
-    case Face::Top:
-      return {p.u + p.d, p.v, p.w, p.d};
-    case Face::Bottom:
-      return {p.u + p.d + p.w, p.v, p.w, p.d};
-    case Face::Right:
-      return {p.u, p.v + p.d, p.d, p.h};
-    case Face::Front:
-      return {p.u + p.d, p.v + p.d, p.w, p.h};
-    case Face::Left:
-      return {p.u + p.d + p.w, p.v + p.d, p.d, p.h};
-    case Face::Back:
-      return {p.u + 2 * p.d + p.w, p.v + p.d, p.w, p.h};
-  }
-  return {};
-}
-
-const SkinPartLayout& layoutOf(const std::string& object) {
-  for (const SkinPartLayout& p : kSkinLayout) {
-    if (object == p.object) return p;
-  }
-  throw std::logic_error("no part " + object);
-}
-
 // The part and face across the character's centre plane, as people who draw skins pair them.
 std::string mirrorObject(const std::string& object) {
   const std::pair<std::string, std::string> swaps[] = {
@@ -72,7 +33,7 @@ Face mirrorFace(Face face) {
 }
 
 // Column c, row r of a face's picture (file rows down) as a texture texel (rows up).
-std::pair<int, int> texelOf(Rect r, int column, int row) {
+std::pair<int, int> texelOf(const scenes::PixelRect& r, int column, int row) {
   return {r.x + column, 63 - (r.y + row)};
 }
 
@@ -84,30 +45,23 @@ class MirrorTest : public EditorTest {
     frames(1);
   }
   bool mirrorShownOn() { return app::findObject(runtime, "MirrorOn").activeSelf(); }
-  engine::Texture snapshot(const std::string& which) {
-    engine::Texture copy(1, 1);
-    copy.copyFrom(*model(which).GetTexture());
-    return copy;
-  }
 };
 
 TEST_F(MirrorTest, EveryFaceOfBothLayersSendsItsTexelsToTheMirrorFaceColumnReversedSameRow) {
   click("Mirror");
-  for (const SkinPartLayout& part : kSkinLayout) {
-    for (int f = 0; f < scenes::kFaceCount; ++f) {
-      Face face = static_cast<Face>(f);
-      Rect from = faceRect(part, face);
-      Rect to = faceRect(layoutOf(mirrorObject(part.object)), mirrorFace(face));
-      // The first and the last column of the second row, so that a swap of columns shows.
-      for (int column : {0, from.w - 1}) {
-        model("skin").CreateNewTexture();
-        engine::Texture before = snapshot("skin");
-        auto [x, y] = texelOf(from, column, 1);
-        Program::Editor::PaintPixel({x, y});
-        Texels want{texelOf(from, column, 1), texelOf(to, to.w - 1 - column, 1)};
-        EXPECT_EQ(changed(before, *model("skin").GetTexture()), want)
-            << part.object << " face " << f << " column " << column;
-      }
+  for (const layout::FaceLayout& face : layout::kSkinFaces) {
+    const scenes::PixelRect& from = face.rect;
+    const scenes::PixelRect& to =
+        layout::faceOf(mirrorObject(face.object), mirrorFace(face.face)).rect;
+    // The first and the last column of the second row, so that a swap of columns shows.
+    for (int column : {0, from.width - 1}) {
+      model("skin").CreateNewTexture();
+      engine::Texture before = textureNow("skin");
+      auto [x, y] = texelOf(from, column, 1);
+      Program::Editor::PaintPixel({x, y});
+      Texels want{texelOf(from, column, 1), texelOf(to, to.width - 1 - column, 1)};
+      EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want)
+          << face.object << " face " << static_cast<int>(face.face) << " column " << column;
     }
   }
 }
@@ -121,28 +75,28 @@ TEST_F(MirrorTest, TheSwitchAndKeyMTurnItOnAndOffAndShowIt) {
   EXPECT_FALSE(PalitraPanel::Mirror()->IsOn());
   EXPECT_FALSE(mirrorShownOn());
   // Off, a stroke writes only the texel under the finger.
-  engine::Texture before = snapshot("skin");
+  engine::Texture before = textureNow("skin");
   stroke({onFace("head", Face::Front, 0.05f, 0.05f)});
-  EXPECT_EQ(changed(before, *model("skin").GetTexture()), (Texels{{40, 55}}));
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (Texels{{40, 55}}));
 }
 
 TEST_F(MirrorTest, AStrokeOnTheModelWritesBothSidesInOneRecordThatUndoesBoth) {
   stroke({onFace("head", Face::Front, 0.5f, 0.5f)});  // the record that undo goes back to
   pressM();
-  engine::Texture before = snapshot("skin");
+  engine::Texture before = textureNow("skin");
   // The outer right arm's front (file 44, 36, 4 wide) at its first column, over two frames.
   stroke({onFace("rhand", Face::Front, 0.1f, 0.1f), onFace("rhand", Face::Front, 0.1f, 0.3f)});
   // Its column 0 -> column 3 of the outer left arm's front (file 52, 52).
-  EXPECT_EQ(changed(before, *model("skin").GetTexture()),
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
             (Texels{{44, 63 - 37}, {44, 63 - 39}, {55, 63 - 53}, {55, 63 - 55}}));
   EXPECT_EQ(logCount("Add"), 2);
   click("BackHistory");
-  EXPECT_TRUE(changed(before, *model("skin").GetTexture()).empty());
+  EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
 }
 
 TEST_F(MirrorTest, TheEraserAndTheFillWriteTheMirrorFaceAndTheEyedropperIsUnaffected) {
   pressM();
-  engine::Texture before = snapshot("skin");
+  engine::Texture before = textureNow("skin");
   PalitraPanel::Instrument()->TakeFillColor();
   stroke({onFace("rhand", Face::Front, 0.5f, 0.5f)});
   Texels want;
@@ -152,22 +106,22 @@ TEST_F(MirrorTest, TheEraserAndTheFillWriteTheMirrorFaceAndTheEyedropperIsUnaffe
       want.insert({52 + column, 63 - (52 + row)});  // the outer left arm's front
     }
   }
-  EXPECT_EQ(changed(before, *model("skin").GetTexture()), want);
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want);
   // The head's front is its own mirror: filled once, the same 64 texels.
-  before = snapshot("skin");
+  before = textureNow("skin");
   stroke({onFace("head", Face::Front, 0.5f, 0.5f)});
-  EXPECT_EQ(changed(before, *model("skin").GetTexture()).size(), 64u);
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()).size(), 64u);
 
   PalitraPanel::Instrument()->TakeErase();
-  before = snapshot("skin");
+  before = textureNow("skin");
   stroke({onFace("head", Face::Front, 0.05f, 0.05f)});
-  EXPECT_EQ(changed(before, *model("skin").GetTexture()), (Texels{{40, 55}, {47, 55}}));
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (Texels{{40, 55}, {47, 55}}));
   EXPECT_EQ(pixel("skin", 47, 55), (Color32{255, 255, 255, 0}));
 
   PalitraPanel::Instrument()->TakeColor();
-  before = snapshot("skin");
+  before = textureNow("skin");
   stroke({onFace("rhand", Face::Front, 0.5f, 0.5f)});
-  EXPECT_TRUE(changed(before, *model("skin").GetTexture()).empty());
+  EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
   EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentItem()->GetColor(), engine::toColor(kRed));
 }
 
@@ -175,10 +129,10 @@ TEST_F(MirrorTest, OnTheItemAndTheBlockTheMirrorIsThePicturesVerticalCentreLine)
   pressM();
   for (const char* which : {"item", "block"}) {
     click(which == std::string("item") ? "EditItem" : "EditBlock");
-    engine::Texture before = snapshot(which);
+    engine::Texture before = textureNow(which);
     Program::Editor::PaintPixel({2, 5});
     Program::Editor::PaintPixel({15, 0});
-    EXPECT_EQ(changed(before, *model(which).GetTexture()),
+    EXPECT_EQ(changedTexels(before, *model(which).GetTexture()),
               (Texels{{2, 5}, {13, 5}, {15, 0}, {0, 0}}))
         << which;
   }

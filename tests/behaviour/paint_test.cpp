@@ -1,6 +1,7 @@
 #include "editor/paint.h"
 
 #include "editor/camera_move.h"
+#include "editor/uv.h"
 #include "palettes/palitra_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -24,6 +25,7 @@ class PaintTest : public EditorTest {
 };
 
 TEST_F(PaintTest, EachToolActsWhileThePointerIsHeldWithoutHistory) {
+  engine::Texture before = textureNow("skin");
   input().queueTouchDown(0, onFace("head", scenes::Face::Front, 0.1f, 0.1f));
   frames(1);
   input().queueTouchMove(0, onFace("head", scenes::Face::Front, 0.9f, 0.1f));
@@ -32,7 +34,9 @@ TEST_F(PaintTest, EachToolActsWhileThePointerIsHeldWithoutHistory) {
   frames(2);
   EXPECT_EQ(pixel("skin", 40, 55), (Color32{0, 0, 255, 255}));
   EXPECT_EQ(pixel("skin", 47, 55), (Color32{0, 0, 255, 255}));
-  EXPECT_EQ(pixel("skin", 44, 55), (Color32{0, 0, 0, 0}));  // one pixel a frame, nothing between
+  // One pixel a frame, nothing between.
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
+            (std::set<std::pair<int, int>>{{40, 55}, {47, 55}}));
   EXPECT_TRUE(model("skin").GetHistory().stories().empty());
 
   struct Case {
@@ -61,11 +65,21 @@ TEST_F(PaintTest, EachToolActsWhileThePointerIsHeldWithoutHistory) {
 
 TEST_F(PaintTest, ASelectedWidgetStopsItAndTheUVViewIsIgnored) {
   click("UVButton");  // the view's veil holds the selection: nothing paints
-  input().queueTouchDown(0, onFace("head", scenes::Face::Front, 0.4f, 0.4f));
-  frames(1);
-  input().queueTouchUp(0);
-  frames(2);
-  EXPECT_EQ(pixel("skin", 43, 52), (Color32{0, 0, 0, 0}));
+  const engine::ui::Image& picture =
+      *static_cast<Program::Editor::UVSkin&>(*model("skin").GetUv()).image;
+  // The texel (43, 52) of the view, the head's front, and the same texel on the model behind it.
+  float side = picture.rectTransform()->rect().size.x;
+  engine::Vec3 onView =
+      picture.transform().transformPoint({43.5f / 64 * side, 52.5f / 64 * side, 0});
+  engine::Texture before = textureNow("skin");
+  for (engine::Vec2 at :
+       {engine::Vec2{onView.x, onView.y}, onFace("head", scenes::Face::Front, 0.4f, 0.4f)}) {
+    input().queueTouchDown(0, at);
+    frames(1);
+    input().queueTouchUp(0);
+    frames(2);
+  }
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (std::set<std::pair<int, int>>{}));
 }
 
 }  // namespace

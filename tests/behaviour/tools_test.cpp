@@ -1,5 +1,7 @@
+#include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "editor/camera_move.h"
 #include "palettes/palitra_panel.h"
@@ -13,24 +15,10 @@ using scenes::Face;
 
 constexpr Color32 kRed{255, 0, 0, 255};
 
-// Every texel of the skin that differs between two pictures.
-std::set<std::pair<int, int>> changed(const engine::Texture& before, const engine::Texture& after) {
-  std::set<std::pair<int, int>> out;
-  for (int y = 0; y < before.height(); ++y) {
-    for (int x = 0; x < before.width(); ++x) {
-      if (before.getPixel32(x, y) != after.getPixel32(x, y)) out.insert({x, y});
-    }
-  }
-  return out;
-}
-
 class ToolsTest : public EditorTest {
  protected:
-  ToolsTest() {
-    PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kRed));
-    before.copyFrom(*model("skin").GetTexture());
-  }
-  engine::Texture before{1, 1};
+  ToolsTest() { PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kRed)); }
+  engine::Texture before = textureNow("skin");
 };
 
 TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheStroke) {
@@ -40,7 +28,7 @@ TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheS
   stroke({onFace("head", Face::Front, 0.05f, 0.05f), onFace("head", Face::Front, 0.55f, 0.05f),
           onFace("head", Face::Front, 0.95f, 0.05f)});
   // No line joins the frames: the texels in between stay as they were.
-  EXPECT_EQ(changed(before, *model("skin").GetTexture()),
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
             (std::set<std::pair<int, int>>{{40, 55}, {44, 55}, {47, 55}}));
   EXPECT_EQ(pixel("skin", 44, 55), kRed);
   EXPECT_EQ(logCount("Add"), 1);
@@ -54,41 +42,55 @@ TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) 
   EXPECT_EQ(logCount("Add"), 1);
 
   PalitraPanel::Instrument()->TakeColor();
-  engine::Texture erased(1, 1);
-  erased.copyFrom(*model("skin").GetTexture());
+  engine::Texture erased = textureNow("skin");
   stroke({onFace("head", Face::Front, 0.4f, 0.4f)});
   EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentItem()->GetColor()),
             (Color32{255, 255, 255, 255}));
-  EXPECT_TRUE(changed(erased, *model("skin").GetTexture()).empty());
+  EXPECT_TRUE(changedTexels(erased, *model("skin").GetTexture()).empty());
   EXPECT_EQ(logCount("Add"), 1);  // the eyedropper keeps no history
 }
 
 TEST_F(ToolsTest, NothingPaintsWithoutASelectionWithTwoFingersOrFromAWidget) {
   engine::Vec2 onHead = onFace("head", Face::Front, 0.5f, 0.5f);
-
-  PalitraPanel::Instrument()->TakeNone();
-  stroke({onHead});
-  PalitraPanel::Instrument()->TakePaint();
-
-  // A second finger anywhere stops the brush, even while the first is on the model.
-  input().queueTouchDown(1, {5, 360});
-  input().queueTouchDown(0, onHead);
-  frames(3);
-  input().queueTouchUp(0);
-  input().queueTouchUp(1);
-  frames(2);
-
-  // A finger that went down on a widget holds the selection while it slides onto the model.
   auto* slot = app::findObject(runtime, "Slot3").getComponent<engine::ui::RectTransform>();
-  input().queueTouchDown(0, slot->screenRect().center());
-  frames(1);
-  input().queueTouchMove(0, onHead);
-  frames(3);
-  input().queueTouchUp(0);
-  frames(2);
-
-  EXPECT_TRUE(changed(before, *model("skin").GetTexture()).empty());
-  EXPECT_EQ(logCount("Add"), 0);
+  struct Case {
+    const char* name;
+    std::function<void()> gesture;  // with the brush selected
+  };
+  const std::vector<Case> cases{
+      {"no tool selected",
+       [&] {
+         PalitraPanel::Instrument()->TakeNone();
+         stroke({onHead});
+       }},
+      {"a second finger down while the first is on the model",
+       [&] {
+         input().queueTouchDown(1, {5, 360});
+         input().queueTouchDown(0, onHead);
+         frames(3);
+         input().queueTouchUp(0);
+         input().queueTouchUp(1);
+         frames(2);
+       }},
+      {"a finger that went down on a widget and slid onto the model",
+       [&] {
+         input().queueTouchDown(0, slot->screenRect().center());
+         frames(1);
+         input().queueTouchMove(0, onHead);
+         frames(3);
+         input().queueTouchUp(0);
+         frames(2);
+       }},
+  };
+  for (const Case& c : cases) {
+    PalitraPanel::Instrument()->TakePaint();
+    engine::Texture start = textureNow("skin");
+    int records = logCount("Add");
+    c.gesture();
+    EXPECT_EQ(changedTexels(start, *model("skin").GetTexture()), (std::set<std::pair<int, int>>{}))
+        << c.name;
+    EXPECT_EQ(logCount("Add"), records) << c.name;
+  }
 }
 
 TEST_F(ToolsTest, AGestureBegunBesideTheModelTurnsTheCameraAndPaintsNothing) {
@@ -102,7 +104,7 @@ TEST_F(ToolsTest, AGestureBegunBesideTheModelTurnsTheCameraAndPaintsNothing) {
   frames(2);
   EXPECT_FALSE(camera.IsBlock());
   EXPECT_NE(camera.Rotate().x, 0);  // the finger moved up: the pitch changed
-  EXPECT_TRUE(changed(before, *model("skin").GetTexture()).empty());
+  EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
 }
 
 }  // namespace

@@ -77,6 +77,30 @@ TEST_F(RaycastTest, ScaledAndTurnedObjectsAreHitWhereTheyAre) {
   EXPECT_NEAR(hit->textureCoord.y, 0.5f, 1e-5f);
 }
 
+TEST_F(RaycastTest, ARayThroughTheEdgeTwoTrianglesShareHitsOneOfThem) {
+  // A tap exactly on a face's diagonal must not fall through to whatever lies behind it, whatever
+  // the rounding of the scaled, moved and turned object makes of it.
+  auto& c = addSquare("square", 0, 0);
+  c.transform().setLocalScale({0.8f, 0.8f, 0.8f});
+  c.transform().setLocalPosition({-0.4f, -1.6f, 0.1f});
+  c.transform().setLocalEulerAngles({0, -90, 0});
+  int missed = 0;
+  for (int k = 1; k < 100; ++k) {
+    float along = static_cast<float>(k) / 100;
+    Vec3 target = c.transform().transformPoint({along, along, 0});
+    Vec3 origin{-8, 0.3f, 0.05f};
+    engine::Ray ray{origin, (target - origin).normalized()};
+    auto hit = engine::raycast(*runtime.scene(), ray, engine::kInfinity, engine::LayerMask::all());
+    if (!hit) {
+      ++missed;
+      continue;
+    }
+    EXPECT_NEAR(hit->textureCoord.x, along, 1e-4f) << along;
+    EXPECT_NEAR(hit->textureCoord.y, along, 1e-4f) << along;
+  }
+  EXPECT_EQ(missed, 0);
+}
+
 TEST_F(RaycastTest, CameraRaysGoThroughTheScreenPointsOfWorldPoints) {
   engine::GameObject& o = runtime.scene()->createObject("camera");
   auto& camera = o.addComponent<engine::Camera>();
