@@ -163,12 +163,13 @@ void ScenarioRunner::execute(const ScenarioCommand& c) {
     if (a[0] == "none") instruments->TakeNone();
   } else if (c.name == "color") {
     auto* slots = Program::UI::PalitraPanel::ColorList();
-    if (slots == nullptr || slots->GetCurrentItem() == nullptr) {
+    if (slots == nullptr || slots->Count() == 0) {
       throw ScenarioFailure("this scene has no colour slots (run a frame first)");
     }
-    slots->GetCurrentItem()->SetColor(engine::toColor(
-        {static_cast<std::uint8_t>(toInt(a[0])), static_cast<std::uint8_t>(toInt(a[1])),
-         static_cast<std::uint8_t>(toInt(a[2])), static_cast<std::uint8_t>(toInt(a[3]))}));
+    slots->SetColor(slots->Current(), engine::toColor({static_cast<std::uint8_t>(toInt(a[0])),
+                                                       static_cast<std::uint8_t>(toInt(a[1])),
+                                                       static_cast<std::uint8_t>(toInt(a[2])),
+                                                       static_cast<std::uint8_t>(toInt(a[3]))}));
   } else if (c.name == "active") {
     findObject(runtime_, a[0]).setActive(a[1] == "on");
   } else if (c.name == "save-texture") {

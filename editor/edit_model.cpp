@@ -1,8 +1,9 @@
 #include "editor/edit_model.h"
 
-#include "palettes/palitra_panel.h"
+#include "program/history_button.h"
+#include "program/holder.h"
+#include "program/menu_panel.h"
 #include "program/singleton.h"
-#include "ui/menu_panel.h"
 
 namespace Program::Editor {
 
@@ -22,8 +23,9 @@ void EditModel::onStart() {
   menu->EditPlayer.add(this, &EditModel::TakeSkin);
   // Undo and redo step the history of the model being edited only: a hidden model's strokes are
   // never undone unseen.
-  UI::PalitraPanel::History()->HistoryBack.add(this, &EditModel::Undo);
-  UI::PalitraPanel::History()->HistoryNext.add(this, &EditModel::Redo);
+  HistoryButton& history = Holder<HistoryButton>::Required();
+  history.HistoryBack.add(this, &EditModel::Undo);
+  history.HistoryNext.add(this, &EditModel::Redo);
 }
 
 void EditModel::TakeSkin() {

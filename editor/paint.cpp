@@ -3,7 +3,8 @@
 #include "editor/camera_move.h"
 #include "editor/tool_actions.h"
 #include "engine/core/runtime.h"
-#include "palettes/palitra_panel.h"
+#include "program/holder.h"
+#include "program/instruments.h"
 
 namespace Program::Editor {
 
@@ -24,7 +25,7 @@ void Paint::onStart() { mask = engine::Layers::mask({"EditModel"}); }
 void Paint::lateUpdate() {
   if (moveCamera->IsBlock() || eventSystem->hasSelection() || !runtime().input().pointerHeld())
     return;
-  switch (UI::PalitraPanel::Instrument()->InstrumentTake()) {
+  switch (Holder<Instruments>::Required().InstrumentTake()) {
     case Instrument::Paint:
       TasselPaint();
       break;

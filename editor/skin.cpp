@@ -1,11 +1,10 @@
 #include "editor/skin.h"
 
 #include "engine/core/game_object.h"
-#include "ui/body_panel.h"
+#include "program/body_parts.h"
+#include "program/holder.h"
 
 namespace Program::Editor {
-
-using UI::BodyPanel;
 
 namespace {
 void setActive(engine::Transform* part, bool active) { part->gameObject().setActive(active); }
@@ -17,24 +16,24 @@ void Skin::ActiveEditorCallBack() {
   baseModel->gameObject().setActive(true);
   // Picking the skin while it is current must not subscribe twice: a later switch would remove
   // only one subscription and the hidden skin would go on following the panel.
-  BodyPanel::Parts()->EditBodyParts.remove(this, &Skin::UpdateMesh);
-  BodyPanel::LayerDown()->EditAction.remove(this, &Skin::UpdateMesh);
-  BodyPanel::Parts()->EditBodyParts.add(this, &Skin::UpdateMesh);
-  BodyPanel::LayerDown()->EditAction.add(this, &Skin::UpdateMesh);
+  Holder<UI::BodyParts>::Required().EditBodyParts.remove(this, &Skin::UpdateMesh);
+  Holder<UI::DownLayer>::Required().EditAction.remove(this, &Skin::UpdateMesh);
+  Holder<UI::BodyParts>::Required().EditBodyParts.add(this, &Skin::UpdateMesh);
+  Holder<UI::DownLayer>::Required().EditAction.add(this, &Skin::UpdateMesh);
   UpdateMesh();
 }
 
 void Skin::DisableEditorCallBack() {
-  BodyPanel::Parts()->EditBodyParts.remove(this, &Skin::UpdateMesh);
-  BodyPanel::LayerDown()->EditAction.remove(this, &Skin::UpdateMesh);
+  Holder<UI::BodyParts>::Required().EditBodyParts.remove(this, &Skin::UpdateMesh);
+  Holder<UI::DownLayer>::Required().EditAction.remove(this, &Skin::UpdateMesh);
   baseModel->gameObject().setActive(false);
 }
 
 void Skin::UpdateMesh() {
-  bool onlyLower = BodyPanel::LayerDown()->Enable();
+  bool onlyLower = Holder<UI::DownLayer>::Required().Enable();
   SetActiveDown(true);
   SetActiveUp(!onlyLower);
-  const UI::BodyParts& parts = *BodyPanel::Parts();
+  const UI::BodyParts& parts = Holder<UI::BodyParts>::Required();
   struct Part {
     bool shown;
     engine::Transform* lower;

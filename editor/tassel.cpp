@@ -5,20 +5,20 @@
 #include "editor/uv_panel.h"
 #include "engine/core/runtime.h"
 #include "options/audio_controller.h"
-#include "palettes/palitra_panel.h"
-#include "ui/body_panel.h"
+#include "program/holder.h"
+#include "program/instruments.h"
 
 namespace Program::Editor {
 
 namespace {
 bool UvOpen() {
-  UVPanel* uvEditor = UI::BodyPanel::UVEditor();
+  UVPanel* uvEditor = Holder<UVPanel>::Get();
   return uvEditor != nullptr && uvEditor->IsActive();
 }
 }  // namespace
 
 bool Tassel::IsEngaged(bool uvOpen) const {
-  return UI::PalitraPanel::Instrument()->InstrumentTake() == typeInstrument &&
+  return Holder<Instruments>::Required().InstrumentTake() == typeInstrument &&
          !moveCamera->IsBlock() && (!eventSystem->hasSelection() || uvOpen);
 }
 
@@ -39,7 +39,7 @@ void Tassel::update() {
         acted = true;
       }
     } else {
-      engine::Vec2 pos = UI::BodyPanel::UVEditor()->GetMousePostion();
+      engine::Vec2 pos = Holder<UVPanel>::Required().GetMousePostion();
       if (!engine::nearlyEqual(pos, {-1, -1})) {
         OpenRecordIfTouchBegan();
         WorkUV(pos);

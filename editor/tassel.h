@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/instruments.h"
 #include "engine/core/component.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/ui/event_system.h"
+#include "program/instruments.h"
 
 namespace Program::Editor {
 

@@ -2,7 +2,9 @@
 
 #include "editor/edit_model.h"
 #include "editor/get_pixels.h"
-#include "palettes/palitra_panel.h"
+#include "program/color_palitra.h"
+#include "program/holder.h"
+#include "program/mirror_paint.h"
 
 namespace Program::Editor {
 
@@ -12,15 +14,13 @@ constexpr engine::Color kErased{1, 1, 1, 0};
 
 Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
 
-engine::Color SelectedColor() {
-  return UI::PalitraPanel::ColorList()->GetCurrentItem()->GetColor();
-}
+engine::Color SelectedColor() { return Holder<UI::ColorPalitra>::Required().GetCurrentColor(); }
 
 // The points and, while mirror painting is on, their mirrors on the current model; every texel
 // once, so that a texel that is its own mirror, or a face that is its own, is written once.
 std::vector<engine::Vec2Int> WithMirror(std::vector<engine::Vec2Int> points) {
   const TexelMirror* mirror = Current().GetMirror();
-  if (mirror == nullptr || !UI::PalitraPanel::Mirror()->IsOn()) return points;
+  if (mirror == nullptr || !Holder<MirrorPaint>::Required().IsOn()) return points;
   std::vector<bool> written(static_cast<std::size_t>(mirror->Width() * mirror->Height()), false);
   auto firstTime = [&](engine::Vec2Int p) {
     if (p.x < 0 || p.y < 0 || p.x >= mirror->Width() || p.y >= mirror->Height()) return true;
@@ -64,7 +64,8 @@ void PaintPixel(engine::Vec2Int pixel) { WriteAll({pixel}, SelectedColor()); }
 void ErasePixel(engine::Vec2Int pixel) { WriteAll({pixel}, kErased); }
 
 void PickPixel(engine::Vec2Int pixel) {
-  UI::PalitraPanel::ColorList()->EditColor(Current().GetTexture()->getPixel(pixel.x, pixel.y));
+  Holder<UI::ColorPalitra>::Required().EditColor(
+      Current().GetTexture()->getPixel(pixel.x, pixel.y));
 }
 
 void FillRegion(const engine::RaycastHit& hit) {

@@ -1,7 +1,8 @@
 #include "editor/uv.h"
 
+#include "editor/uv_panel.h"
 #include "engine/core/runtime.h"
-#include "ui/body_panel.h"
+#include "program/holder.h"
 
 namespace Program::Editor {
 
@@ -10,7 +11,7 @@ constexpr engine::Vec2 kOutside{-1, -1};
 }  // namespace
 
 void UV::onStart() {
-  close->onClick.add([] { UI::BodyPanel::UVEditor()->Close(); });
+  close->onClick.add([] { Holder<UVPanel>::Required().Close(); });
 }
 
 engine::Vec2 UV::TexelUnderTouch(const engine::ui::Image& image) const {

@@ -7,8 +7,8 @@
 #include "engine/math/vector.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "ui/center_panel.h"
-#include "ui/program_ui.h"
+#include "program/center_panel.h"
+#include "program/program_ui.h"
 
 namespace Program::Editor {
 

@@ -12,6 +12,8 @@ class UV;
 // it.
 class UVPanel {
  public:
+  static constexpr const char* kName = "UV view state (UVPanel)";
+  static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditUV;
 
   bool IsActive() const { return isActive; }

@@ -3,7 +3,7 @@
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/weak.h"
-#include "ui/menu_panel.h"
+#include "program/menu_panel.h"
 
 namespace Program::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "ui/center_panel.h"
-#include "ui/program_ui.h"
+#include "program/center_panel.h"
+#include "program/program_ui.h"
 
 namespace Program::UI {
 

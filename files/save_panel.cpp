@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/storage/device_files.h"
 #include "engine/storage/storage.h"
-#include "ui/menu_panel.h"
+#include "program/menu_panel.h"
 
 namespace Program::UI {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/text.h"
 #include "files/file_list.h"
 #include "options/notice.h"
-#include "ui/center_panel.h"
-#include "ui/program_ui.h"
+#include "program/center_panel.h"
+#include "program/program_ui.h"
 
 namespace Program::UI {
 

@@ -1,11 +1,29 @@
 #include "palettes/color_item.h"
 
-#include "palettes/color_palitra.h"
+#include "program/color_palitra.h"
+#include "program/holder.h"
 
 namespace Program::UI {
 
-void ColorItem::Init(ColorPalitra& colorTake) {
-  button->onClick.add([this, &colorTake] { colorTake.Take(this); });
+void ColorItem::Init(ColorPalitra& colors, int index) {
+  shown = &colors;
+  slot = index;
+  button->onClick.add([this] {
+    if (shown == Holder<ColorPalitra>::Get()) shown->Take(slot);
+  });
+  colors.EditSlotColor.add(this, &ColorItem::ShowColor);
+  ShowColor(slot);
+}
+
+void ColorItem::ShowColor(int changed) {
+  if (changed == slot) image->color = shown->GetColor(slot);
+}
+
+void ColorItem::onDestroy() {
+  // The slots may be gone first when the whole scene goes.
+  if (shown != nullptr && shown == Holder<ColorPalitra>::Get()) {
+    shown->EditSlotColor.remove(this, &ColorItem::ShowColor);
+  }
 }
 
 }  // namespace Program::UI

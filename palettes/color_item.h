@@ -9,7 +9,8 @@ namespace Program::UI {
 
 class ColorPalitra;
 
-// One colour slot: a swatch button whose image colour is the slot's colour.
+// One colour slot's swatch: its image shows the slot's colour in the colour slots, a click
+// selects the slot there.
 class ColorItem : public engine::Component {
  public:
   using Component::Component;
@@ -18,10 +19,17 @@ class ColorItem : public engine::Component {
   engine::ui::Button* button = nullptr;
   engine::ui::Image* image = nullptr;
 
-  // Makes a click on the slot select it in the given holder.
-  void Init(ColorPalitra& colorTake);
-  engine::Color GetColor() const { return image->color; }
-  void SetColor(engine::Color color) { image->color = color; }
+  // Shows the given slot of the colours and makes a click select it.
+  void Init(ColorPalitra& colors, int slot);
+
+ protected:
+  void onDestroy() override;
+
+ private:
+  void ShowColor(int changed);
+
+  ColorPalitra* shown = nullptr;
+  int slot = 0;
 };
 
 }  // namespace Program::UI

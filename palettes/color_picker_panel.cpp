@@ -4,7 +4,8 @@
 
 #include "engine/core/runtime.h"
 #include "palettes/hsv.h"
-#include "palettes/palitra_panel.h"
+#include "program/color_palitra.h"
+#include "program/holder.h"
 
 namespace Program::UI {
 
@@ -102,11 +103,11 @@ void ColorPickerPanel::SliderRGB() {
 }
 
 void ColorPickerPanel::SetColorPalitra(engine::Color color) {
-  PalitraPanel::ColorList()->EditColor(color);
+  Holder<ColorPalitra>::Required().EditColor(color);
 }
 
 void ColorPickerPanel::SetColorFromPalitra() {
-  Hsv hsv = RgbToHsv(PalitraPanel::ColorList()->GetCurrentItem()->GetColor());
+  Hsv hsv = RgbToHsv(Holder<ColorPalitra>::Required().GetCurrentColor());
   slider->setValueWithoutNotify(hsv.h);
   SetGradient();
   engine::Vec2 size = texturePicker->rectTransform()->rect().size;

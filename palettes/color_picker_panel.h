@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "ui/center_panel.h"
+#include "program/center_panel.h"
 
 namespace Program::UI {
 

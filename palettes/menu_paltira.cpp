@@ -12,7 +12,8 @@
 #include "engine/storage/storage.h"
 #include "palettes/palette_formats.h"
 #include "palettes/palitra_file.h"
-#include "palettes/palitra_panel.h"
+#include "program/color_palitra.h"
+#include "program/holder.h"
 #include "program/singleton.h"
 
 namespace Program::UI {
@@ -53,7 +54,10 @@ void MenuPaltira::onCreate() { Registration::Register(*this); }
 
 void MenuPaltira::onDestroy() { Registration::Unregister(*this); }
 
-Palitra MenuPaltira::Current() { return PalitraPanel::ColorList()->GetPalitra().GetPalitra(); }
+Palitra MenuPaltira::Current() {
+  ProjectPalitra colours{Holder<ColorPalitra>::Required().Colors()};
+  return colours.GetPalitra();
+}
 
 void MenuPaltira::onStart() {
   breakBut->onClick.add([this] { ClosePanel(); });

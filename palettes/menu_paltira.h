@@ -10,7 +10,7 @@
 #include "options/notice.h"
 #include "palettes/palitra.h"
 #include "palettes/palitra_item.h"
-#include "ui/center_panel.h"
+#include "program/center_panel.h"
 
 namespace Program::UI {
 

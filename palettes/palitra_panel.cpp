@@ -12,19 +12,21 @@ PalitraPanel* PalitraPanel::Singleton() { return Registration::Get(); }
 
 void PalitraPanel::onCreate() {
   if (!Registration::Register(*this)) return;
-  history_ = std::make_unique<Editor::HistoryButton>();
-  colorList_ = std::make_unique<ColorPalitra>();
-  mirror_ = std::make_unique<Editor::MirrorPaint>();
+  Holder<Editor::HistoryButton>::Make();
+  Holder<ColorPalitra>::Make();
+  Holder<Editor::MirrorPaint>::Make();
 }
 
 void PalitraPanel::onStart() {
   backHistory->onClick.add([] { History()->BackHistory(); });
   nextHistory->onClick.add([] { History()->NextHistory(); });
   ColorList()->TakeItem.add(this, &PalitraPanel::EditTakeColor);
-  for (ColorItem* item : colorItems) item->Init(*ColorList());
-  ColorList()->SetItems(colorItems);
-  ColorList()->SetPalitra(palitraDataBase->Palitras.at(0));
-  instrument_ = std::make_unique<Editor::Instruments>();
+  ColorList()->SetSlots(static_cast<int>(colorItems.size()));
+  for (std::size_t slot = 0; slot < colorItems.size(); ++slot) {
+    colorItems[slot]->Init(*ColorList(), static_cast<int>(slot));
+  }
+  ColorList()->SetColors(palitraDataBase->Palitras.at(0).Colors);
+  Holder<Editor::Instruments>::Make();
   paint->onClick.add([] { Instrument()->TakePaint(); });
   takeColor->onClick.add([] { Instrument()->TakeColor(); });
   fillColor->onClick.add([] { Instrument()->TakeFillColor(); });
@@ -42,15 +44,15 @@ void PalitraPanel::onStart() {
 void PalitraPanel::SetNewPalitra(const Palitra& palitra) {
   ProjectPalitra colours;
   colours.SetPalitra(palitra);
-  ColorList()->SetPalitra(colours);
+  ColorList()->SetColors(colours.Colors);
 }
 
 void PalitraPanel::onDestroy() {
   if (!Registration::Unregister(*this)) return;
-  instrument_.reset();
-  colorList_.reset();
-  history_.reset();
-  mirror_.reset();
+  Holder<Editor::Instruments>::Drop();
+  Holder<ColorPalitra>::Drop();
+  Holder<Editor::HistoryButton>::Drop();
+  Holder<Editor::MirrorPaint>::Drop();
 }
 
 void PalitraPanel::EditInstrument() {
@@ -73,7 +75,9 @@ void PalitraPanel::EditMirror() {
 }
 
 void PalitraPanel::EditTakeColor() {
-  engine::Transform& slot = ColorList()->GetCurrentItem()->transform();
+  int current = ColorList()->Current();
+  if (current >= static_cast<int>(colorItems.size())) return;
+  engine::Transform& slot = colorItems[static_cast<std::size_t>(current)]->transform();
   pointTake->setPosition(slot.position());
   pointTake->setParent(&slot, true);
   // Keep the marker where it was put when the next layout places it in its new parent.

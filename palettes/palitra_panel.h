@@ -3,24 +3,26 @@
 #include <memory>
 #include <vector>
 
-#include "editor/history_button.h"
-#include "editor/instruments.h"
-#include "editor/mirror_paint.h"
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "palettes/color_item.h"
-#include "palettes/color_palitra.h"
 #include "palettes/color_picker_panel.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra.h"
-#include "ui/program_ui.h"
+#include "program/color_palitra.h"
+#include "program/history_button.h"
+#include "program/holder.h"
+#include "program/instruments.h"
+#include "program/mirror_paint.h"
+#include "program/program_ui.h"
 
 namespace Program::UI {
 
 // The tool panel: the four tool buttons and the mirror switch with their on and off images, the
-// colour slots with the marker on the selected one, and undo and redo. It owns the editor's shared
-// holders of the tool selection, mirror painting, the colour slots and the undo events.
+// colour slots with the marker on the selected one, and undo and redo. It makes the editor's
+// shared holders of the tool selection, mirror painting, the colour slots and the undo events, and
+// drops them when it goes.
 class PalitraPanel : public engine::Component {
  public:
   using Component::Component;
@@ -52,10 +54,10 @@ class PalitraPanel : public engine::Component {
   engine::ui::Button* backHistory = nullptr;
   engine::ui::Button* nextHistory = nullptr;
 
-  static Editor::Instruments* Instrument() { return instrument_.get(); }
-  static ColorPalitra* ColorList() { return colorList_.get(); }
-  static Editor::HistoryButton* History() { return history_.get(); }
-  static Editor::MirrorPaint* Mirror() { return mirror_.get(); }
+  static Editor::Instruments* Instrument() { return Holder<Editor::Instruments>::Get(); }
+  static ColorPalitra* ColorList() { return Holder<ColorPalitra>::Get(); }
+  static Editor::HistoryButton* History() { return Holder<Editor::HistoryButton>::Get(); }
+  static Editor::MirrorPaint* Mirror() { return Holder<Editor::MirrorPaint>::Get(); }
   static PalitraPanel* Singleton();
 
  protected:
@@ -68,11 +70,6 @@ class PalitraPanel : public engine::Component {
   void EditTakeColor();
   void EditMirror();
   void SetNewPalitra(const Palitra& palitra);
-
-  static inline std::unique_ptr<Editor::Instruments> instrument_;
-  static inline std::unique_ptr<ColorPalitra> colorList_;
-  static inline std::unique_ptr<Editor::HistoryButton> history_;
-  static inline std::unique_ptr<Editor::MirrorPaint> mirror_;
 };
 
 }  // namespace Program::UI

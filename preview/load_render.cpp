@@ -3,20 +3,21 @@
 #include "editor/edit_model.h"
 #include "engine/core/runtime.h"
 #include "preview/save_texture_scene.h"
+#include "program/body_parts.h"
+#include "program/holder.h"
 #include "program/scene_index.h"
-#include "ui/body_panel.h"
 
 namespace Program {
 
 void LoadRender::onStart() {
-  if (UI::Render* render = UI::BodyPanel::StartRender())
+  if (UI::Render* render = Holder<UI::Render>::Get())
     render->StartRenderEvent.add(this, &LoadRender::Load);
 }
 
 void LoadRender::onDestroy() {
   // The holder goes with the body panel; should this go first, it must not call a component that is
   // gone.
-  if (UI::Render* render = UI::BodyPanel::StartRender())
+  if (UI::Render* render = Holder<UI::Render>::Get())
     render->StartRenderEvent.remove(this, &LoadRender::Load);
 }
 

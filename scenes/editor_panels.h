@@ -4,9 +4,9 @@
 
 #include "engine/core/scene.h"
 #include "palettes/palitra_panel.h"
+#include "program/menu_panel.h"
 #include "scenes/assets.h"
 #include "ui/body_panel.h"
-#include "ui/menu_panel.h"
 
 namespace scenes {
 

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "preview/load_render.h"
+#include "preview/program_start.h"
+#include "program/program_ui.h"
 #include "scenes/color_picker_ui.h"
 #include "scenes/editor_models.h"
 #include "scenes/editor_panels.h"
@@ -17,8 +19,6 @@
 #include "scenes/scene_audio.h"
 #include "scenes/uv_views_ui.h"
 #include "ui/keyboard_shortcuts.h"
-#include "ui/program_start.h"
-#include "ui/program_ui.h"
 
 namespace scenes {
 

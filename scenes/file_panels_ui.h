@@ -6,8 +6,8 @@
 #include "files/load_panel.h"
 #include "files/new_file_panel.h"
 #include "files/save_panel.h"
+#include "program/program_ui.h"
 #include "scenes/assets.h"
-#include "ui/program_ui.h"
 
 namespace scenes {
 

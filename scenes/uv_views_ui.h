@@ -6,8 +6,8 @@
 #include "editor/item.h"
 #include "editor/skin.h"
 #include "engine/core/scene.h"
+#include "program/program_ui.h"
 #include "scenes/assets.h"
-#include "ui/program_ui.h"
 
 namespace scenes {
 

@@ -11,10 +11,10 @@ BodyPanel* BodyPanel::Singleton() { return Registration::Get(); }
 
 void BodyPanel::onCreate() {
   if (!Registration::Register(*this)) return;
-  layerDown_ = std::make_unique<DownLayer>();
-  parts_ = std::make_unique<BodyParts>();
-  startRender_ = std::make_unique<Render>();
-  uvEditor_ = std::make_unique<Editor::UVPanel>();
+  Holder<DownLayer>::Make();
+  Holder<BodyParts>::Make();
+  Holder<Render>::Make();
+  Holder<Editor::UVPanel>::Make();
 
   openUV->onClick.add([] { UVEditor()->Open(); });
   renderButton->onClick.add([] { StartRender()->StartRender(); });
@@ -44,9 +44,9 @@ void BodyPanel::onCreate() {
 
 void BodyPanel::onDestroy() {
   if (!Registration::Unregister(*this)) return;
-  layerDown_.reset();
-  parts_.reset();
-  startRender_.reset();
+  Holder<DownLayer>::Drop();
+  Holder<BodyParts>::Drop();
+  Holder<Render>::Drop();
 }
 
 }  // namespace Program::UI

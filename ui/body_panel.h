@@ -1,18 +1,17 @@
 #pragma once
 
-#include <memory>
-
 #include "editor/uv_panel.h"
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "ui/body_parts.h"
+#include "program/body_parts.h"
+#include "program/holder.h"
 
 namespace Program::UI {
 
 // The skin's panel: buttons that hide or show each body part (with a marker while hidden), switch
-// the outer layer, open the UV view and carry the skin to the preview. It publishes the holders
-// that the skin, the preview hand-off and the tools read.
+// the outer layer, open the UV view and carry the skin to the preview. It makes the holders that
+// the skin, the preview hand-off and the tools read.
 class BodyPanel : public engine::Component {
  public:
   using Component::Component;
@@ -34,11 +33,11 @@ class BodyPanel : public engine::Component {
   engine::ui::Button* rfutButton = nullptr;
   engine::ui::Image* rfutImage = nullptr;
 
-  static DownLayer* LayerDown() { return layerDown_.get(); }
-  static BodyParts* Parts() { return parts_.get(); }
-  static Render* StartRender() { return startRender_.get(); }
+  static DownLayer* LayerDown() { return Holder<DownLayer>::Get(); }
+  static BodyParts* Parts() { return Holder<BodyParts>::Get(); }
+  static Render* StartRender() { return Holder<Render>::Get(); }
   // Kept after the panel is gone, until the next body panel replaces it.
-  static Editor::UVPanel* UVEditor() { return uvEditor_.get(); }
+  static Editor::UVPanel* UVEditor() { return Holder<Editor::UVPanel>::Get(); }
   static BodyPanel* Singleton();
 
  protected:
@@ -52,11 +51,6 @@ class BodyPanel : public engine::Component {
   void SetRHand() { Parts()->SetIsRHand(!Parts()->IsRHand()); }
   void SetLFut() { Parts()->SetIsLFut(!Parts()->IsLFut()); }
   void SetRFut() { Parts()->SetIsRFut(!Parts()->IsRFut()); }
-
-  static inline std::unique_ptr<DownLayer> layerDown_;
-  static inline std::unique_ptr<BodyParts> parts_;
-  static inline std::unique_ptr<Render> startRender_;
-  static inline std::unique_ptr<Editor::UVPanel> uvEditor_;
 };
 
 }  // namespace Program::UI

@@ -1,7 +1,10 @@
 #include "ui/keyboard_shortcuts.h"
 
 #include "engine/core/runtime.h"
-#include "palettes/palitra_panel.h"
+#include "program/history_button.h"
+#include "program/holder.h"
+#include "program/instruments.h"
+#include "program/mirror_paint.h"
 
 namespace Program::UI {
 
@@ -9,19 +12,20 @@ void KeyboardShortcuts::update() {
   using engine::Key;
   for (const engine::KeyPress& press : runtime().input().keysPressed()) {
     if (press.ctrl && !press.alt) {
-      if (press.key == Key::Z && !press.shift) PalitraPanel::History()->BackHistory();
+      if (press.key == Key::Z && !press.shift)
+        Holder<Editor::HistoryButton>::Required().BackHistory();
       if ((press.key == Key::Z && press.shift) || press.key == Key::Y) {
-        PalitraPanel::History()->NextHistory();
+        Holder<Editor::HistoryButton>::Required().NextHistory();
       }
       continue;
     }
     if (press.alt || press.shift) continue;
-    Editor::Instruments& tools = *PalitraPanel::Instrument();
+    Editor::Instruments& tools = Holder<Editor::Instruments>::Required();
     if (press.key == Key::B) tools.TakePaint();
     if (press.key == Key::E) tools.TakeErase();
     if (press.key == Key::I) tools.TakeColor();
     if (press.key == Key::F) tools.TakeFillColor();
-    if (press.key == Key::M) PalitraPanel::Mirror()->Toggle();
+    if (press.key == Key::M) Holder<Editor::MirrorPaint>::Required().Toggle();
   }
 }
 

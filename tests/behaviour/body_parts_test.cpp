@@ -72,7 +72,7 @@ TEST_F(BodyPartsTest, PickingTheSkinTwiceLeavesTheHiddenSkinDeaf) {
 }
 
 TEST_F(BodyPartsTest, HiddenPartsTakeNoPartInRayCasts) {
-  Program::UI::PalitraPanel::ColorList()->GetCurrentItem()->SetColor({1, 0, 0, 1});
+  Program::UI::PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   engine::Vec2 onHead = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
   click("LayerButton");  // the outer layer off: the same point reaches the inner head
   stroke({onHead});

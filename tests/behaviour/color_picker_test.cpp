@@ -42,7 +42,7 @@ class ColorPickerTest : public EditorTest {
   ColorPickerPanel& picker() {
     return *runtime.scene()->componentsOfType<ColorPickerPanel>().front();
   }
-  Color slot() { return PalitraPanel::ColorList()->GetCurrentItem()->GetColor(); }
+  Color slot() { return PalitraPanel::ColorList()->GetCurrentColor(); }
   engine::Vec3 cursor() { return picker().joystic->transform().localPosition(); }
   engine::Vec2 field() { return picker().texturePicker->rectTransform()->rect().size; }
   // The screen point of a point of the field in its own units.

@@ -16,7 +16,8 @@ constexpr Color32 kFillColor{20, 200, 90, 128};  // half transparent: the alpha 
 class FillTest : public EditorTest {
  protected:
   FillTest() {
-    PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kFillColor));
+    auto* slots = PalitraPanel::ColorList();
+    slots->SetColor(slots->Current(), engine::toColor(kFillColor));
     PalitraPanel::Instrument()->TakeFillColor();
   }
 

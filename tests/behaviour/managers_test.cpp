@@ -1,10 +1,10 @@
 #include "editor/edit_model.h"
 #include "palettes/palitra.h"
 #include "palettes/palitra_panel.h"
+#include "preview/program_start.h"
+#include "program/menu_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 #include "ui/body_panel.h"
-#include "ui/menu_panel.h"
-#include "ui/program_start.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ TEST_F(EditorTest, ASecondManagerDestroysItsOwnObjectAndTheFirstStaysRegistered)
 TEST_F(EditorTest, ANewVisitToTheEditorMakesNewHoldersAndTheFirstPaletteAgain) {
   auto* history = PalitraPanel::History();
   auto* slots = PalitraPanel::ColorList();
-  engine::Color first = slots->GetCurrentItem()->GetColor();
+  engine::Color first = slots->GetCurrentColor();
   slots->EditColor({0, 1, 0, 1});
   PalitraPanel::Instrument()->TakeErase();
   runtime.loadScene(scenes::kEditorScene);
   frames(2);
   EXPECT_NE(PalitraPanel::History(), history);
-  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentItem()->GetColor(), first);
+  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentColor(), first);
   EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::Paint);
   // Directly after start: the brush shown on, the others off.
   for (auto [name, on] : {std::pair{"PaintOn", true},
@@ -115,17 +115,24 @@ TEST(Palitra, EqualityIsExactAndCountsColoursByAlpha) {
 TEST_F(EditorTest, APaletteColoursTheFirstSlotsAndKeepsTheSelection) {
   auto* slots = PalitraPanel::ColorList();
   click("Slot2");
-  engine::Color last = slots->Items().back()->GetColor();
+  engine::Color last = slots->Colors().back();
   ProjectPalitra two;
   two.Colors = {{1, 0, 0, 1}, {0, 0, 1, 0.5f}};
-  slots->SetPalitra(two);
-  EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 0, 1, 0.5f}));
-  EXPECT_EQ(slots->Items().back()->GetColor(), last);
-  EXPECT_EQ(slots->GetCurrentItem(), slots->Items()[2]);
+  slots->SetColors(two.Colors);
+  EXPECT_EQ(slots->GetColor(1), (engine::Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(slots->Colors().back(), last);
+  EXPECT_EQ(slots->Current(), 2);
   // One colour a slot comes back, and the picker's and eyedropper's writes are opaque.
-  EXPECT_EQ(slots->GetPalitra().GetPalitra().A.size(), slots->Items().size());
+  EXPECT_EQ(ProjectPalitra{slots->Colors()}.GetPalitra().A.size(), 10u);
   slots->EditColor({0.2f, 0.4f, 0.6f, 0});
-  EXPECT_EQ(slots->GetCurrentItem()->GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+  EXPECT_EQ(slots->GetCurrentColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+  // The swatches show what the slots hold.
+  auto swatch = [this](int slot) {
+    auto* found = runtime.scene()->find("Slot" + std::to_string(slot));
+    return found->getComponent<engine::ui::Image>()->color;
+  };
+  EXPECT_EQ(swatch(1), (engine::Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(swatch(2), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::pair<int, int> texelOf(const scenes::PixelRect& r, int column, int row) {
 
 class MirrorTest : public EditorTest {
  protected:
-  MirrorTest() { PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kRed)); }
+  MirrorTest() { PalitraPanel::ColorList()->EditColor(engine::toColor(kRed)); }
   void pressM() {
     input().queueKeyDown({engine::Key::M});
     frames(1);
@@ -122,7 +122,7 @@ TEST_F(MirrorTest, TheEraserAndTheFillWriteTheMirrorFaceAndTheEyedropperIsUnaffe
   before = textureNow("skin");
   stroke({onFace("rhand", Face::Front, 0.5f, 0.5f)});
   EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
-  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentItem()->GetColor(), engine::toColor(kRed));
+  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentColor(), engine::toColor(kRed));
 }
 
 TEST_F(MirrorTest, OnTheItemAndTheBlockTheMirrorIsThePicturesVerticalCentreLine) {

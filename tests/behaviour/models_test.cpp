@@ -95,7 +95,7 @@ TEST_F(EditorTest, TheMenuSwitchesModelsAndEachKeepsItsPictureAndHistory) {
   EXPECT_TRUE(app::findObject(runtime, "ItemModel").activeSelf());
   EXPECT_FALSE(app::findObject(runtime, "SkinModel").activeSelf());
   EXPECT_FALSE(app::findObject(runtime, "BlockModel").activeSelf());
-  PalitraPanel::ColorList()->GetCurrentItem()->SetColor({0, 0, 1, 1});
+  PalitraPanel::ColorList()->EditColor({0, 0, 1, 1});
   input().queueTouchDown(0, onFace("item", scenes::Face::Top, 0.4f, 0.4f));
   frames(1);
   input().queueTouchUp(0);

@@ -20,7 +20,7 @@ class PaintTest : public EditorTest {
     paint.eventSystem = runtime.scene()->componentsOfType<engine::ui::EventSystem>().front();
     paint.camera = &app::mainCamera(runtime);
     frames(1);
-    PalitraPanel::ColorList()->GetCurrentItem()->SetColor({0, 0, 1, 1});
+    PalitraPanel::ColorList()->EditColor({0, 0, 1, 1});
   }
 };
 
@@ -54,12 +54,12 @@ TEST_F(PaintTest, EachToolActsWhileThePointerIsHeldWithoutHistory) {
   }
   EXPECT_EQ(pixel("skin", 41, 49), (Color32{0, 0, 255, 255}));  // the fill took the whole face
   PalitraPanel::Instrument()->TakeColor();
-  PalitraPanel::ColorList()->GetCurrentItem()->SetColor({1, 0, 0, 1});
+  PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   input().queueTouchDown(0, onFace("head", scenes::Face::Front, 0.4f, 0.4f));
   frames(1);
   input().queueTouchUp(0);
   frames(2);
-  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentItem()->GetColor(), (engine::Color{0, 0, 1, 1}));
+  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentColor(), (engine::Color{0, 0, 1, 1}));
   EXPECT_TRUE(model("skin").GetHistory().stories().empty());
 }
 

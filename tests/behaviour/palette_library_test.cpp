@@ -85,11 +85,11 @@ TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipp
   EXPECT_EQ(named, 2);
 
   auto* slots = PalitraPanel::ColorList();
-  engine::Color fourth = slots->Items()[3]->GetColor();
+  engine::Color fourth = slots->GetColor(3);
   library().Rows()[4]->button->onClick.raise();  // the three-colour palette of the other program
-  EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 1, 0, 1}));
-  EXPECT_EQ(slots->Items()[2]->GetColor(), (engine::Color{0.5f, 0.25f, 1, 0.75f}));
-  EXPECT_EQ(slots->Items()[3]->GetColor(), fourth);  // beyond its three colours nothing changes
+  EXPECT_EQ(slots->GetColor(1), (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(slots->GetColor(2), (engine::Color{0.5f, 0.25f, 1, 0.75f}));
+  EXPECT_EQ(slots->GetColor(3), fourth);  // beyond its three colours nothing changes
   EXPECT_TRUE(library().IsOpen());
   click("PaletteBack");
   EXPECT_FALSE(library().IsOpen());
@@ -116,13 +116,13 @@ TEST_F(PaletteLibraryTest, ListsAndAppliesThePalettesOfOtherToolsAndSkipsDamaged
   auto* slots = PalitraPanel::ColorList();
   library().Rows()[4]->button->onClick.raise();
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(slots->Items()[i]->GetColor(), (engine::Color{0, 0, (i + 1) / 255.0f, 1})) << i;
+    EXPECT_EQ(slots->GetColor(i), (engine::Color{0, 0, (i + 1) / 255.0f, 1})) << i;
   }
   for (std::size_t row : {5u, 6u, 7u}) {
     library().Rows()[4]->button->onClick.raise();
     library().Rows()[row]->button->onClick.raise();
-    EXPECT_EQ(slots->Items()[1]->GetColor(), (engine::Color{0, 128 / 255.0f, 1, 1})) << row;
-    EXPECT_EQ(slots->Items()[3]->GetColor(), (engine::Color{0, 0, 4 / 255.0f, 1})) << row;
+    EXPECT_EQ(slots->GetColor(1), (engine::Color{0, 128 / 255.0f, 1, 1})) << row;
+    EXPECT_EQ(slots->GetColor(3), (engine::Color{0, 0, 4 / 255.0f, 1})) << row;
   }
 }
 

@@ -17,7 +17,7 @@ constexpr Color32 kRed{255, 0, 0, 255};
 
 class ToolsTest : public EditorTest {
  protected:
-  ToolsTest() { PalitraPanel::ColorList()->GetCurrentItem()->SetColor(engine::toColor(kRed)); }
+  ToolsTest() { PalitraPanel::ColorList()->EditColor(engine::toColor(kRed)); }
   engine::Texture before = textureNow("skin");
 };
 
@@ -44,7 +44,7 @@ TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) 
   PalitraPanel::Instrument()->TakeColor();
   engine::Texture erased = textureNow("skin");
   stroke({onFace("head", Face::Front, 0.4f, 0.4f)});
-  EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentItem()->GetColor()),
+  EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
             (Color32{255, 255, 255, 255}));
   EXPECT_TRUE(changedTexels(erased, *model("skin").GetTexture()).empty());
   EXPECT_EQ(logCount("Add"), 1);  // the eyedropper keeps no history

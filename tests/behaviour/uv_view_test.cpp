@@ -56,7 +56,7 @@ TEST_F(UVViewTest, EveryToolActsOnTheTouchedTexelAndThePictureIsLive) {
   float side = picture.rectTransform()->rect().size.x;
   Vec2 texel10_20 = onPicture(picture, (10.5f / 64) * side, (20.5f / 64) * side);
 
-  PalitraPanel::ColorList()->GetCurrentItem()->SetColor({0, 1, 0, 1});
+  PalitraPanel::ColorList()->EditColor({0, 1, 0, 1});
   input().queueTouchDown(0, texel10_20);
   frames(1);
   input().queueTouchUp(0);

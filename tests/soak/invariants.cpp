@@ -3,7 +3,7 @@
 #include "editor/block.h"
 #include "editor/item.h"
 #include "editor/skin.h"
-#include "ui/center_panel.h"
+#include "program/center_panel.h"
 
 namespace soak {
 

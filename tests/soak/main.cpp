@@ -19,13 +19,13 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
+#include "program/center_panel.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 #include "tests/soak/invariants.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
-#include "ui/center_panel.h"
 
 namespace {
 

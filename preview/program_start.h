@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "ui/program_ui.h"
+#include "program/program_ui.h"
 
 namespace Program {
 

@@ -7,6 +7,8 @@ namespace Program::UI {
 // Which body parts of the skin are shown; every set raises EditBodyParts, changed or not.
 class BodyParts {
  public:
+  static constexpr const char* kName = "body parts (BodyParts)";
+  static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditBodyParts;
 
   bool IsHead() const { return _isHead; }
@@ -40,6 +42,8 @@ class BodyParts {
 // Whether only the skin's lower layer is shown; every set raises EditAction.
 class DownLayer {
  public:
+  static constexpr const char* kName = "outer layer switch (DownLayer)";
+  static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditAction;
 
   bool Enable() const { return _enable; }
@@ -55,6 +59,8 @@ class DownLayer {
 // The request to carry the skin into the preview scene.
 class Render {
  public:
+  static constexpr const char* kName = "preview request (Render)";
+  static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> StartRenderEvent;
   void StartRender() { StartRenderEvent.raise(); }
 };

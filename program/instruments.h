@@ -17,6 +17,9 @@ enum class Instrument : std::int32_t {
 // The tool selection; raises TakeInstrument after it changes.
 class Instruments {
  public:
+  static constexpr const char* kName = "tool selection (Instruments)";
+  static constexpr const char* kMadeBy =
+      "the tool panel, PalitraPanel, in scenes/editor_panels.cpp";
   engine::Event<> TakeInstrument;
 
   Instrument InstrumentTake() const { return instrumentTake; }

@@ -1,4 +1,4 @@
-#include "ui/menu_panel.h"
+#include "program/menu_panel.h"
 
 #include "program/singleton.h"
 

@@ -1,4 +1,4 @@
-#include "ui/program_start.h"
+#include "preview/program_start.h"
 
 #include "editor/edit_model.h"
 #include "engine/core/log.h"

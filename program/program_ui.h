@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
-#include "ui/center_panel.h"
+#include "program/center_panel.h"
 
 namespace Program::UI {
 

@@ -8,6 +8,9 @@ namespace Program::Editor {
 // after it changes.
 class MirrorPaint {
  public:
+  static constexpr const char* kName = "mirror painting switch (MirrorPaint)";
+  static constexpr const char* kMadeBy =
+      "the tool panel, PalitraPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditMirror;
 
   bool IsOn() const { return isOn; }
