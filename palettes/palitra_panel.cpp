@@ -78,11 +78,11 @@ void PalitraPanel::EditTakeColor() {
   int current = ColorList()->Current();
   if (current >= static_cast<int>(colorItems.size())) return;
   engine::Transform& slot = colorItems[static_cast<std::size_t>(current)]->transform();
-  pointTake->setPosition(slot.position());
-  pointTake->setParent(&slot, true);
-  // Keep the marker where it was put when the next layout places it in its new parent.
+  pointTake->setParent(&slot, false);
+  // Centred on the slot, wherever the layout puts the slot.
   if (auto* rect = pointTake->gameObject().getComponent<engine::ui::RectTransform>()) {
-    rect->adoptLocalPosition();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition = {};
   }
 }
 

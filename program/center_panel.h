@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace Program::UI {
 
@@ -13,11 +14,16 @@ class CenterPanel : public engine::Component {
   void OpenPanel() {
     isOpen = true;
     OpenCallBack();
+    EditOpen.raise();
   }
   void ClosePanel() {
     isOpen = false;
     CloseCallBack();
+    EditOpen.raise();
   }
+
+  // Raised after the panel opened or closed.
+  engine::Event<> EditOpen;
 
   // Shows the panel's widgets and refreshes what it shows.
   virtual void OpenCallBack() {}

@@ -18,6 +18,7 @@ class ProgramUI : public engine::Component {
     centerPanel = &panel;
     panel.isOpen = true;
     panel.OpenCallBack();
+    panel.EditOpen.raise();
   }
 
  private:

@@ -1,12 +1,13 @@
 #include "scenes/color_picker_ui.h"
 
+#include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
 
 using engine::Vec2;
 
-Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& canvas,
+Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& room,
                                                 const nlohmann::json& config,
                                                 const Assets& assets) {
   float field = config.at("fieldSize").get<float>();
@@ -14,8 +15,11 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   float margin = config.at("margin").get<float>();
   float backSize = config.at("backButtonSize").get<float>();
 
-  Dialog dialog = makeDialog(scene, canvas, "Picker",
-                             {field + bar + 3 * margin, field + backSize + 3 * margin});
+  Dialog dialog =
+      makeDialog(scene, room, "Picker", {field + bar + 3 * margin, field + backSize + 3 * margin});
+  // The field's units are the texels of its picture, made once at this size: on a screen too
+  // small for it the picker shrinks as a whole.
+  dialog.frame->gameObject().getComponent<engine::ui::SizeToFit>()->scaleDown = true;
   auto& picker = dialog.root->addComponent<Program::UI::ColorPickerPanel>();
   picker.panel = dialog.body;
   engine::Transform& frame = *dialog.frame;

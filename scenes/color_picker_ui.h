@@ -10,7 +10,7 @@ namespace scenes {
 
 // The colour picker's centre panel: the hue bar with its slider, the field with its cursor, and
 // the back button; shut at first.
-Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& canvas,
+Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& room,
                                                 const nlohmann::json& config, const Assets& assets);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/editor_panels.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "editor/default_camera.h"
@@ -27,8 +28,8 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   auto& panel = root.addComponent<Program::UI::PalitraPanel>();
   panel.palitraDataBase = assets.palettes();
 
-  // The tools, undo and redo, the picker and the palettes in a column at the left below the view's
-  // reset button, two columns or more when the screen is too low for one.
+  // The tools, undo and redo, the picker, the palettes and the view's reset in a column at the
+  // left below the menu bar, two columns or more when the screen is too low for one.
   float top = config.at("top").get<float>();
   Transform& column = makeImage(scene, root.transform(), "ToolColumn",
                                 Place::at({0, 1}, {margin, -top}, {}), style::kPanel)
@@ -63,26 +64,31 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
       &makeIconButton(scene, column, "OpenPicker", Place::fill(), assets.icon("picker"));
   panel.openPalitras =
       &makeIconButton(scene, column, "OpenPalitras", Place::fill(), assets.icon("palettes"));
+  auto& reset =
+      makeIconButton(scene, column, "ResetCamera", Place::fill(), assets.icon("reset_camera"));
+  reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
 
-  // The colour slots along the bottom, with the marker on the selected one.
-  float rowWidth = static_cast<float>(slotCount) * (slotSize + margin) + margin;
-  Transform& slots =
-      makeImage(scene, root.transform(), "Slots",
-                Place::at({0.5f, 0}, {0, margin}, {rowWidth, slotSize + 2 * margin}), style::kPanel)
-          .transform();
+  // The colour slots along the bottom, in one row or, on a narrow screen, in two; the marker on
+  // the selected one.
+  Transform& slots = makeImage(scene, root.transform(), "Slots",
+                               Place::at({0.5f, 0}, {0, margin}, {}), style::kPanel)
+                         .transform();
+  auto& slotLayout = slots.gameObject().addComponent<engine::ui::ListLayout>();
+  slotLayout.flow = engine::ui::ListLayout::Flow::EvenRows;
+  slotLayout.cellSize = {slotSize, slotSize};
+  slotLayout.spacing = margin;
+  slotLayout.padding = margin;
   for (int i = 0; i < slotCount; ++i) {
-    // Centred pivots: the marker sits at the selected slot's position.
-    float x = margin + slotSize / 2 + static_cast<float>(i) * (slotSize + margin);
-    auto& button = makeButton(scene, slots, "Slot" + std::to_string(i),
-                              {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {slotSize, slotSize}},
-                              {1, 1, 1, 1});
+    auto& button =
+        makeButton(scene, slots, "Slot" + std::to_string(i), Place::fill(), {1, 1, 1, 1});
     auto& slot = button.gameObject().addComponent<Program::UI::ColorItem>();
     slot.button = &button;
     slot.image = button.gameObject().getComponent<engine::ui::Image>();
     panel.colorItems.push_back(&slot);
   }
+  // The marker rides on the selected slot (as its child), so it is not one of the cells.
   panel.pointTake =
-      &makePicture(scene, slots, "SlotMarker",
+      &makePicture(scene, panel.colorItems.front()->transform(), "SlotMarker",
                    Place::at({0.5f, 0.5f}, {}, {slotSize + margin, slotSize + margin}),
                    assets.texture("textures/slot_marker.png"))
            .transform();
@@ -123,12 +129,6 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
       makeIconButton(scene, bar.transform(), "LoadMenu",
                      Place::at({1, 0.5f}, {-margin, 0}, {height, height}), assets.icon("back"));
   home.gameObject().addComponent<Program::UI::LoadMenu>().loadMenu = &home;
-  // The view's reset just below the bar, at the left.
-  float below = height + 3 * margin;
-  auto& reset = makeIconButton(scene, canvas, "ResetCamera",
-                               Place::at({0, 1}, {margin, -below}, {height, height}),
-                               assets.icon("reset_camera"));
-  reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
   return menu;
 }
 
@@ -136,9 +136,10 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
                                        const Assets& assets) {
   float cell = config.at("buttonSize").get<float>();
   float gap = config.at("margin").get<float>();
-  // A column at the right, two or more when the screen is too low for one.
+  // A column at the right below the menu bar, two or more when the screen is too low for one.
+  float top = config.at("top").get<float>();
   GameObject& grid =
-      makeImage(scene, canvas, "BodyPanel", Place::at({1, 0.5f}, {-gap, 0}, {}), style::kPanel)
+      makeImage(scene, canvas, "BodyPanel", Place::at({1, 1}, {-gap, -top}, {}), style::kPanel)
           .gameObject();
   auto& layout = grid.addComponent<engine::ui::ListLayout>();
   layout.flow = engine::ui::ListLayout::Flow::ColumnsFirst;
@@ -182,6 +183,30 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
   panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),
                                        assets.icon("preview"));
   return panel;
+}
+
+engine::Transform& buildCentreRoom(Scene& scene, Transform& canvas,
+                                   const Program::UI::MenuPanel& menu,
+                                   const Program::UI::BodyPanel& body,
+                                   const Program::UI::PalitraPanel& tools, float margin) {
+  auto rectOf = [](const engine::GameObject& object) {
+    return object.getComponent<engine::ui::RectTransform>();
+  };
+  auto child = [](const Transform& parent, const char* name) -> const GameObject& {
+    const Transform* found = parent.find(name);
+    if (found == nullptr)
+      throw std::logic_error(std::string("the tool panel has no ") + name + " to leave room for");
+    return found->gameObject();
+  };
+  GameObject& room = makeRect(scene, canvas, "CentreRoom", Place::fill());
+  auto& fit = room.addComponent<engine::ui::FitBetween>();
+  const Transform& toolRoot = tools.transform();
+  fit.left = {rectOf(child(toolRoot, "ToolColumn"))};
+  fit.bottom = {rectOf(child(toolRoot, "Slots"))};
+  fit.top = {rectOf(menu.gameObject())};
+  fit.right = {rectOf(body.gameObject())};
+  fit.margin = margin;
+  return room.transform();
 }
 
 }  // namespace scenes

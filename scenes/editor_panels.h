@@ -19,4 +19,11 @@ Program::UI::MenuPanel& buildMenuPanel(engine::Scene& scene, engine::Transform& 
 Program::UI::BodyPanel& buildBodyPanel(engine::Scene& scene, engine::Transform& canvas,
                                        const nlohmann::json& config, const Assets& assets);
 
+// The room that the menu bar, the body panel, the tool column and the slots leave in the middle of
+// the screen, less a margin: the centre panels open in it. Made after those panels.
+engine::Transform& buildCentreRoom(engine::Scene& scene, engine::Transform& canvas,
+                                   const Program::UI::MenuPanel& menu,
+                                   const Program::UI::BodyPanel& body,
+                                   const Program::UI::PalitraPanel& tools, float margin);
+
 }  // namespace scenes

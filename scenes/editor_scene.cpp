@@ -18,7 +18,9 @@
 #include "scenes/palette_library_ui.h"
 #include "scenes/scene_audio.h"
 #include "scenes/uv_views_ui.h"
+#include "scenes/widgets.h"
 #include "ui/keyboard_shortcuts.h"
+#include "ui/modal_veil.h"
 
 namespace scenes {
 
@@ -99,17 +101,26 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   scene.createObject("LoadRender").addComponent<Program::LoadRender>();
   engine::Transform& ui = canvasObject.transform();
 
+  // Drawn in this order: the bars beneath the veil of the centre panels, then the tool column and
+  // the slots above it (in reach while the UV view or the picker is open), then the centre panels
+  // in the room that the bars leave them.
+  auto& menu = buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
+  auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
+  GameObject& veil = makeVeil(scene, ui);
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);
   toolPanel.programUI = &programUI;
-  buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
-  buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
+  engine::Transform& room =
+      buildCentreRoom(scene, ui, menu, body, toolPanel, config.at("room").get<float>());
 
-  // Centre panels last, so that they draw over everything else.
-  toolPanel.colorPickerPanel = &buildColorPicker(scene, ui, config.at("colorPicker"), assets);
-  toolPanel.menuPaltira = &buildPaletteLibrary(scene, ui, config.at("paletteLibrary"), assets,
+  toolPanel.colorPickerPanel = &buildColorPicker(scene, room, config.at("colorPicker"), assets);
+  toolPanel.menuPaltira = &buildPaletteLibrary(scene, room, config.at("paletteLibrary"), assets,
                                                static_cast<int>(toolPanel.colorItems.size()));
-  buildFilePanels(scene, ui, programUI, config.at("filePanels"), config.at("texts"), assets);
-  buildUVViews(scene, ui, programUI, skin, item, block, config.at("uvViews"), assets);
+  buildFilePanels(scene, room, programUI, config.at("filePanels"), config.at("texts"), assets);
+  buildUVViews(scene, room, programUI, skin, item, block, config.at("uvViews"), assets);
+  auto& modal = room.gameObject().addComponent<Program::UI::ModalVeil>();
+  modal.veil = &veil;
+  for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())
+    modal.panels.push_back(panel);
   addClickSounds(scene);
 }
 

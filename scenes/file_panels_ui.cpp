@@ -68,11 +68,14 @@ Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top
   return content.transform();
 }
 
-engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float width,
+// Across the top of the frame, leaving room at the right for the given number of buttons.
+engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float buttons,
                                   const Bilingual& placeholder) {
+  float besideButtons = buttons * (s.button + s.margin) + 2 * s.margin;
   GameObject& box =
       makeImage(scene, frame, "NameField",
-                {{0, 1}, {0, 1}, {0, 1}, {s.margin, -s.margin}, {width, s.button}}, style::kField)
+                {{0, 1}, {1, 1}, {0, 1}, {s.margin, -s.margin}, {-besideButtons, s.button}},
+                style::kField)
           .gameObject();
   auto& field = box.addComponent<engine::ui::InputField>();
   auto& text = makeLabel(scene, box.transform(), "NameText", Place::fill(10), "", s.font);
@@ -126,21 +129,20 @@ struct ListPanelParts {
 };
 
 template <class Panel>
-Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI,
+Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
                      const Sizes& s, const json& texts, const Assets& assets,
                      const ListPanelParts& parts, engine::ui::Button* Panel::*action,
                      engine::ui::Button* Panel::*device, Dialog& dialog) {
   // In the browser the panels have one more button: to the user's device, or from it.
   bool withDevice = engine::storage::deviceFiles() != nullptr;
   float topButtons = withDevice ? 3 : 2;
-  float fieldWidth = s.dialog.x - (topButtons + 2) * s.margin - topButtons * s.button;
   std::string name = parts.name;
-  dialog = makeDialog(scene, canvas, name + "Panel", s.dialog);
+  dialog = makeDialog(scene, room, name + "Panel", s.dialog);
   auto& panel = dialog.root->addComponent<Panel>();
   panel.panel = dialog.body;
   panel.programUI = &programUI;
   panel.inputField =
-      &makeField(scene, *dialog.frame, s, fieldWidth, Bilingual::from(texts.at(parts.field)));
+      &makeField(scene, *dialog.frame, s, topButtons, Bilingual::from(texts.at(parts.field)));
   panel.back =
       &topRightButton(scene, *dialog.frame, s, 0, (name + "Back").c_str(), assets.icon("back"));
   panel.*action =
@@ -161,21 +163,21 @@ Panel& makeListPanel(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
 
 }  // namespace
 
-void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI,
+void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
                      const json& config, const json& texts, const Assets& assets) {
   Sizes s(config);
   float listTop = 3 * s.margin + s.button + s.font;
 
   Dialog save{};
   makeListPanel<Program::UI::SavePanel>(
-      scene, canvas, programUI, s, texts, assets,
+      scene, room, programUI, s, texts, assets,
       {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false},
       &Program::UI::SavePanel::save, &Program::UI::SavePanel::toDevice, save);
 
   float previewWidth = s.rowWidth + s.margin;
   Dialog load{};
   auto& loadPanel = makeListPanel<Program::UI::LoadPanel>(
-      scene, canvas, programUI, s, texts, assets,
+      scene, room, programUI, s, texts, assets,
       {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
       &Program::UI::LoadPanel::load, &Program::UI::LoadPanel::fromDevice, load);
   Transform& previewArea =
@@ -190,7 +192,7 @@ void buildFilePanels(Scene& scene, Transform& canvas, Program::UI::ProgramUI& pr
   loadPanel.takeFile->gameObject().setName("LoadPreview");
 
   float questionHeight = 2.6f * s.font;  // two lines
-  Dialog fresh = makeDialog(scene, canvas, "NewFilePanel",
+  Dialog fresh = makeDialog(scene, room, "NewFilePanel",
                             {s.dialog.x, 3 * s.margin + s.button + questionHeight});
   auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
   newPanel.panel = fresh.body;

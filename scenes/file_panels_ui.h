@@ -12,7 +12,7 @@
 namespace scenes {
 
 // The save, load and new-file centre panels, shut at first.
-void buildFilePanels(engine::Scene& scene, engine::Transform& canvas,
+void buildFilePanels(engine::Scene& scene, engine::Transform& room,
                      Program::UI::ProgramUI& programUI, const nlohmann::json& config,
                      const nlohmann::json& texts, const Assets& assets);
 

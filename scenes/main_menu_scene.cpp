@@ -100,13 +100,16 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   makeBilingualLabel(scene, volumeRow, "VolumeLabel", {{0, 0}, {0.4f, 1}, {0, 0.5f}, {}, {0, 0}},
                      Bilingual::from(texts.at("volume")), font * 0.8f)
       .alignment = engine::ui::TextAlignment::Left;
+  // The slider takes presses on the whole height of its row; its track is a thin line in it.
   GameObject& track = makeImage(scene, volumeRow, "VolumeSlider",
-                                {{0.4f, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 12}}, style::kField)
+                                {{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, style::kClear)
                           .gameObject();
   auto& slider = track.addComponent<engine::ui::Slider>();
   slider.minValue = config.at("volume").at("min").get<float>();
   slider.maxValue = config.at("volume").at("max").get<float>();
-  auto& fill = makeImage(scene, track.transform(), "VolumeFill", Place::fill(), style::kButtonOn);
+  Place line{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 12}};
+  makeImage(scene, track.transform(), "VolumeTrack", line, style::kField).raycastTarget = false;
+  auto& fill = makeImage(scene, track.transform(), "VolumeFill", line, style::kButtonOn);
   fill.raycastTarget = false;
   auto& knob = makeImage(scene, track.transform(), "VolumeKnob",
                          {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {26, 26}}, style::kText);

@@ -15,20 +15,20 @@ namespace {
 
 Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& content, float height,
                                          float font, int swatchCount) {
-  auto& face = makeButton(scene, content, "PaletteRow", Place::fill(), style::kField);
+  auto& face = makeButton(scene, content, "PaletteRow",
+                          {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}}, style::kField);
   auto& row = face.gameObject().addComponent<Program::UI::PalitraItem>();
   row.button = &face;
   row.text = &makeLabel(scene, face.transform(), "PaletteNumber",
                         {{0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {height, 0}}, "", font);
-  // The colours in a strip after the number, each a square as tall as the row allows.
-  float side = height - 12;
+  // The colours in a strip after the number, sharing the row's width.
+  engine::GameObject& strip = makeRect(scene, face.transform(), "PaletteSwatches",
+                                       {{0, 0}, {1, 1}, {1, 0.5f}, {-6, 0}, {-(height + 18), -12}});
   for (int i = 0; i < swatchCount; ++i) {
-    Place at{{0, 0.5f},
-             {0, 0.5f},
-             {0, 0.5f},
-             {height + 12 + static_cast<float>(i) * (side + 3), 0},
-             {side, side}};
-    auto& swatch = makeImage(scene, face.transform(), "PaletteSwatch", at, {1, 1, 1, 1});
+    float from = static_cast<float>(i) / static_cast<float>(swatchCount);
+    float to = static_cast<float>(i + 1) / static_cast<float>(swatchCount);
+    Place at{{from, 0}, {to, 1}, {0.5f, 0.5f}, {}, {-3, 0}};
+    auto& swatch = makeImage(scene, strip.transform(), "PaletteSwatch", at, {1, 1, 1, 1});
     swatch.raycastTarget = false;
     row.swatches.push_back(&swatch);
   }
@@ -37,7 +37,7 @@ Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& conten
 
 }  // namespace
 
-Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& canvas,
+Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& room,
                                               const nlohmann::json& config, const Assets& assets,
                                               int slotCount) {
   Vec2 size{config.at("dialogWidth").get<float>(), config.at("dialogHeight").get<float>()};
@@ -46,7 +46,7 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& c
   float rowHeight = config.at("rowHeight").get<float>();
   float font = config.at("fontSize").get<float>();
 
-  Dialog dialog = makeDialog(scene, canvas, "PaletteLibrary", size);
+  Dialog dialog = makeDialog(scene, room, "PaletteLibrary", size);
   auto& library = dialog.root->addComponent<Program::UI::MenuPaltira>();
   library.panel = dialog.body;
   library.palitraData = assets.palettes();
@@ -77,7 +77,7 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& c
   engine::GameObject& content = makeRect(scene, view.transform(), "PaletteListContent",
                                          {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
   auto& list = content.addComponent<engine::ui::ListLayout>();
-  list.cellSize = {size.x - 2 * margin - 2 * list.padding, rowHeight};
+  list.flow = engine::ui::ListLayout::Flow::Stack;
   list.spacing = 4;
   scroll.content = content.getComponent<engine::ui::RectTransform>();
   library.content = &content.transform();

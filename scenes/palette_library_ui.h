@@ -10,7 +10,7 @@ namespace scenes {
 
 // The palette library's centre panel, shut at first: a scrolling list of numbered rows, each with
 // a strip of its colours, and the save, delete and back buttons.
-Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, engine::Transform& canvas,
+Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, engine::Transform& room,
                                               const nlohmann::json& config, const Assets& assets,
                                               int slotCount);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/uv.h"
+#include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -15,74 +16,88 @@ using engine::Vec2;
 
 namespace {
 
-// A view's dialog, its frame holding the pictures and the close button.
+// A view that takes the whole room: the close button in a strip along the top on a screen held
+// upright and along the right side on a wide one, and beside it the content area, a clear
+// rectangle that shows the pictures at the largest size that fits.
 template <class View>
-View& makeView(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI,
-               const std::string& name, Vec2 pictureArea, float margin, float button,
-               const Assets& assets, Transform*& frame) {
-  Dialog dialog = makeDialog(scene, canvas, name,
-                             {pictureArea.x + 3 * margin + button, pictureArea.y + 2 * margin});
+View& makeView(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
+               const std::string& name, float margin, float button, const Assets& assets,
+               Transform*& content) {
+  Dialog dialog = makeDialog(scene, room, name, {1e9f, 1e9f});
   auto& view = dialog.root->addComponent<View>();
-  frame = dialog.frame;
   view.programUI = &programUI;
   view.basePanel = dialog.body;
-  view.close = &makeIconButton(scene, *frame, name + "Close",
+  view.close = &makeIconButton(scene, *dialog.frame, name + "Close",
                                Place::at({1, 1}, {-margin, -margin}, {button, button}),
                                assets.icon("close"));
+  GameObject& area = makeRect(scene, *dialog.frame, name + "Content", Place::fill());
+  auto& placement = area.addComponent<engine::ui::OrientationLayout>();
+  float strip = button + 2 * margin;
+  placement.portrait = {{0, 0}, {1, 1}, {0.5f, 0}, {0, margin}, {-2 * margin, -strip - margin}};
+  placement.landscape = {{0, 0}, {1, 1}, {0, 0.5f}, {margin, 0}, {-strip - margin, -2 * margin}};
+  area.addComponent<engine::ui::Mask>();
+  content = &area.transform();
   return view;
 }
 
-// A picture of the texture with its pivot at its lower-left corner, as the view's touch mapping
-// needs, over a checkerboard that shows where the texture is transparent.
-engine::ui::Image& makeSheet(Scene& scene, Transform& frame, const std::string& name, Vec2 at,
-                             float side, const engine::TexturePtr& checker) {
-  Place place{{0, 0}, {0, 0}, {0, 0}, at, {side, side}};
-  makePicture(scene, frame, name + "Checker", place, checker);
-  return makeImage(scene, frame, name, place, {1, 1, 1, 1});
+// A picture of the texture over a checkerboard that shows where the texture is transparent. The
+// picture's pivot is at its lower-left corner, as the view's touch mapping needs.
+engine::ui::Image& makeSheet(Scene& scene, Transform& parent, const std::string& name,
+                             const Place& place, const engine::TexturePtr& checker) {
+  engine::ui::Image& board = makePicture(scene, parent, name + "Checker", place, checker);
+  return makeImage(scene, board.transform(), name, {{0, 0}, {1, 1}, {0, 0}, {}, {}}, {1, 1, 1, 1});
+}
+
+// A square picture as large as the content area allows.
+engine::ui::Image& makeFittedSheet(Scene& scene, Transform& content, const std::string& name,
+                                   const engine::TexturePtr& checker) {
+  engine::ui::Image& sheet = makeSheet(scene, content, name, Place::fill(), checker);
+  sheet.transform().parent()->gameObject().addComponent<engine::ui::SizeToFit>().aspect = 1;
+  return sheet;
 }
 
 }  // namespace
 
-void buildUVViews(Scene& scene, Transform& canvas, Program::UI::ProgramUI& programUI,
+void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
                   Program::Editor::Skin& skin, Program::Editor::Item& item,
                   Program::Editor::Block& block, const nlohmann::json& config,
                   const Assets& assets) {
   float margin = config.at("margin").get<float>();
   float button = config.at("buttonSize").get<float>();
-  float skinSide = config.at("skinSide").get<float>();
-  float itemSide = config.at("itemSide").get<float>();
-  float cell = config.at("blockCell").get<float>();
 
   engine::TexturePtr fine = assets.texture("textures/checker_32.png");
   engine::TexturePtr coarse = assets.texture("textures/checker_8.png");
   fine->setFilterMode(engine::FilterMode::Point);
   coarse->setFilterMode(engine::FilterMode::Point);
-  Transform* frame = nullptr;
-  auto& skinView = makeView<Program::Editor::UVSkin>(
-      scene, canvas, programUI, "SkinUV", {skinSide, skinSide}, margin, button, assets, frame);
-  skinView.image = &makeSheet(scene, *frame, "SkinUVPicture", {margin, margin}, skinSide, fine);
+  Transform* content = nullptr;
+  auto& skinView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "SkinUV", margin,
+                                                     button, assets, content);
+  skinView.image = &makeFittedSheet(scene, *content, "SkinUVPicture", fine);
   skin.uv = &skinView;
 
-  auto& itemView = makeView<Program::Editor::UVSkin>(
-      scene, canvas, programUI, "ItemUV", {itemSide, itemSide}, margin, button, assets, frame);
-  itemView.image = &makeSheet(scene, *frame, "ItemUVPicture", {margin, margin}, itemSide, coarse);
+  auto& itemView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "ItemUV", margin,
+                                                     button, assets, content);
+  itemView.image = &makeFittedSheet(scene, *content, "ItemUVPicture", coarse);
   item.uv = &itemView;
 
-  // The block as an unfolded cube: the front takes the touches, the other faces show the same.
-  auto& blockView = makeView<Program::Editor::UVBlock>(
-      scene, canvas, programUI, "BlockUV", {4 * cell, 3 * cell}, margin, button, assets, frame);
-  auto at = [&](int column, int row) {
-    return Vec2{margin + static_cast<float>(column) * cell,
-                margin + static_cast<float>(row) * cell};
+  // The block as an unfolded cube, four faces wide and three high: the front takes the touches,
+  // the other faces show the same.
+  auto& blockView = makeView<Program::Editor::UVBlock>(scene, room, programUI, "BlockUV", margin,
+                                                       button, assets, content);
+  GameObject& net = makeRect(scene, *content, "BlockUVNet", Place::fill());
+  net.addComponent<engine::ui::SizeToFit>().aspect = 4.0f / 3.0f;
+  auto at = [](int column, int row) {
+    Vec2 lo{static_cast<float>(column) / 4, static_cast<float>(row) / 3};
+    return Place{lo, lo + Vec2{0.25f, 1.0f / 3}, {0.5f, 0.5f}, {}, {}};
   };
-  blockView.baseImage = &makeSheet(scene, *frame, "BlockUVFront", at(1, 1), cell, coarse);
-  const std::array<std::pair<const char*, Vec2>, 5> copies{{{"BlockUVTop", at(1, 2)},
-                                                            {"BlockUVBottom", at(1, 0)},
-                                                            {"BlockUVRight", at(0, 1)},
-                                                            {"BlockUVLeft", at(2, 1)},
-                                                            {"BlockUVBack", at(3, 1)}}};
+  blockView.baseImage = &makeSheet(scene, net.transform(), "BlockUVFront", at(1, 1), coarse);
+  const std::array<std::pair<const char*, Place>, 5> copies{{{"BlockUVTop", at(1, 2)},
+                                                             {"BlockUVBottom", at(1, 0)},
+                                                             {"BlockUVRight", at(0, 1)},
+                                                             {"BlockUVLeft", at(2, 1)},
+                                                             {"BlockUVBack", at(3, 1)}}};
   for (const auto& [name, place] : copies) {
-    auto& copy = makeSheet(scene, *frame, name, place, cell, coarse);
+    auto& copy = makeSheet(scene, net.transform(), name, place, coarse);
     copy.color = {0.8f, 0.8f, 0.8f, 1};  // a shade darker: only the front takes touches
     blockView.copyImages.push_back(&copy);
   }

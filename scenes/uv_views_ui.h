@@ -12,9 +12,9 @@
 namespace scenes {
 
 // The flat texture views of the three models, shut at first, and set as each model's view.
-void buildUVViews(engine::Scene& scene, engine::Transform& canvas,
-                  Program::UI::ProgramUI& programUI, Program::Editor::Skin& skin,
-                  Program::Editor::Item& item, Program::Editor::Block& block,
-                  const nlohmann::json& config, const Assets& assets);
+void buildUVViews(engine::Scene& scene, engine::Transform& room, Program::UI::ProgramUI& programUI,
+                  Program::Editor::Skin& skin, Program::Editor::Item& item,
+                  Program::Editor::Block& block, const nlohmann::json& config,
+                  const Assets& assets);
 
 }  // namespace scenes

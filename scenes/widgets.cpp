@@ -1,6 +1,8 @@
 #include "scenes/widgets.h"
 
 #include "engine/physics/layers.h"
+#include "engine/ui/list_layout.h"
+#include "engine/ui/selectable.h"
 #include "options/edit_text.h"
 
 namespace scenes {
@@ -71,22 +73,24 @@ Program::UI::Notice& addNotice(engine::ui::Text& label) {
   return notice;
 }
 
-engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent) {
-  engine::ui::Image& veil = makeImage(scene, parent, "Blocker", Place::fill(), {0, 0, 0, 0.45f});
+engine::GameObject& makeVeil(engine::Scene& scene, engine::Transform& canvas) {
+  engine::ui::Image& veil = makeImage(scene, canvas, "Veil", Place::fill(), {0, 0, 0, 0.45f});
   veil.gameObject().addComponent<engine::ui::Selectable>();
+  veil.gameObject().setActive(false);
   return veil.gameObject();
 }
 
-Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name,
+Dialog makeDialog(engine::Scene& scene, engine::Transform& room, const std::string& name,
                   engine::Vec2 size) {
-  engine::GameObject& root = makeRect(scene, canvas, name, Place::fill());
+  engine::GameObject& root = makeRect(scene, room, name, Place::fill());
   engine::GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
-  engine::Transform& blocker = makeModalBlocker(scene, body.transform()).transform();
-  engine::Transform& frame =
-      makeImage(scene, blocker, name + "Frame", Place::at({0.5f, 0.5f}, {}, size), style::kDialog)
-          .transform();
+  // Presses on the frame that no widget takes stop there, not on the model behind.
+  engine::ui::Image& frame = makeImage(scene, body.transform(), name + "Frame",
+                                       Place::at({0.5f, 0.5f}, {}, size), style::kDialog);
+  frame.gameObject().addComponent<engine::ui::Selectable>();
+  frame.gameObject().addComponent<engine::ui::SizeToFit>().maxSize = size;
   body.setActive(false);
-  return {&root, &body, &frame};
+  return {&root, &body, &frame.transform()};
 }
 
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,

@@ -70,20 +70,20 @@ engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& pa
 // A notice on a label: its plain texts in the label's colour, its warnings in the warning colour.
 Program::UI::Notice& addNotice(engine::ui::Text& label);
 
-// A see-through image over the whole canvas that takes every press, so that nothing behind a
-// modal panel reacts (the tools and the camera stay idle while it holds the selection). Put the
-// panel's content below it: presses on the content that no widget takes reach it too.
-engine::GameObject& makeModalBlocker(engine::Scene& scene, engine::Transform& parent);
+// A see-through image over the whole canvas that takes every press, so that nothing behind it
+// reacts (the tools and the camera stay idle while it holds the selection). Starts hidden.
+engine::GameObject& makeVeil(engine::Scene& scene, engine::Transform& canvas);
 
 // A centre panel's objects: its root (always active: it carries the panel's component), its body
-// (shown while the panel is open) holding the modal veil, and the dialog frame inside the veil.
+// (shown while the panel is open), and the dialog frame inside the body, as large as `size` or as
+// the room allows.
 struct Dialog {
   engine::GameObject* root;
   engine::GameObject* body;
   engine::Transform* frame;
 };
-// The body starts hidden.
-Dialog makeDialog(engine::Scene& scene, engine::Transform& canvas, const std::string& name,
+// Made in the room that the screen leaves the centre panels. The body starts hidden.
+Dialog makeDialog(engine::Scene& scene, engine::Transform& room, const std::string& name,
                   engine::Vec2 size);
 
 // A button whose own image is its face.

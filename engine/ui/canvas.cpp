@@ -12,8 +12,7 @@ void layoutChildren(Transform& parent, const Rect& parentRect) {
   for (Transform* child : parent.children()) {
     auto* rt = child->gameObject().getComponent<RectTransform>();
     if (rt == nullptr) continue;
-    if (auto* placement = child->gameObject().getComponent<OrientationLayout>())
-      placement->apply(parentRect);
+    if (auto* rule = child->gameObject().getComponent<LayoutRule>()) rule->apply(parentRect);
     if (auto* list = child->gameObject().getComponent<ListLayout>()) list->arrange(parentRect);
     rt->layout(parentRect);
     layoutChildren(*child, rt->rect());

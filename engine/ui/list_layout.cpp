@@ -31,6 +31,64 @@ void OrientationLayout::apply(const Rect& parentRect) {
   own->sizeDelta = p.sizeDelta;
 }
 
+void FitBetween::apply(const Rect& parentRect) {
+  auto* own = gameObject().getComponent<RectTransform>();
+  Transform* parent = transform().parent();
+  if (own == nullptr || parent == nullptr) return;
+  // The others' rectangles in the parent's space.
+  auto local = [parent](const RectTransform* other) {
+    Rect r = other->screenRect();
+    Vec3 a = parent->inverseTransformPoint({r.min.x, r.min.y, 0});
+    Vec3 b = parent->inverseTransformPoint({r.max().x, r.max().y, 0});
+    return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+  };
+  Vec2 lo = parentRect.min;
+  Vec2 hi = parentRect.max();
+  auto shown = [](const RectTransform* other) { return other->gameObject().activeInHierarchy(); };
+  for (const RectTransform* other : left)
+    if (shown(other)) lo.x = std::max(lo.x, local(other).max().x);
+  for (const RectTransform* other : right)
+    if (shown(other)) hi.x = std::min(hi.x, local(other).min.x);
+  for (const RectTransform* other : bottom)
+    if (shown(other)) lo.y = std::max(lo.y, local(other).max().y);
+  for (const RectTransform* other : top)
+    if (shown(other)) hi.y = std::min(hi.y, local(other).min.y);
+  lo = lo + Vec2{margin, margin};
+  hi = {std::max(lo.x, hi.x - margin), std::max(lo.y, hi.y - margin)};
+  own->anchorMin = own->anchorMax = {0, 0};
+  own->pivot = {0, 0};
+  own->anchoredPosition = lo - parentRect.min;
+  own->sizeDelta = hi - lo;
+}
+
+void SizeToFit::apply(const Rect& parentRect) {
+  auto* own = gameObject().getComponent<RectTransform>();
+  if (own == nullptr) return;
+  if (scaleDown) {
+    float factor = std::min({1.0f, (parentRect.size.x - 2 * margin) / maxSize.x,
+                             (parentRect.size.y - 2 * margin) / maxSize.y});
+    factor = std::max(factor, 0.01f);
+    transform().setLocalScale({factor, factor, 1});
+    own->anchorMin = own->anchorMax = {0.5f, 0.5f};
+    own->anchoredPosition = {(own->pivot.x - 0.5f) * maxSize.x * factor,
+                             (own->pivot.y - 0.5f) * maxSize.y * factor};
+    own->sizeDelta = maxSize;
+    return;
+  }
+  Vec2 size{std::max(0.0f, std::min(maxSize.x, parentRect.size.x - 2 * margin)),
+            std::max(0.0f, std::min(maxSize.y, parentRect.size.y - 2 * margin))};
+  if (aspect > 0) {
+    if (size.x > size.y * aspect)
+      size.x = size.y * aspect;
+    else
+      size.y = size.x / aspect;
+  }
+  own->anchorMin = own->anchorMax = {0.5f, 0.5f};
+  own->anchoredPosition = {(own->pivot.x - 0.5f) * size.x, (own->pivot.y - 0.5f) * size.y};
+  own->sizeDelta = size;
+}
+
 void ListLayout::arrange(const Rect& parentRect) {
   auto* own = gameObject().getComponent<RectTransform>();
   if (own == nullptr) return;
@@ -48,15 +106,21 @@ void ListLayout::arrange(const Rect& parentRect) {
   if (flow == Flow::RowsFirst) {
     float width = parentRect.size.x * (own->anchorMax.x - own->anchorMin.x) + own->sizeDelta.x;
     perLine = cellsAlong(width, cellSize.x, padding, spacing);
+  } else if (flow == Flow::EvenRows) {
+    // As few rows as the width allows, filled evenly.
+    int most = cellsAlong(parentRect.size.x - reservedWidth, cellSize.x, padding, spacing);
+    int rows = std::max(1, (count + most - 1) / most);
+    perLine = std::max(1, (count + rows - 1) / rows);
   } else {
     // As few columns as the height allows, filled evenly.
     int most = cellsAlong(parentRect.size.y - reservedHeight, cellSize.y, padding, spacing);
     int columns = std::max(1, (count + most - 1) / most);
     perLine = std::max(1, (count + columns - 1) / columns);
   }
+  bool byRows = flow != Flow::ColumnsFirst;
   for (int i = 0; i < count; ++i) {
-    int column = flow == Flow::RowsFirst ? i % perLine : i / perLine;
-    int row = flow == Flow::RowsFirst ? i / perLine : i % perLine;
+    int column = byRows ? i % perLine : i / perLine;
+    int row = byRows ? i / perLine : i % perLine;
     cells[i]->anchorMin = cells[i]->anchorMax = {0, 1};
     cells[i]->pivot = {0, 1};
     cells[i]->sizeDelta = cellSize;
@@ -69,6 +133,10 @@ void ListLayout::arrange(const Rect& parentRect) {
     own->anchorMin.y = own->anchorMax.y = 1;
     own->pivot.y = 1;
     own->sizeDelta.y = lengthOf(lines, cellSize.y, padding, spacing);
+  } else if (flow == Flow::EvenRows) {
+    own->anchorMax = own->anchorMin;
+    own->sizeDelta = {lengthOf(std::min(count, perLine), cellSize.x, padding, spacing),
+                      lengthOf(lines, cellSize.y, padding, spacing)};
   } else {
     own->anchorMax = own->anchorMin;
     own->sizeDelta = {lengthOf(lines, cellSize.x, padding, spacing),

@@ -14,19 +14,23 @@ namespace engine::ui {
 // - Columns first: top down and then left to right, as many to a column as the parent's height
 //   less reservedHeight takes; the rectangle takes the size of the cells. A column of buttons at
 //   the side of the screen becomes two columns when the screen turns to landscape.
+// - Even rows: left to right and top down, as few rows as the parent's width less reservedWidth
+//   takes, filled evenly; the rectangle takes the size of the cells. A strip of buttons along the
+//   bottom of the screen becomes two rows on a phone held upright.
 // - Stack: one column top down, each child as tall as its own size says and as wide as the
 //   rectangle; the rectangle becomes as tall as the children (rows of text of different lengths).
 class ListLayout : public Component {
  public:
   using Component::Component;
 
-  enum class Flow { RowsFirst, ColumnsFirst, Stack };
+  enum class Flow { RowsFirst, ColumnsFirst, EvenRows, Stack };
 
   Flow flow = Flow::RowsFirst;
   Vec2 cellSize{100, 100};  // rows and columns only
   float spacing = 8;
   float padding = 8;
   float reservedHeight = 0;  // of the parent's height, left to others (columns first only)
+  float reservedWidth = 0;   // of the parent's width, left to others (even rows only)
 
   // Called by the canvas's layout before the object's own rectangle is placed.
   void arrange(const Rect& parentRect);
@@ -35,11 +39,19 @@ class ListLayout : public Component {
   void stack(const std::vector<RectTransform*>& children);
 };
 
-// Places its object by one of two placements, as its parent is taller than wide or not: a menu
-// that stands in a column on a phone held upright and side by side on a wide screen.
-class OrientationLayout : public Component {
+// A rule that places its object in its parent's rectangle; the canvas's layout applies it before
+// the object's own rectangle is placed, and after every object before it in the hierarchy.
+class LayoutRule : public Component {
  public:
   using Component::Component;
+  virtual void apply(const Rect& parentRect) = 0;
+};
+
+// Places its object by one of two placements, as its parent is taller than wide or not: a menu
+// that stands in a column on a phone held upright and side by side on a wide screen.
+class OrientationLayout : public LayoutRule {
+ public:
+  using LayoutRule::LayoutRule;
 
   struct Placement {
     Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
@@ -47,8 +59,38 @@ class OrientationLayout : public Component {
   Placement portrait;
   Placement landscape;
 
-  // Called by the canvas's layout before the object's own rectangle is placed.
-  void apply(const Rect& parentRect);
+  void apply(const Rect& parentRect) override;
+};
+
+// Places its object in the room that other rectangles of the same canvas leave in its parent:
+// right of every rectangle in `left`, left of every one in `right`, below those in `top` and above
+// those in `bottom`, less a margin on each side. The others must come before it in the hierarchy,
+// so that they are laid out when it is. The room between the bars and side panels of a screen.
+class FitBetween : public LayoutRule {
+ public:
+  using LayoutRule::LayoutRule;
+
+  std::vector<const RectTransform*> left, right, top, bottom;
+  float margin = 0;
+
+  void apply(const Rect& parentRect) override;
+};
+
+// Centres its object in its parent at the largest size that fits the parent less a margin, at
+// most maxSize, and of the given width-to-height ratio when aspect is above 0: a dialog that
+// shrinks on a small screen, a picture that keeps its shape. With scaleDown the object keeps the
+// size maxSize in its own units and is scaled down as a whole instead, for content whose units
+// mean something (the texels of a picture made at that size).
+class SizeToFit : public LayoutRule {
+ public:
+  using LayoutRule::LayoutRule;
+
+  Vec2 maxSize{1e9f, 1e9f};
+  float aspect = 0;
+  float margin = 0;
+  bool scaleDown = false;
+
+  void apply(const Rect& parentRect) override;
 };
 
 // Clips what the object's children draw, and where they take presses, to its rectangle.

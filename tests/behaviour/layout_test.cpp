@@ -1,33 +1,137 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "files/save_panel.h"
+#include "program/scene_index.h"
 #include "tests/behaviour/editor_fixture.h"
+#include "program/center_panel.h"
+#include "program/program_ui.h"
 
 namespace {
+
+using engine::ui::Rect;
 
 const char* const kDialogs[] = {"PickerBody",       "SavePanelBody",     "LoadPanelBody",
                                 "NewFilePanelBody", "SkinUVBody",        "ItemUVBody",
                                 "BlockUVBody",      "PaletteLibraryBody"};
 
+struct Screen {
+  int w, h;
+  float perPoint;
+};
+std::string describe(const Screen& s) {
+  return std::to_string(s.w) + "x" + std::to_string(s.h) + " at " + std::to_string(s.perPoint);
+}
+
+// Phones held upright and turned: 360 x 640 and 390 x 844 points, the second at 3 pixels a point.
+const Screen kPhones[] = {{360, 640, 1}, {640, 360, 1}, {1170, 2532, 3}, {2532, 1170, 3}};
+
+bool apart(const Rect& a, const Rect& b) {
+  return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y ||
+         b.max().y <= a.min.y;
+}
+
+class LayoutTest : public EditorTest {
+ protected:
+  Rect rectOf(const std::string& path) {
+    return app::findObject(runtime, path).getComponent<engine::ui::RectTransform>()->screenRect();
+  }
+  // Each centre panel in turn, opened as the user opens it, with the given check while it is open.
+  template <class Check>
+  void withEachPanelOpen(Check check) {
+    auto& admission = *app::findObject(runtime, "Canvas").getComponent<Program::UI::ProgramUI>();
+    for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      admission.OpenCenterPanel(*panel);
+      frames(1);
+      ASSERT_TRUE(panel->IsOpen()) << panel->gameObject().name();
+      check(panel->gameObject().name());
+      panel->ClosePanel();
+      frames(1);
+    }
+  }
+  // A stored texture, so that the file panels list a row.
+  void storeOneFile() {
+    click("SaveFile");
+    auto* save = runtime.scene()->componentsOfType<Program::UI::SavePanel>().at(0);
+    save->inputField->setText("castle");
+    click("SaveButton");
+    if (save->IsOpen()) save->ClosePanel();
+    frames(1);
+  }
+};
+
+// Every widget a finger taps (buttons, sliders, text fields, rows of lists) is at least 44 x 44
+// points on a phone, in every scene and with each centre panel of the editor open.
+TEST_F(LayoutTest, EveryTargetIsAtLeastFortyFourPointsOnAPhone) {
+  storeOneFile();
+  auto checkTargets = [&](const Screen& screen, const std::string& where) {
+    for (auto* target : runtime.scene()->componentsOfType<engine::ui::Selectable>()) {
+      bool tapped = dynamic_cast<engine::ui::Button*>(target) != nullptr ||
+                    dynamic_cast<engine::ui::Slider*>(target) != nullptr ||
+                    dynamic_cast<engine::ui::InputField*>(target) != nullptr;
+      if (!tapped || !target->isActiveAndEnabled()) continue;
+      Rect r = target->gameObject().getComponent<engine::ui::RectTransform>()->screenRect();
+      EXPECT_GE(r.size.x / screen.perPoint, 44.0f)
+          << target->gameObject().name() << " with " << where << " at " << describe(screen);
+      EXPECT_GE(r.size.y / screen.perPoint, 44.0f)
+          << target->gameObject().name() << " with " << where << " at " << describe(screen);
+    }
+  };
+  for (const Screen& screen : kPhones) {
+    runtime.screen() = {screen.w, screen.h, screen.perPoint};
+    frames(1);
+    checkTargets(screen, "no panel open");
+    withEachPanelOpen([&](const std::string& panel) { checkTargets(screen, panel); });
+  }
+  for (int scene : {Program::kMainMenuScene, Program::kPreviewScene}) {
+    runtime.loadSceneNow(scene);
+    for (const Screen& screen : kPhones) {
+      runtime.screen() = {screen.w, screen.h, screen.perPoint};
+      frames(1);
+      checkTargets(screen, "scene " + std::to_string(scene));
+    }
+  }
+}
+
+// An open centre panel covers neither the bars nor the side panels, so the tool column and the
+// slots stay in reach while it is open, and it stays on the screen.
+TEST_F(LayoutTest, AnOpenPanelLeavesTheBarsAndSidePanelsFree) {
+  const char* const kFixed[] = {"MenuPanel", "ToolColumn", "Slots", "BodyPanel"};
+  for (const Screen& screen : kPhones) {
+    runtime.screen() = {screen.w, screen.h, screen.perPoint};
+    frames(1);
+    withEachPanelOpen([&](const std::string& panel) {
+      Rect frame = rectOf(panel + "Frame");
+      for (const char* fixed : kFixed) {
+        EXPECT_TRUE(apart(frame, rectOf(fixed)))
+            << panel << " covers " << fixed << " at " << describe(screen);
+      }
+      EXPECT_GE(frame.min.x, 0) << panel << " at " << describe(screen);
+      EXPECT_GE(frame.min.y, 0) << panel << " at " << describe(screen);
+      EXPECT_LE(frame.max().x, static_cast<float>(screen.w)) << panel << " at " << describe(screen);
+      EXPECT_LE(frame.max().y, static_cast<float>(screen.h)) << panel << " at " << describe(screen);
+    });
+  }
+}
+
 // Every widget that shows, and every centre panel's content when it opens, stays on the screen
 // and off the other widgets' way, from a phone held upright to a large desktop window.
-TEST_F(EditorTest, NoWidgetLeavesTheScreenAtPhoneAndDesktopSizes) {
-  struct Size {
-    int w, h;
-    float perPoint;
-  };
+TEST_F(LayoutTest, NoWidgetLeavesTheScreenAtPhoneAndDesktopSizes) {
   for (auto [w, h, perPoint] :
-       {Size{360, 640, 1}, Size{640, 360, 1}, Size{1080, 1920, 3}, Size{2400, 1080, 2.75f},
-        Size{1280, 720, 1}, Size{1920, 1080, 1}, Size{1024, 1366, 2}, Size{480, 320, 1}}) {
+       {Screen{360, 640, 1}, Screen{640, 360, 1}, Screen{1080, 1920, 3}, Screen{2400, 1080, 2.75f},
+        Screen{1280, 720, 1}, Screen{1920, 1080, 1}, Screen{1024, 1366, 2}, Screen{480, 320, 1}}) {
     runtime.screen() = {w, h, perPoint};
     // Open panels show their content too.
     for (const char* panel : kDialogs) app::findObject(runtime, panel).setActive(true);
     frames(1);
     for (auto* image : runtime.scene()->componentsOfType<engine::ui::Image>()) {
       if (!image->isActiveAndEnabled()) continue;
-      engine::ui::Rect r = image->rectTransform()->screenRect();
+      Rect r = image->rectTransform()->screenRect();
       std::string where =
           image->gameObject().name() + " at " + std::to_string(w) + "x" + std::to_string(h);
       EXPECT_GE(r.min.x, -0.5f) << where;
@@ -40,24 +144,21 @@ TEST_F(EditorTest, NoWidgetLeavesTheScreenAtPhoneAndDesktopSizes) {
 }
 
 // The fixed panels must not cover each other: a press meant for one must not reach another.
-TEST_F(EditorTest, ThePanelsDoNotOverlapAtPhoneAndDesktopSizes) {
+TEST_F(LayoutTest, ThePanelsDoNotOverlapAtPhoneAndDesktopSizes) {
   // The panels, and the last button of the menu against the way back at the end of the bar.
   const std::vector<std::vector<const char*>> groups{
-      {"MenuPanel", "ToolColumn", "Slots", "BodyPanel", "ResetCamera"}, {"EditBlock", "LoadMenu"}};
-  for (auto [w, h] : {std::pair{360, 640}, {640, 360}, {1280, 720}, {1920, 1080}, {480, 320}}) {
-    runtime.screen() = {w, h};
+      {"MenuPanel", "ToolColumn", "Slots", "BodyPanel"}, {"EditBlock", "LoadMenu"}};
+  for (auto [w, h, perPoint] :
+       {Screen{360, 640, 1}, Screen{640, 360, 1}, Screen{1170, 2532, 3}, Screen{2532, 1170, 3},
+        Screen{1280, 720, 1}, Screen{1920, 1080, 1}, Screen{480, 320, 1}}) {
+    runtime.screen() = {w, h, perPoint};
     frames(1);
     for (const auto& panels : groups) {
       for (const char* a : panels) {
         for (const char* b : panels) {
           if (std::string(a) >= std::string(b)) continue;
-          engine::ui::Rect ra =
-              app::findObject(runtime, a).getComponent<engine::ui::RectTransform>()->screenRect();
-          engine::ui::Rect rb =
-              app::findObject(runtime, b).getComponent<engine::ui::RectTransform>()->screenRect();
-          bool apart = ra.max().x <= rb.min.x || rb.max().x <= ra.min.x || ra.max().y <= rb.min.y ||
-                       rb.max().y <= ra.min.y;
-          EXPECT_TRUE(apart) << a << " and " << b << " overlap at " << w << "x" << h;
+          EXPECT_TRUE(apart(rectOf(a), rectOf(b)))
+              << a << " and " << b << " overlap at " << w << "x" << h;
         }
       }
     }

@@ -5,6 +5,7 @@
 #include "program/menu_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 #include "ui/body_panel.h"
+#include "program/center_panel.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ TEST_F(EditorTest, TheMarkerFollowsTheSelectedSlot) {
   engine::GameObject& marker = app::findObject(runtime, "SlotMarker");
   engine::GameObject& slot = app::findObject(runtime, "Slot4");
   EXPECT_EQ(marker.transform().parent(), &slot.transform());
-  frames(1);  // a layout later it still sits on the slot
-  engine::Vec3 a = marker.transform().position();
-  engine::Vec3 b = slot.transform().position();
+  frames(1);  // a layout later it still sits centred on the slot
+  engine::Vec2 a = marker.getComponent<engine::ui::RectTransform>()->screenRect().center();
+  engine::Vec2 b = slot.getComponent<engine::ui::RectTransform>()->screenRect().center();
   EXPECT_NEAR(a.x, b.x, 1e-3f);
   EXPECT_NEAR(a.y, b.y, 1e-3f);
 }
@@ -86,6 +87,39 @@ TEST_F(EditorTest, MenuButtonsRaiseTheirEventsAndOnlyOneCentrePanelOpens) {
   click("EditItem");  // picking the current model again runs the switch again
   EXPECT_EQ(Program::Editor::EditModel::Singleton()->CurrentModel(), &model("item"));
   EXPECT_FALSE(app::findObject(runtime, "SkinModel").activeSelf());
+}
+
+// While the UV view or the picker is open the tool column, the slots and undo and redo stay in
+// reach; the menu bar and the model behind the veil do not react.
+TEST_F(EditorTest, WithTheUVViewOrThePickerOpenTheToolsSlotsAndUndoStayInReach) {
+  for (const char* opener : {"UVButton", "OpenPicker"}) {
+    SCOPED_TRACE(opener);
+    PalitraPanel::Instrument()->TakePaint();
+    PalitraPanel::ColorList()->SetColor(0, {1, 0, 0, 1});
+    stroke({onFace("head", scenes::Face::Front, 0.05f, 0.05f)});  // the record undo goes back to
+    stroke({onFace("head", scenes::Face::Front, 0.55f, 0.55f)});  // file pixel (44, 12)
+    ASSERT_EQ(pixel("skin", 44, 51), (engine::Color32{255, 0, 0, 255}));
+
+    click(opener);
+    ASSERT_TRUE(app::findObject(runtime, "Veil").activeSelf());
+    click("TakeColor");
+    EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::TakeColor);
+    click("Slot3");
+    EXPECT_EQ(PalitraPanel::ColorList()->Current(), 3);
+    click("BackHistory");
+    EXPECT_EQ(pixel("skin", 44, 51), model("skin").defaultTexture->getPixel32(44, 51))
+        << "undo took back the stroke";
+    click("EditItem");
+    EXPECT_EQ(Program::Editor::EditModel::Singleton()->CurrentModel(), &model("skin"));
+
+    // Close whichever is open the way the user does, and start afresh.
+    for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      if (panel->IsOpen()) click(std::string(opener) == "UVButton" ? "SkinUVClose" : "PickerBack");
+    }
+    EXPECT_FALSE(app::findObject(runtime, "Veil").activeSelf());
+    click("Slot0");
+    model("skin").LoadTexture(*model("skin").defaultTexture);
+  }
 }
 
 TEST_F(EditorTest, TheFirstEntryIntoTheEditorKeepsTheFreshSkin) {

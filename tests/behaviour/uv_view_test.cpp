@@ -34,8 +34,9 @@ TEST_F(UVViewTest, AnswersTheTexelUnderTheTouchAndTheOutsideMarkAtTheEdges) {
   EXPECT_EQ(BodyPanel::UVEditor()->GetMousePostion(), (Vec2{-1, -1}));  // nothing opened yet
   click("UVButton");
   ASSERT_TRUE(BodyPanel::UVEditor()->IsActive());
-  // A 64 x 64 texture on a picture 512 units wide and high.
+  // A 64 x 64 texture on a picture 512 units wide and high, from its lower-left corner.
   engine::ui::Image& picture = *skinView().image;
+  picture.rectTransform()->anchorMax = picture.rectTransform()->anchorMin;
   picture.rectTransform()->sizeDelta = {512, 512};
   frames(1);
   struct Case {
