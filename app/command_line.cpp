@@ -54,7 +54,11 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(int argc, const cha
     std::string_view arg = argv[i];
     const Option* option = findOption(arg);
     if (option == nullptr) {
-      if (!arg.starts_with('-')) return CommandLineError{"unexpected argument \"" + std::string(arg) + "\""};
+      if (!arg.starts_with('-') && !arg.empty()) {
+        if (line.open) return CommandLineError{"one file at a time: \"" + std::string(arg) + "\""};
+        line.open = std::filesystem::path(arg);
+        continue;
+      }
       return CommandLineError{"unknown option \"" + std::string(arg) + "\""};
     }
     std::string_view value;
@@ -74,7 +78,7 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(int argc, const cha
 
 namespace {
 
-constexpr const char* kUsageLine = "usage: blockpaint [OPTION]...\n";
+constexpr const char* kUsageLine = "usage: blockpaint [OPTION]... [PICTURE.png]\n";
 
 std::string optionList() {
   constexpr std::size_t kColumn = 18;
@@ -100,6 +104,9 @@ std::string helpText() {
              "\n"
              "Options:\n") +
          optionList() +
+         "\n"
+         "PICTURE.png opens in the editor: 64 x 64 on the skin, 16 x 16 on the item. A palette file\n"
+         "(.gpl, .hex, .pal, .pl) there is added to the palettes instead.\n"
          "\n"
          "Files: textures in $XDG_DATA_HOME/blockpaint/Textures (~/.local/share/blockpaint), palettes\n"
          "in .../Palitres, the options in $XDG_CONFIG_HOME/blockpaint/options.opt (~/.config); all of\n"

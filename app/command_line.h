@@ -11,6 +11,8 @@ struct CommandLine {
   bool headless = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
+  // A picture (or palette) to open in the editor at start, as if dropped on the window.
+  std::optional<std::filesystem::path> open;
   bool help = false;
   bool version = false;
 };

@@ -48,7 +48,13 @@ int main(int argc, char** argv) {
     scenes::Assets assets(assetDirectory(argv[0]));
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);
-    runtime.loadSceneNow(runtime.firstScene());
+    if (options.open) {
+      // Straight into the editor, which opens the file in its first frame as a dropped one.
+      runtime.loadSceneNow(scenes::kEditorScene);
+      runtime.input().queueFileDrop(std::filesystem::absolute(*options.open).string());
+    } else {
+      runtime.loadSceneNow(runtime.firstScene());
+    }
     if (options.headless) {
       return app::runScenarioFile(
           runtime, *options.script, [&runtime] { runtime.frame(kScriptFrameSeconds); }, nullptr);

@@ -11,6 +11,7 @@
 #include "engine/serialization/nrbf.h"
 #include "engine/storage/storage.h"
 #include "palettes/palette_formats.h"
+#include "palettes/palette_import.h"
 #include "palettes/palitra_file.h"
 #include "program/color_palitra.h"
 #include "program/holder.h"
@@ -33,11 +34,6 @@ std::optional<long long> NumberOf(const fs::path& file) {
   auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), value);
   if (ec != std::errc() || end != stem.data() + stem.size() || value < 0) return std::nullopt;
   return value;
-}
-
-// Our own palette files and those of the other tools' formats that the library lists.
-bool IsPaletteFile(const fs::path& file) {
-  return file.extension() == MenuPaltira::typeFile || PaletteFormats::FormatOf(file).has_value();
 }
 
 Palitra ReadPaletteFile(const fs::path& file) {
@@ -96,7 +92,8 @@ fs::path MenuPaltira::CheckDirectory() const {
 
 std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
   std::vector<fs::path> files = engine::storage::listFiles(CheckDirectory(), "");
-  std::erase_if(files, [](const fs::path& file) { return !IsPaletteFile(file); });
+  std::erase_if(files,
+                [](const fs::path& file) { return !IsPaletteFileName(file.filename().string()); });
   // Saved palettes in the order they were saved: by number, other names after them.
   auto order = [](const fs::path& file) {
     std::optional<long long> number = NumberOf(file);

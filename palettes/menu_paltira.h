@@ -43,6 +43,10 @@ class MenuPaltira : public CenterPanel {
   static MenuPaltira* Singleton();
   void NewTakePalitra(const Palitra& palitra) { TakePalitra.raise(palitra); }
   const std::vector<PalitraItem*>& Rows() const { return objs; }
+  // Lists the stored palettes anew while the library is open (one was added from outside).
+  void Refresh() {
+    if (IsOpen()) UpdateList();
+  }
 
   void OpenCallBack() override;
   void CloseCallBack() override;

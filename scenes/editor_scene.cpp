@@ -21,6 +21,7 @@
 #include "scenes/widgets.h"
 #include "ui/keyboard_shortcuts.h"
 #include "ui/modal_veil.h"
+#include "ui/outside_files.h"
 
 namespace scenes {
 
@@ -64,6 +65,25 @@ void buildTools(Scene& scene, Program::Editor::CameraMove& move,
   wire(tools.addComponent<Program::Editor::TakeColor>());
   wire(tools.addComponent<Program::Editor::Fill>());
   wire(tools.addComponent<Program::Editor::Erase>());
+}
+
+// What became of a file dropped on the window, over everything just below the menu bar.
+void buildOutsideFiles(Scene& scene, engine::Transform& canvas, const json& config) {
+  float top = config.at("top").get<float>();
+  engine::Vec2 size{config.at("width").get<float>(), config.at("height").get<float>()};
+  auto& panel = makeImage(scene, canvas, "OutsideFileNotice", Place::at({0.5f, 1}, {0, -top}, size),
+                          style::kDialog);
+  panel.raycastTarget = false;
+  engine::ui::Text& label = makeLabel(scene, panel.transform(), "OutsideFileNoticeText",
+                                      Place::fill(config.at("margin").get<float>()), "",
+                                      config.at("fontSize").get<float>());
+  label.wrap = true;
+  auto& text = label.gameObject().addComponent<Program::UI::EditText>();
+  text.text = &label;
+  auto& files = scene.createObject("OutsideFiles").addComponent<Program::UI::OutsideFiles>();
+  files.notice = &panel.gameObject();
+  files.noticeText = &text;
+  files.noticeSeconds = config.at("seconds").get<float>();
 }
 
 }  // namespace
@@ -121,6 +141,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   modal.veil = &veil;
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())
     modal.panels.push_back(panel);
+  buildOutsideFiles(scene, ui, config.at("outsideFiles"));
   addClickSounds(scene);
 }
 

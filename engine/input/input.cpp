@@ -32,6 +32,12 @@ void Input::queueText(std::string utf8) {
   queue_.push_back(std::move(e));
 }
 
+void Input::queueFileDrop(std::string path) {
+  Event e{Kind::FileDrop};
+  e.text = std::move(path);
+  queue_.push_back(std::move(e));
+}
+
 Touch* Input::find(int fingerId) {
   auto it = std::find_if(touches_.begin(), touches_.end(),
                          [fingerId](const Touch& t) { return t.fingerId == fingerId; });
@@ -54,6 +60,7 @@ void Input::beginFrame() {
   wheel_ = 0;
   keys_.clear();
   text_.clear();
+  dropped_.clear();
   while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
   if (hasPrimary_) {
     if (const Touch* primary = find(primaryFinger_)) pointerPosition_ = primary->position;
@@ -85,6 +92,9 @@ bool Input::apply(const Event& e) {
       return true;
     case Kind::Text:
       text_ += e.text;
+      return true;
+    case Kind::FileDrop:
+      dropped_.push_back(e.text);
       return true;
     case Kind::TouchDown: {
       if (Touch* t = find(e.fingerId)) {

@@ -87,6 +87,8 @@ class Input {
   // A key went down (auto-repeat included); text typed arrives separately, as UTF-8.
   void queueKeyDown(KeyPress press);
   void queueText(std::string utf8);
+  // A file dropped on the window (or named on the command line): its path.
+  void queueFileDrop(std::string path);
 
   // Applies the queued events that belong to the new frame.
   void beginFrame();
@@ -106,6 +108,8 @@ class Input {
   // The keys pressed and the text typed since the previous frame, in order.
   const std::vector<KeyPress>& keysPressed() const { return keys_; }
   const std::string& textEntered() const { return text_; }
+  // The files dropped since the previous frame, in order.
+  const std::vector<std::string>& filesDropped() const { return dropped_; }
 
  private:
   enum class Kind {
@@ -117,7 +121,8 @@ class Input {
     MouseUp,
     Wheel,
     KeyDown,
-    Text
+    Text,
+    FileDrop
   };
   struct Event {
     Kind kind;
@@ -146,6 +151,7 @@ class Input {
   float wheel_ = 0;
   std::vector<KeyPress> keys_;
   std::string text_;
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ expect() {
   fi
 }
 
-usage='^usage: blockpaint \[OPTION\]\.\.\.$
+usage='^usage: blockpaint \[OPTION\]\.\.\. \[PICTURE\.png\]$
 ^  --data-dir DIR +keep every file
 ^  -h, --help +show this text
 ^  --version +show the version'
@@ -52,5 +52,7 @@ $usage" --data-dir
 expect 2 stderr "^blockpaint: --script needs a value \(FILE\)\$" --headless --script
 expect 2 stderr "^blockpaint: --headless needs --script FILE\$
 $usage" --headless
+expect 2 stderr "^blockpaint: one file at a time: \"b.png\"\$
+$usage" a.png b.png
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -152,6 +152,12 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       input.queueText(event.text.text);
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        input.queueFileDrop(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     default:
       break;
   }

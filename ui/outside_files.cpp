@@ -1,0 +1,115 @@
+#include "ui/outside_files.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "editor/edit_model.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/png.h"
+#include "engine/storage/storage.h"
+#include "palettes/menu_paltira.h"
+#include "palettes/palette_import.h"
+#include "program/menu_panel.h"
+
+namespace Program::UI {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxShownBytes = 60;
+// No picture of a model's size, nor any palette, comes near this; larger files are not read.
+constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
+// The file's name as messages show it: no folders, no control characters, not too long.
+std::string Shown(const fs::path& path) {
+  std::string name = path.filename().string();
+  std::string shown;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) shown += c;
+  }
+  if (shown.size() > kMaxShownBytes) shown = shown.substr(0, kMaxShownBytes) + "…";
+  return "\"" + shown + "\"";
+}
+
+std::string Size(int width, int height) {
+  return std::to_string(width) + " × " + std::to_string(height);
+}
+
+}  // namespace
+
+void OutsideFiles::onStart() {
+  if (notice == nullptr || noticeText == nullptr) {
+    throw std::logic_error("OutsideFiles needs its notice and noticeText set in the scene");
+  }
+  notice->setActive(false);
+}
+
+void OutsideFiles::update() {
+  for (const std::string& path : runtime().input().filesDropped()) Open(path);
+  if (!notice->activeSelf()) return;
+  shownFor += runtime().time().deltaTime;
+  if (shownFor >= noticeSeconds) notice->setActive(false);
+}
+
+void OutsideFiles::Show(const std::string& russian, const std::string& english) {
+  noticeText->SetParams(russian, english);
+  notice->setActive(true);
+  shownFor = 0;
+}
+
+void OutsideFiles::Open(const std::string& pathText) {
+  fs::path path(pathText);
+  std::string shown = Shown(path);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = engine::storage::readFile(path, kMaxFileBytes);
+  } catch (const engine::storage::StorageError& error) {
+    engine::log::error(error.what());
+    Show("Не открыто: " + shown + " не читается.", "Not opened: " + shown + " cannot be read.");
+    return;
+  }
+  if (IsPaletteFileName(path.filename().string())) {
+    PaletteImport imported = ImportPalette(path.filename().string(), bytes);
+    if (imported.palitra) {
+      if (MenuPaltira* library = MenuPaltira::Singleton()) {
+        library->NewTakePalitra(*imported.palitra);
+        library->Refresh();
+      }
+    }
+    Show(imported.russian, imported.english);
+    return;
+  }
+  auto decoded = engine::png::decode(bytes);
+  if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
+    engine::log::error("cannot open " + path.string() + ": " + error->message);
+    Show("Не открыто: " + shown + " — не картинка PNG и не палитра.",
+         "Not opened: " + shown + " is neither a PNG picture nor a palette.");
+    return;
+  }
+  engine::png::Image& image = std::get<engine::png::Image>(decoded);
+  Editor::EditModel& models = *Editor::EditModel::Singleton();
+  MenuPanel& menu = *MenuPanel::Singleton();
+  if (image.width == 64 && image.height == 64) {
+    menu.EditPlayer.raise();
+  } else if (image.width == 16 && image.height == 16) {
+    if (models.CurrentModel() != models.BlockModel()) menu.EditItem.raise();
+  } else {
+    engine::log::error("cannot open " + path.string() + ": it is " +
+                       Size(image.width, image.height));
+    Show("Не открыто: " + shown + " размером " + Size(image.width, image.height) +
+             "; редактор открывает 64 × 64 (скин) и 16 × 16 (предмет, блок).",
+         "Not opened: " + shown + " is " + Size(image.width, image.height) +
+             "; the editor opens 64 × 64 (skin) and 16 × 16 (item, block) pictures.");
+    return;
+  }
+  engine::Texture picture(image.width, image.height);
+  picture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
+  models.CurrentModel()->LoadTexture(picture);
+  engine::log::info("opened " + path.string());
+  Show("Открыто: " + shown + ".", "Opened " + shown + ".");
+}
+
+}  // namespace Program::UI
