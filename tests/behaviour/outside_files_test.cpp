@@ -101,7 +101,7 @@ TEST_F(OutsideFilesTest, ADroppedPaletteIsAddedToTheLibraryUnderItsNameAndApplie
   EXPECT_TRUE(fs::exists(palettes / "three.gpl"));
   EXPECT_TRUE(fs::exists(palettes / "three-2.gpl"));
   EXPECT_EQ(notice().english, "Palette added: three-2.gpl.");
-  EXPECT_EQ(PalitraPanel::ColorList()->Items()[1]->GetColor(),
+  EXPECT_EQ(PalitraPanel::ColorList()->GetColor(1),
             (engine::Color{0, 128 / 255.0f, 1, 1}));
 
   fs::path bad = outside.path() / "bad.hex";
