@@ -1,6 +1,7 @@
 // The program in a browser tab. The browser owns the loop: main starts loading the files that
 // earlier visits saved and returns; each animation frame then runs one frame of the program, from
-// the first one after the files are there.
+// the first one after the files are there. While the program is at rest, an animation frame
+// returns at once.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -66,7 +67,8 @@ void frame() {
   try {
     bool first = program == nullptr;
     if (first) program = new Program;
-    program->deviceFiles.deliver();
+    bool delivered = program->deviceFiles.deliver();
+    if (!first && !delivered && program->window->idle()) return;
     program->window->timedFrame();
     program->textEntry.follow();
     if (first) markFirstFrame();

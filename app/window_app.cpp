@@ -14,23 +14,41 @@ WindowApp::WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync
 WindowApp::~WindowApp() { runtime_.setRenderer(nullptr); }
 
 void WindowApp::frame(float deltaTime) {
-  platform_.pumpEvents();
+  bool input = platform_.pumpEvents();
   runtime_.frame(deltaTime);
   platform_.mixAudio();
-  engine::Screen window = platform_.drawableSize();
-  renderer_.present(window.width, window.height);
-  platform_.swapBuffers();
+  bool drawn = renderer_.stats().drawn;
+  if (drawn || platform_.takeExposed()) {
+    engine::Screen window = platform_.drawableSize();
+    renderer_.present(window.width, window.height);
+    platform_.swapBuffers();
+  }
+  bool quiet = !input && !drawn && !runtime_.input().hasQueuedEvents() && !platform_.soundPlaying();
+  quietFrames_ = quiet ? quietFrames_ + 1 : 0;
 }
 
 void WindowApp::timedFrame() {
   auto now = std::chrono::steady_clock::now();
+  // Nothing happened during a rest: the time slept is not the program's to catch up on.
+  if (atRest() && lastFrame_) {
+    *lastFrame_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<float>(lastDeltaTime_));
+  }
   float deltaTime = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0;
   lastFrame_ = now;
-  frame(std::min(deltaTime, kMaxFrameSeconds));
+  lastDeltaTime_ = std::min(deltaTime, kMaxFrameSeconds);
+  frame(lastDeltaTime_);
+}
+
+bool WindowApp::idle() const {
+  return atRest() && !runtime_.input().hasQueuedEvents() && !platform_.eventWaiting();
 }
 
 void WindowApp::runUntilQuit() {
-  while (!runtime_.quitRequested()) timedFrame();
+  while (!runtime_.quitRequested()) {
+    if (idle()) platform_.waitForEvent();
+    timedFrame();
+  }
 }
 
 }  // namespace app

@@ -11,7 +11,8 @@
 namespace app {
 
 // The program in its window: the window's input, frames of the runtime drawn by the GL renderer,
-// and the scene's sound.
+// and the scene's sound. When a few frames in a row had no input, no sound and showed nothing
+// new, the program is at rest: it makes no frames until an event comes.
 class WindowApp {
  public:
   enum class ScreenSize {
@@ -28,9 +29,12 @@ class WindowApp {
   // picture shown in the window.
   void frame(float deltaTime);
   // One frame as long as the time since the previous one began (at most kMaxFrameSeconds); the
-  // first is of no length. The browser calls it once per animation frame.
+  // first is of no length, and the first after a rest as long as the one before the rest. The
+  // browser calls it once per animation frame that has work.
   void timedFrame();
-  // Runs timed frames until the program quits.
+  // Whether the program is at rest and no event waits: a frame now would change nothing.
+  bool idle() const;
+  // Runs timed frames until the program quits, sleeping while at rest.
   void runUntilQuit();
   // The last frame drawn, bottom row first.
   engine::TexturePtr readScreen() const { return renderer_.readPixels(); }
@@ -39,12 +43,19 @@ class WindowApp {
   // A stall (a slow disk, a dragged window) counts as this much time at most, so that the
   // program does not leap ahead after it.
   static constexpr float kMaxFrameSeconds = 0.1f;
+  // A frame may start what only the next shows (a scene that loads at the frame's end, a panel
+  // that lays itself out), so the program rests only after this many quiet frames in a row.
+  static constexpr int kQuietFramesBeforeRest = 3;
 
  private:
+  bool atRest() const { return quietFrames_ >= kQuietFramesBeforeRest; }
+
   engine::Runtime& runtime_;
   engine::sdl::Platform platform_;  // the window and its context come first and go last
   engine::gl::Renderer renderer_;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  float lastDeltaTime_ = 0;
+  int quietFrames_ = 0;
 };
 
 }  // namespace app

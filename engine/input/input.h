@@ -92,6 +92,8 @@ class Input {
 
   // Applies the queued events that belong to the new frame.
   void beginFrame();
+  // Whether events wait for a coming frame.
+  bool hasQueuedEvents() const { return !queue_.empty(); }
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& touch(int index) const { return touches_.at(index); }

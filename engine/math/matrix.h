@@ -22,6 +22,7 @@ struct Mat4 {
                            float farPlane);
 
   friend Mat4 operator*(const Mat4& a, const Mat4& b);
+  friend bool operator==(const Mat4&, const Mat4&) = default;
   Vec3 transformPoint(Vec3 p) const;
   Vec3 transformVector(Vec3 v) const;
   Vec4 transform(Vec4 v) const;

@@ -13,6 +13,7 @@ struct Rect {
   bool contains(Vec2 p) const {
     return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
   }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // Places a user-interface object inside its parent's rectangle: the anchors mark a region of the

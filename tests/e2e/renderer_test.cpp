@@ -1,7 +1,9 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
@@ -193,6 +195,74 @@ TEST_F(RendererTest, PlainImagesInARowShareOneDrawCall) {
     }
   });
   EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
+}
+
+TEST_F(RendererTest, DrawsAFrameOnlyWhenWhatItShowsDiffersFromTheLastOne) {
+  struct Case {
+    const char* change;
+    std::function<void(Scene&, engine::Runtime&)> make;
+    bool drawn;
+  };
+  auto image = [](Scene& s, const char* name) {
+    return s.find(name)->getComponent<engine::ui::Image>();
+  };
+  const Case cases[] = {
+      {"nothing", [](Scene&, engine::Runtime&) {}, false},
+      {"the same colour set again",
+       [&](Scene& s, engine::Runtime&) { image(s, "panel")->color = kRed; }, false},
+      {"texels written, not applied",
+       [&](Scene& s, engine::Runtime&) {
+         image(s, "sprite")->sprite.texture->setPixel(1, 0, kRed);
+       },
+       false},
+      {"a colour", [&](Scene& s, engine::Runtime&) { image(s, "panel")->color = kBlue; }, true},
+      {"texels applied",
+       [&](Scene& s, engine::Runtime&) { image(s, "sprite")->sprite.texture->apply(); }, true},
+      {"a filter",
+       [&](Scene& s, engine::Runtime&) {
+         image(s, "sprite")->sprite.texture->setFilterMode(engine::FilterMode::Bilinear);
+       },
+       true},
+      {"another picture of the same texels",
+       [&](Scene& s, engine::Runtime&) {
+         image(s, "sprite")->sprite.texture = texels(kRed, kBlue, kRed, kGreen);
+       },
+       true},
+      {"an image moved",
+       [](Scene& s, engine::Runtime&) {
+         s.find("veil")->getComponent<engine::ui::RectTransform>()->anchoredPosition = {9, 8};
+       },
+       true},
+      {"an object hidden", [](Scene& s, engine::Runtime&) { s.find("veil")->setActive(false); },
+       true},
+      {"the camera moved",
+       [](Scene& s, engine::Runtime&) {
+         s.componentsOfType<engine::Camera>().front()->transform().setLocalPosition({0, 0, 6});
+       },
+       true},
+      {"the screen's size", [](Scene&, engine::Runtime& r) { r.screen().width = 60; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    WindowFixture fixture;
+    fixture.show(addUiScene);
+    ASSERT_TRUE(fixture.renderer.stats().drawn) << "the first frame";
+    fixture.draw();
+    ASSERT_FALSE(fixture.renderer.stats().drawn) << "a frame like the last";
+    c.make(*fixture.runtime.scene(), fixture.runtime);
+    fixture.draw();
+    EXPECT_EQ(fixture.renderer.stats().drawn, c.drawn);
+  }
+}
+
+TEST_F(RendererTest, AFrameNotDrawnLeavesTheLastPictureWhole) {
+  show(addUiScene);
+  engine::TexturePtr first = frame;
+  draw();
+  ASSERT_FALSE(renderer.stats().drawn);
+  EXPECT_EQ(pixel(2, 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(44, 4), (Color32{0, 255, 0, 255}));
+  EXPECT_TRUE(std::equal(first->pixels().begin(), first->pixels().end(), frame->pixels().begin()));
 }
 
 TEST_F(RendererTest, TextIsDrawnTintedByItsColour) {

@@ -59,10 +59,15 @@ std::optional<MouseButton> toButton(Uint8 button) {
 EventPump::EventPump(Runtime& runtime, const Window& window, bool screenFollowsWindow)
     : runtime_(runtime), window_(window), screenFollowsWindow_(screenFollowsWindow) {}
 
-void EventPump::pump() {
+bool EventPump::pump() {
   if (screenFollowsWindow_) runtime_.screen() = window_.drawableSize();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) handle(event);
+  bool any = false;
+  while (SDL_PollEvent(&event) != 0) {
+    handle(event);
+    any = true;
+  }
+  return any;
 }
 
 // Window points run from the top-left; a point names the pixel whose centre it marks.
@@ -99,6 +104,9 @@ void EventPump::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       runtime_.quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       break;
     case SDL_FINGERDOWN:
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;

@@ -18,8 +18,10 @@ class EventPump {
  public:
   EventPump(Runtime& runtime, const Window& window, bool screenFollowsWindow);
 
-  // Takes every pending event.
-  void pump();
+  // Takes every pending event; returns whether there was any.
+  bool pump();
+  // Whether the window showed again since the last call, and must be shown its frame again.
+  bool takeExposed() { return std::exchange(exposed_, false); }
   // Whether the user has touched, clicked or typed yet: browsers allow sound only after that.
   bool sawUserGesture() const { return sawUserGesture_; }
 
@@ -34,6 +36,7 @@ class EventPump {
   bool screenFollowsWindow_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   bool sawUserGesture_ = false;
+  bool exposed_ = false;
 };
 
 }  // namespace engine::sdl

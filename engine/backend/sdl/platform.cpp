@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/backend/sdl/event_pump.h"
+#include "engine/backend/sdl/voice_mixer.h"
 #include "engine/backend/sdl/window.h"
 
 namespace engine::sdl {
@@ -31,7 +32,16 @@ Platform::~Platform() {
   SDL_Quit();
 }
 
-void Platform::pumpEvents() { parts_->events.pump(); }
+bool Platform::pumpEvents() { return parts_->events.pump(); }
+
+bool Platform::eventWaiting() const {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+void Platform::waitForEvent() const { SDL_WaitEvent(nullptr); }
+
+bool Platform::takeExposed() { return parts_->events.takeExposed(); }
 
 void Platform::mixAudio() {
   if (!parts_->audio && parts_->events.sawUserGesture()) parts_->audio.emplace();
@@ -40,6 +50,11 @@ void Platform::mixAudio() {
 }
 
 bool Platform::soundIsOn() const { return parts_->audio && parts_->audio->hasDevice(); }
+
+bool Platform::soundPlaying() const {
+  const Scene* scene = runtime_.scene();
+  return scene != nullptr && !soundingVoices(*scene).empty();
+}
 
 Screen Platform::drawableSize() const { return parts_->window.drawableSize(); }
 

@@ -37,12 +37,20 @@ class Platform {
   Platform& operator=(const Platform&) = delete;
 
   // Feeds the window's events since the last call to the runtime: touches, mouse, wheel, keys,
-  // typed text, the window's size and the request to quit.
-  void pumpEvents();
+  // typed text, the window's size and the request to quit. Returns whether there was any.
+  bool pumpEvents();
+  // Whether an event waits to be pumped.
+  bool eventWaiting() const;
+  // Sleeps until an event waits.
+  void waitForEvent() const;
+  // Whether the window showed again since the last call and lost its picture.
+  bool takeExposed();
   // Queues the sound of the running scene's audio sources up to the runtime's present time.
   void mixAudio();
   // Whether the sound device is open.
   bool soundIsOn() const;
+  // Whether a sound of the running scene is playing, device or not.
+  bool soundPlaying() const;
   // The size of the window's framebuffer in pixels.
   Screen drawableSize() const;
   // Shows the window's framebuffer.

@@ -82,8 +82,8 @@ void BrowserFiles::pick(const std::string& accept, std::size_t maxBytes,
 
 void BrowserFiles::arrived(storage::PickedFile file) { arrived_ = std::move(file); }
 
-void BrowserFiles::deliver() {
-  if (!arrived_ || !waiting_) return;
+bool BrowserFiles::deliver() {
+  if (!arrived_ || !waiting_) return false;
   auto picked = std::exchange(waiting_, nullptr);
   storage::PickedFile file = std::move(*arrived_);
   arrived_.reset();
@@ -93,6 +93,7 @@ void BrowserFiles::deliver() {
   } catch (const std::exception& error) {
     log::error(std::string("taking a file from the device failed: ") + error.what());
   }
+  return true;
 }
 
 }  // namespace engine::web

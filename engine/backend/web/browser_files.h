@@ -23,8 +23,8 @@ class BrowserFiles : public storage::DeviceFiles {
 
   // Called from the page when the user has chosen a file.
   void arrived(storage::PickedFile file);
-  // Runs the pending answer, if a file has arrived for it.
-  void deliver();
+  // Runs the pending answer, if a file has arrived for it; returns whether it ran.
+  bool deliver();
 
  private:
   std::function<void(storage::PickedFile)> waiting_;

@@ -85,18 +85,13 @@ std::array<float, 9> normalMatrix(const Mat4& model) {
 }
 
 // The scene's first active light; without one the scene is unlit and meshes show their emission.
-void setLight(const Scene& scene, GLint towardLight, GLint lightColor, GLint ambient) {
+void gatherLight(const Scene& scene, MeshPass::Frame& frame) {
   const DirectionalLight* light = firstActive<DirectionalLight>(scene);
-  if (light == nullptr) {
-    setColor(lightColor, {});
-    setColor(ambient, {});
-    return;
-  }
-  Vec3 toward = -light->direction().normalized();
-  glUniform3f(towardLight, toward.x, toward.y, toward.z);
+  if (light == nullptr) return;
+  frame.towardLight = -light->direction().normalized();
   Color c = light->color;
-  setColor(lightColor, {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1});
-  setColor(ambient, light->ambient);
+  frame.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1};
+  frame.ambient = light->ambient;
 }
 
 }  // namespace
@@ -114,10 +109,33 @@ MeshPass::MeshPass()
       white_(solidTexture({255, 255, 255, 255})),
       black_(solidTexture({0, 0, 0, 255})) {}
 
-int MeshPass::draw(const Scene& scene, const Screen& screen, TextureCache& textures,
-                   MeshCache& meshes) {
+MeshPass::Frame MeshPass::gather(const Scene& scene, const Screen& screen) const {
+  Frame frame;
   const Camera* camera = firstActive<Camera>(scene);
-  Vec4 background = camera != nullptr ? camera->background : Vec4{0, 0, 0, 1};
+  if (camera == nullptr) return frame;
+  frame.background = camera->background;
+  frame.hasCamera = true;
+  frame.viewProjection = camera->projectionMatrix(screen) * camera->viewMatrix();
+  gatherLight(scene, frame);
+  for (const MeshRenderer* renderer : scene.componentsOfType<MeshRenderer>()) {
+    if (!renderer->isActiveAndEnabled()) continue;
+    const auto* filter = renderer->gameObject().getComponent<MeshFilter>();
+    if (filter == nullptr || !filter->mesh || filter->mesh->triangles().empty()) continue;
+    const Material& material = renderer->material;
+    TexturePtr emission = material.texture("_EmissionMap");
+    frame.draws.push_back(
+        {.mesh = filter->mesh,
+         .meshVersion = filter->mesh->version(),
+         .albedo = TextureUse::of(material.mainTexture ? material.mainTexture : white_),
+         .emission = TextureUse::of(emission ? emission : black_),
+         .model = renderer->transform().localToWorld(),
+         .emissionColor = material.emissionColor});
+  }
+  return frame;
+}
+
+int MeshPass::draw(const Frame& frame, TextureCache& textures, MeshCache& meshes) {
+  Vec4 background = frame.background;
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -125,32 +143,25 @@ int MeshPass::draw(const Scene& scene, const Screen& screen, TextureCache& textu
   glClearColor(background.x, background.y, background.z, background.w);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera == nullptr) return 0;
+  if (!frame.hasCamera) return 0;
 
   glUseProgram(program_.get());
   glUniform1i(albedo_, 0);
   glUniform1i(emission_, 1);
-  setLight(scene, towardLight_, lightColor_, ambient_);
-  Mat4 viewProjection = camera->projectionMatrix(screen) * camera->viewMatrix();
-  int drawCalls = 0;
-  for (const MeshRenderer* renderer : scene.componentsOfType<MeshRenderer>()) {
-    if (!renderer->isActiveAndEnabled()) continue;
-    const auto* filter = renderer->gameObject().getComponent<MeshFilter>();
-    if (filter == nullptr || !filter->mesh || filter->mesh->triangles().empty()) continue;
-    const Material& material = renderer->material;
-    TexturePtr emission = material.texture("_EmissionMap");
-    textures.bind(material.mainTexture ? material.mainTexture : white_, 0);
-    textures.bind(emission ? emission : black_, 1);
-    Mat4 model = renderer->transform().localToWorld();
-    Mat4 modelViewProjection = viewProjection * model;
+  glUniform3f(towardLight_, frame.towardLight.x, frame.towardLight.y, frame.towardLight.z);
+  setColor(lightColor_, frame.lightColor);
+  setColor(ambient_, frame.ambient);
+  for (const Frame::Draw& draw : frame.draws) {
+    textures.bind(draw.albedo.texture, 0);
+    textures.bind(draw.emission.texture, 1);
+    Mat4 modelViewProjection = frame.viewProjection * draw.model;
     glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, modelViewProjection.m.data());
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normalMatrix(model).data());
-    setColor(emissionColor_, material.emissionColor);
-    glDrawElements(GL_TRIANGLES, meshes.bind(filter->mesh), GL_UNSIGNED_INT, nullptr);
-    ++drawCalls;
+    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normalMatrix(draw.model).data());
+    setColor(emissionColor_, draw.emissionColor);
+    glDrawElements(GL_TRIANGLES, meshes.bind(draw.mesh), GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
-  return drawCalls;
+  return static_cast<int>(frame.draws.size());
 }
 
 }  // namespace engine::gl

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/mesh.h"
+#include "engine/math/matrix.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/texture_cache.h"
@@ -15,9 +21,32 @@ namespace engine::gl {
 // (none: unlit, and the emission shows exactly).
 class MeshPass {
  public:
+  // What the pass draws in a frame, gathered before any GL call: a frame equal to the last one
+  // need not be drawn again.
+  struct Frame {
+    struct Draw {
+      MeshPtr mesh;
+      std::uint64_t meshVersion = 0;
+      TextureUse albedo;
+      TextureUse emission;
+      Mat4 model;
+      Color emissionColor;
+      friend bool operator==(const Draw&, const Draw&) = default;
+    };
+    Vec4 background{0, 0, 0, 1};
+    bool hasCamera = false;
+    Mat4 viewProjection;
+    Vec3 towardLight;
+    Color lightColor{0, 0, 0, 0};
+    Color ambient{0, 0, 0, 0};
+    std::vector<Draw> draws;
+    friend bool operator==(const Frame&, const Frame&) = default;
+  };
+
   MeshPass();
+  Frame gather(const Scene& scene, const Screen& screen) const;
   // Returns the number of draw calls made.
-  int draw(const Scene& scene, const Screen& screen, TextureCache& textures, MeshCache& meshes);
+  int draw(const Frame& frame, TextureCache& textures, MeshCache& meshes);
 
  private:
   ProgramName program_;

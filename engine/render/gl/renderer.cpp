@@ -1,5 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
+#include <optional>
+
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/mesh_pass.h"
@@ -8,6 +10,15 @@
 
 namespace engine::gl {
 
+// Everything a frame shows: a frame equal to the one drawn last looks the same.
+struct DrawnFrame {
+  int width = 0;
+  int height = 0;
+  MeshPass::Frame meshes;
+  UiPass::Frame ui;
+  friend bool operator==(const DrawnFrame&, const DrawnFrame&) = default;
+};
+
 struct Renderer::Passes {
   TextureCache textures;
   MeshCache meshes;
@@ -15,6 +26,8 @@ struct Renderer::Passes {
   MeshPass meshPass;
   UiPass uiPass;
   Stats last;
+  // Holds what it draws, so no texture of it dies and leaves its address to another.
+  std::optional<DrawnFrame> drawn;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -22,11 +35,18 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::render(Scene& scene, const Screen& screen) {
-  if (screen.width <= 0 || screen.height <= 0) return;  // a minimised window shows nothing
   Passes& p = *passes_;
-  p.target.bind(screen.width, screen.height);
-  p.last.meshDrawCalls = p.meshPass.draw(scene, screen, p.textures, p.meshes);
-  p.last.uiDrawCalls = p.uiPass.draw(scene, screen, p.textures);
+  p.last.drawn = false;
+  if (screen.width <= 0 || screen.height <= 0) return;  // a minimised window shows nothing
+  DrawnFrame next{screen.width, screen.height, p.meshPass.gather(scene, screen),
+                  p.uiPass.gather(scene)};
+  if (next != p.drawn) {
+    p.last.drawn = true;
+    p.target.bind(screen.width, screen.height);
+    p.last.meshDrawCalls = p.meshPass.draw(next.meshes, p.textures, p.meshes);
+    p.last.uiDrawCalls = p.uiPass.draw(next.ui, screen, p.textures);
+    p.drawn = std::move(next);
+  }
   p.textures.releaseUnused();
   p.meshes.releaseUnused();
   p.last.residentTextures = p.textures.residentCount();

@@ -11,7 +11,8 @@ namespace engine::gl {
 // Draws frames with GL ES 3.0 (WebGL 2 on the web): the scene's meshes through its first active
 // camera, then its user interface on top. A frame is drawn into a picture of its own, which
 // present() shows in the window and readPixels() reads back. Create it, use it and destroy it
-// while the context that the window made is current.
+// while the context that the window made is current. A frame that would look exactly as the last
+// one drawn is not drawn again.
 class Renderer final : public FrameRenderer {
  public:
   Renderer();
@@ -23,8 +24,9 @@ class Renderer final : public FrameRenderer {
   // The last frame, bottom row first; throws std::logic_error before the first frame.
   TexturePtr readPixels() const;
 
-  // What the last frame took, and what the renderer holds on the GPU.
+  // What the last frame drawn took, and what the renderer holds on the GPU.
   struct Stats {
+    bool drawn = false;  // whether the last frame was drawn, or looked as the one before
     int meshDrawCalls = 0;
     int uiDrawCalls = 0;
     std::size_t residentTextures = 0;

@@ -5,11 +5,27 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/graphics/texture.h"
 #include "engine/render/gl/gl.h"
 
 namespace engine::gl {
+
+// A texture as a frame draws it: its picture's version and its filter. Two frames that use equal
+// textures look the same; holding the texture keeps its address from going to another.
+struct TextureUse {
+  TexturePtr texture;
+  std::uint64_t version = 0;
+  FilterMode filter = FilterMode::Bilinear;
+
+  static TextureUse of(TexturePtr texture) {
+    std::uint64_t version = texture->version();
+    FilterMode filter = texture->filterMode();
+    return {std::move(texture), version, filter};
+  }
+  friend bool operator==(const TextureUse&, const TextureUse&) = default;
+};
 
 // The GPU copies of textures. A texture is uploaded when first drawn and again whenever its
 // version differs from the one uploaded; the copy of a texture that nobody refers to any more is

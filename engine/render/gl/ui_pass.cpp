@@ -40,22 +40,9 @@ ui::Rect intersect(const ui::Rect& a, const ui::Rect& b) {
   return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
 }
 
-}  // namespace
-
-UiPass::UiPass() : white_(std::make_shared<Texture>(1, 1)) {
-  white_->setPixel(0, 0, {1, 1, 1, 1});
-  white_->setFilterMode(FilterMode::Point);
-}
-
-int UiPass::draw(const Scene& scene, const Screen& screen, TextureCache& textures) {
-  batch_.begin(screen.width, screen.height, textures);
-  for (const ui::Canvas* canvas : canvasesInOrder(scene))
-    drawObject(canvas->transform(), canvas->scaleFactor(), std::nullopt);
-  return batch_.end();
-}
-
-void UiPass::addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color,
-                        const std::optional<ui::Rect>& clip) {
+// Adds a quad cut to the clip rectangle, its picture cut with it.
+void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color,
+                const std::optional<ui::Rect>& clip, UiPass::Frame& frame) {
   if (clip) {
     ui::Rect cut = intersect(rect, *clip);
     if (cut.size.x <= 0 || cut.size.y <= 0) return;
@@ -68,11 +55,31 @@ void UiPass::addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, C
     }
     rect = cut;
   }
-  batch_.add(texture, rect, uv, color);
+  frame.push_back({TextureUse::of(texture), rect, uv, color});
 }
 
-void UiPass::drawObject(const Transform& object, float canvasScale,
-                        const std::optional<ui::Rect>& clip) {
+}  // namespace
+
+UiPass::UiPass() : white_(std::make_shared<Texture>(1, 1)) {
+  white_->setPixel(0, 0, {1, 1, 1, 1});
+  white_->setFilterMode(FilterMode::Point);
+}
+
+UiPass::Frame UiPass::gather(const Scene& scene) const {
+  Frame frame;
+  for (const ui::Canvas* canvas : canvasesInOrder(scene))
+    gatherObject(canvas->transform(), canvas->scaleFactor(), std::nullopt, frame);
+  return frame;
+}
+
+int UiPass::draw(const Frame& frame, const Screen& screen, TextureCache& textures) {
+  batch_.begin(screen.width, screen.height, textures);
+  for (const Quad& quad : frame) batch_.add(quad.picture.texture, quad.rect, quad.uv, quad.color);
+  return batch_.end();
+}
+
+void UiPass::gatherObject(const Transform& object, float canvasScale,
+                          const std::optional<ui::Rect>& clip, Frame& frame) const {
   const GameObject& owner = object.gameObject();
   if (!owner.activeSelf()) return;
   for (const auto& component : owner.components()) {
@@ -82,15 +89,15 @@ void UiPass::drawObject(const Transform& object, float canvasScale,
       if (rect == nullptr || image->color.a <= 0) continue;
       const ui::Sprite& sprite = image->sprite;
       if (sprite.texture) {
-        addClipped(sprite.texture, rect->screenRect(), spriteUv(sprite), image->color, clip);
+        addClipped(sprite.texture, rect->screenRect(), spriteUv(sprite), image->color, clip, frame);
       } else {
-        addClipped(white_, rect->screenRect(), kWholePicture, image->color, clip);
+        addClipped(white_, rect->screenRect(), kWholePicture, image->color, clip, frame);
       }
     }
     if (const auto* text = dynamic_cast<const ui::Text*>(component.get())) {
       ui::Text::Rendered rendered = text->rendered(canvasScale);
       if (rendered.texture) {
-        addClipped(rendered.texture, rendered.screenRect, kWholePicture, text->color, clip);
+        addClipped(rendered.texture, rendered.screenRect, kWholePicture, text->color, clip, frame);
       }
     }
   }
@@ -100,7 +107,7 @@ void UiPass::drawObject(const Transform& object, float canvasScale,
       inner = clip ? intersect(*clip, rect->screenRect()) : rect->screenRect();
     }
   }
-  for (const Transform* child : object.children()) drawObject(*child, canvasScale, inner);
+  for (const Transform* child : object.children()) gatherObject(*child, canvasScale, inner, frame);
 }
 
 }  // namespace engine::gl

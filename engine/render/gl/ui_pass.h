@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -15,16 +16,26 @@ namespace engine::gl {
 // (times their sprite's texels), text labels their rendered picture tinted by their colour.
 class UiPass {
  public:
+  // A quad showing the texels at texture coordinates `uv` (0..1), each multiplied by the colour.
+  struct Quad {
+    TextureUse picture;
+    ui::Rect rect;  // screen pixels
+    ui::Rect uv;
+    Color color;
+    friend bool operator==(const Quad&, const Quad&) = default;
+  };
+  // What the pass draws in a frame, in order, gathered before any GL call.
+  using Frame = std::vector<Quad>;
+
   UiPass();
+  Frame gather(const Scene& scene) const;
   // Returns the number of draw calls made.
-  int draw(const Scene& scene, const Screen& screen, TextureCache& textures);
+  int draw(const Frame& frame, const Screen& screen, TextureCache& textures);
 
  private:
   // The object's images and labels, then its children's; canvasScale is its canvas's.
-  void drawObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip);
-  // Adds a quad cut to the clip rectangle, its picture cut with it.
-  void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color,
-                  const std::optional<ui::Rect>& clip);
+  void gatherObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip,
+                    Frame& frame) const;
 
   QuadBatch batch_;
   TexturePtr white_;  // the picture of an image without a sprite

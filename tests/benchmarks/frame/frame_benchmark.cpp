@@ -12,6 +12,9 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kFixedStepSeconds = 0.02f;  // the runtime's fixed step
+// Beside the model, clear of the panels: a drag from there turns the model.
+constexpr engine::Vec2 kTurnFrom{900, 420};
 
 // The editor scene on a 1280 x 720 screen, keeping its files in a directory of its own.
 struct EditorScene {
@@ -33,17 +36,39 @@ void EditorFrameUpdateOnly(benchmark::State& state) {
 }
 BENCHMARK(EditorFrameUpdateOnly)->Unit(benchmark::kMillisecond);
 
-// The real program's frame: events, update, drawing the scene and its panels, sound, and
-// presenting the picture in the window.
-void EditorFrameUpdateAndRender(benchmark::State& state) {
+// The real program's frame while a finger turns the model: events, update, drawing the scene and
+// its panels, sound, and presenting the picture in the window. Each frame is one fixed step
+// long, so that each turns the model and is drawn (drawn_share says so).
+void EditorFrameTurningTheModel(benchmark::State& state) {
   EditorScene editor;
   app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::Scripted, /*vsync=*/false);
-  for (auto _ : state) window.frame(kFrameSeconds);
+  engine::Input& input = editor.runtime.input();
+  const engine::Vec2 start = kTurnFrom;
+  input.queueTouchDown(0, start);
+  window.frame(kFixedStepSeconds);
+  long frames = 0;
+  long drawn = 0;
+  for (auto _ : state) {
+    input.queueTouchMove(0, {start.x + static_cast<float>(frames % 2 == 0 ? 30 : 0), start.y});
+    window.frame(kFixedStepSeconds);
+    ++frames;
+    drawn += window.renderer().stats().drawn ? 1 : 0;
+  }
   engine::gl::Renderer::Stats stats = window.renderer().stats();
   state.counters["mesh_draws"] = stats.meshDrawCalls;
   state.counters["ui_draws"] = stats.uiDrawCalls;
+  state.counters["drawn_share"] = frames > 0 ? static_cast<double>(drawn) / frames : 0;
 }
-BENCHMARK(EditorFrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorFrameTurningTheModel)->Unit(benchmark::kMillisecond);
+
+// The same frame with nothing happening: it looks as the last one and is not drawn again.
+void EditorFrameAtRest(benchmark::State& state) {
+  EditorScene editor;
+  app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::Scripted, /*vsync=*/false);
+  window.frame(kFrameSeconds);
+  for (auto _ : state) window.frame(kFrameSeconds);
+}
+BENCHMARK(EditorFrameAtRest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,124 @@
+#include "app/window_app.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "window_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+// Moves its object's rectangle a pixel every frame, as an animation does.
+class Drifter : public engine::Component {
+ public:
+  using Component::Component;
+
+ protected:
+  void update() override {
+    gameObject().getComponent<engine::ui::RectTransform>()->anchoredPosition.x += 1;
+  }
+};
+
+// A canvas with one image, which drifts when asked to, and a sound source with a long clip.
+void buildScene(Scene& s, bool drifting) {
+  s.createObject("events").addComponent<engine::ui::EventSystem>();
+  GameObject& canvas = s.createObject("canvas");
+  canvas.addComponent<engine::ui::Canvas>();
+  GameObject& image = s.createObject("image", &canvas.transform());
+  auto& rect = image.addComponent<engine::ui::RectTransform>();
+  rect.sizeDelta = {8, 8};
+  image.addComponent<engine::ui::Image>().color = {1, 0, 0, 1};
+  if (drifting) image.addComponent<Drifter>();
+  auto& sound = s.createObject("sound").addComponent<engine::AudioSource>();
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->samples.assign(engine::AudioClip::kSampleRate * 10, 0.1f);
+  sound.clip = clip;
+}
+
+class WindowAppTest : public ::testing::Test, public window_tests::TestDrivers {
+ protected:
+  void start(bool drifting) {
+    runtime.registerScene(0, [drifting](Scene& s) { buildScene(s, drifting); });
+    runtime.loadSceneNow(0);
+    runtime.screen() = {64, 48};
+    window = std::make_unique<app::WindowApp>(runtime, app::WindowApp::ScreenSize::Scripted,
+                                              /*vsync=*/false);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  // Runs frames until the program rests; returns how many it took, or -1 after `limit`.
+  int framesUntilRest(int limit = 20) {
+    for (int frames = 0; frames < limit; ++frames) {
+      if (window->idle()) return frames;
+      window->timedFrame();
+    }
+    return window->idle() ? limit : -1;
+  }
+  engine::AudioSource& sound() {
+    return *runtime.scene()->find("sound")->getComponent<engine::AudioSource>();
+  }
+
+  engine::Runtime runtime;
+  std::unique_ptr<app::WindowApp> window;
+};
+
+TEST_F(WindowAppTest, RestsAFewFramesAfterTheLastChange) {
+  start(/*drifting=*/false);
+  int frames = framesUntilRest();
+  EXPECT_GT(frames, 1) << "the first frame draws the scene";
+  EXPECT_LE(frames, 5);
+}
+
+TEST_F(WindowAppTest, WakesForWhatCanChangeTheFrameAndRestsAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::Runtime&)> happen;
+  };
+  const Case cases[] = {
+      {"a window event waiting",
+       [](engine::Runtime&) {
+         SDL_Event motion{};
+         motion.type = SDL_MOUSEMOTION;
+         motion.motion.x = 5;
+         motion.motion.y = 5;
+         SDL_PushEvent(&motion);
+       }},
+      {"input queued by the program", [](engine::Runtime& r) { r.input().queueText("a"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(/*drifting=*/false);
+    ASSERT_NE(framesUntilRest(), -1);
+    c.happen(runtime);
+    EXPECT_FALSE(window->idle());
+    window->timedFrame();
+    EXPECT_NE(framesUntilRest(), -1);
+    window.reset();
+  }
+}
+
+TEST_F(WindowAppTest, StaysAwakeWhileSomethingAnimatesOrSounds) {
+  start(/*drifting=*/true);
+  EXPECT_EQ(framesUntilRest(), -1) << "an image moving every frame";
+  window.reset();
+
+  start(/*drifting=*/false);
+  ASSERT_NE(framesUntilRest(), -1);
+  sound().play();
+  window->timedFrame();
+  EXPECT_EQ(framesUntilRest(), -1) << "a sound playing";
+  sound().stop();
+  EXPECT_NE(framesUntilRest(), -1) << "the sound stopped";
+}
+
+}  // namespace
