@@ -1,12 +1,13 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 
 #include "app/scene_probe.h"
 #include "engine/graphics/png.h"
@@ -31,9 +32,23 @@ engine::Scene& sceneOf(engine::Runtime& runtime) {
   return *runtime.scene();
 }
 
-engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const ScenarioCommand& c) {
-  return app::screenPointOnFace(runtime, c.args[0], *scenes::faceFromName(c.args[1]),
-                                toFloat(c.args[2]), toFloat(c.args[3]));
+// The screen point of the face point that OBJECT FACE S T name in the first four arguments.
+engine::Vec2 screenPointOnFace(engine::Runtime& runtime, const std::vector<std::string>& a) {
+  return app::screenPointOnFace(runtime, a[0], *scenes::faceFromName(a[1]), toFloat(a[2]),
+                                toFloat(a[3]));
+}
+
+engine::Color32 color32(const std::string& r, const std::string& g, const std::string& b,
+                        const std::string& a) {
+  auto byte = [](const std::string& s) { return static_cast<std::uint8_t>(toInt(s)); };
+  return {byte(r), byte(g), byte(b), byte(a)};
+}
+
+Program::Editor::Instruments& toolSelection() {
+  auto* instruments = Program::UI::PalitraPanel::Instrument();
+  if (instruments == nullptr)
+    throw ScenarioFailure("this scene has no tool selection (run a frame first)");
+  return *instruments;
 }
 
 void layoutCanvases(engine::Runtime& runtime) {
@@ -45,23 +60,6 @@ void layoutCanvases(engine::Runtime& runtime) {
 std::string describeColor(engine::Color32 c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
          ", " + std::to_string(c.a) + ")";
-}
-
-// Replaces a file through a temporary file beside it and a rename, so that a failed write leaves
-// the old file in place rather than half a picture.
-void writeFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path partial = path;
-  partial += ".partial";
-  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(partial, path, error);
-  if (!out || error) {
-    std::filesystem::remove(partial, error);
-    throw ScenarioFailure("cannot write " + path.string());
-  }
 }
 
 engine::MouseButton mouseButton(const std::string& name) {
@@ -93,8 +91,180 @@ void printTree(const engine::Scene& scene) {
 
 }  // namespace
 
+std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
+  using R = ScenarioRunner;
+  using A = Arguments;
+  static const std::array table{
+      // The screen, the scenes and time.
+      Command{"size",
+              [](R& r, const A& a) {
+                if (toInt(a[0]) <= 0 || toInt(a[1]) <= 0)
+                  throw ScenarioFailure("the screen size must be positive");
+                r.runtime_.screen() = {toInt(a[0]), toInt(a[1])};
+              }},
+      Command{"scene",
+              [](R& r, const A& a) {
+                if (!r.runtime_.hasScene(toInt(a[0])))
+                  throw ScenarioFailure("there is no scene " + a[0]);
+                r.runtime_.loadSceneNow(toInt(a[0]));
+              }},
+      Command{"frames", [](R& r, const A& a) { r.frames(toInt(a[0])); }},
+
+      // Fingers, the mouse and the keyboard.
+      Command{"down",
+              [](R& r, const A& a) {
+                r.runtime_.input().queueTouchDown(toInt(a[0]), {toFloat(a[1]), toFloat(a[2])});
+              }},
+      Command{"move",
+              [](R& r, const A& a) {
+                r.runtime_.input().queueTouchMove(toInt(a[0]), {toFloat(a[1]), toFloat(a[2])});
+              }},
+      Command{"up", [](R& r, const A& a) { r.runtime_.input().queueTouchUp(toInt(a[0])); }},
+      Command{"click", [](R& r, const A& a) { r.click(a[0]); }},
+      Command{"down-on",
+              [](R& r, const A& a) {
+                r.runtime_.input().queueTouchDown(0, screenPointOnFace(r.runtime_, a));
+              }},
+      Command{"move-on",
+              [](R& r, const A& a) {
+                r.runtime_.input().queueTouchMove(0, screenPointOnFace(r.runtime_, a));
+              }},
+      Command{
+          "mouse-down",
+          [](R& r, const A& a) {
+            r.runtime_.input().queueMouseDown(mouseButton(a[0]), {toFloat(a[1]), toFloat(a[2])});
+          }},
+      Command{"mouse-move",
+              [](R& r, const A& a) {
+                r.runtime_.input().queueMouseMove({toFloat(a[0]), toFloat(a[1])});
+              }},
+      Command{"mouse-up",
+              [](R& r, const A& a) { r.runtime_.input().queueMouseUp(mouseButton(a[0])); }},
+      Command{"wheel", [](R& r, const A& a) { r.runtime_.input().queueWheel(toFloat(a[0])); }},
+      Command{"key",
+              [](R& r, const A& a) { r.runtime_.input().queueKeyDown(*parseKeyChord(a[0])); }},
+      Command{"type", [](R& r, const A& a) { r.runtime_.input().queueText(a[0]); }},
+
+      // The editor's state, set directly.
+      Command{"select",
+              [](R&, const A& a) {
+                Program::Editor::Instruments& tools = toolSelection();
+                if (a[0] == "brush") tools.TakePaint();
+                if (a[0] == "eyedropper") tools.TakeColor();
+                if (a[0] == "fill") tools.TakeFillColor();
+                if (a[0] == "eraser") tools.TakeErase();
+                if (a[0] == "none") tools.TakeNone();
+              }},
+      Command{"color",
+              [](R&, const A& a) {
+                auto* slots = Program::UI::PalitraPanel::ColorList();
+                if (slots == nullptr || slots->Count() == 0)
+                  throw ScenarioFailure("this scene has no colour slots (run a frame first)");
+                slots->SetColor(slots->Current(), engine::toColor(color32(a[0], a[1], a[2], a[3])));
+              }},
+      Command{"active",
+              [](R& r, const A& a) { findObject(r.runtime_, a[0]).setActive(a[1] == "on"); }},
+
+      // Files, written whole through a temporary file as the program writes its own.
+      Command{"save-texture",
+              [](R&, const A& a) {
+                engine::storage::writeFileReplacing(
+                    a[1], engine::png::encode(*findModel(a[0]).GetTexture()));
+              }},
+      Command{"screenshot",
+              [](R& r, const A& a) {
+                engine::storage::writeFileReplacing(
+                    a[0], engine::png::encode(*r.lastFrame("screenshot")));
+              }},
+      Command{"expect-file",
+              [](R&, const A& a) {
+                std::filesystem::path file = engine::storage::directories().persistentData / a[0];
+                if (!std::filesystem::is_regular_file(file))
+                  throw ScenarioFailure("there is no file " + file.string());
+              }},
+
+      // Checks of what the program did.
+      Command{"expect-pixel",
+              [](R&, const A& a) {
+                const engine::Texture& texture = *findModel(a[0]).GetTexture();
+                int x = toInt(a[1]);
+                int y = toInt(a[2]);
+                if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) {
+                  throw ScenarioFailure("(" + a[1] + ", " + a[2] + ") lies outside the " + a[0] +
+                                        "'s texture");
+                }
+                engine::Color32 want = color32(a[3], a[4], a[5], a[6]);
+                engine::Color32 got = texture.getPixel32(x, y);
+                if (got != want) {
+                  throw ScenarioFailure("the " + a[0] + "'s pixel (" + a[1] + ", " + a[2] +
+                                        ") is " + describeColor(got) + ", expected " +
+                                        describeColor(want));
+                }
+              }},
+      Command{"expect-log",
+              [](R& r, const A& a) {
+                const auto& lines = r.log_.lines();
+                for (std::size_t i = r.logRead_; i < lines.size(); ++i) {
+                  if (lines[i].text == a[0]) {
+                    r.logRead_ = i + 1;
+                    return;
+                  }
+                }
+                throw ScenarioFailure("the log has no line \"" + a[0] +
+                                      "\" since the last expect-log");
+              }},
+      Command{
+          "expect-position",
+          [](R& r, const A& a) {
+            r.expectPosition(a[0], {toFloat(a[1]), toFloat(a[2]), toFloat(a[3])}, toFloat(a[4]));
+          }},
+      Command{"expect-screen-pixel",
+              [](R& r, const A& a) {
+                r.expectScreenPixel("expect-screen-pixel", {toInt(a[0]), toInt(a[1])},
+                                    {a.begin() + 2, a.end()});
+              }},
+      Command{"expect-screen-pixel-on",
+              [](R& r, const A& a) {
+                engine::Vec2 p = screenPointOnFace(r.runtime_, a);
+                r.expectScreenPixel("expect-screen-pixel-on",
+                                    {static_cast<int>(p.x), static_cast<int>(p.y)},
+                                    {a.begin() + 4, a.end()});
+              }},
+
+      // Looking into the scene.
+      Command{"tree", [](R& r, const A&) { printTree(sceneOf(r.runtime_)); }},
+  };
+  return table;
+}
+
+void ScenarioRunner::checkEveryCommandHasAHandler() {
+  auto handled = [](std::string_view name) {
+    for (const Command& command : commands()) {
+      if (command.name == name) return true;
+    }
+    return false;
+  };
+  std::vector<std::string_view> parsed = scenarioCommandNames();
+  for (std::string_view name : parsed) {
+    if (!handled(name)) {
+      throw std::logic_error("the scenario command \"" + std::string(name) +
+                             "\" has no handler: add it to ScenarioRunner::commands()");
+    }
+  }
+  for (const Command& command : commands()) {
+    if (std::find(parsed.begin(), parsed.end(), command.name) == parsed.end()) {
+      throw std::logic_error(
+          "the scenario command \"" + std::string(command.name) +
+          "\" has a handler but no signature: add it to app/scenario_script.cpp");
+    }
+  }
+}
+
 ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, FrameStep step, ScreenReader readScreen)
-    : runtime_(runtime), step_(std::move(step)), readScreen_(std::move(readScreen)) {}
+    : runtime_(runtime), step_(std::move(step)), readScreen_(std::move(readScreen)) {
+  static const bool checked = (checkEveryCommandHasAHandler(), true);
+  (void)checked;
+}
 
 engine::TexturePtr ScenarioRunner::lastFrame(const std::string& command) const {
   if (!readScreen_) {
@@ -122,115 +292,21 @@ void ScenarioRunner::frames(int count) {
 }
 
 void ScenarioRunner::execute(const ScenarioCommand& c) {
-  engine::Input& input = runtime_.input();
-  const auto& a = c.args;
-  if (c.name == "size") {
-    if (toInt(a[0]) <= 0 || toInt(a[1]) <= 0)
-      throw ScenarioFailure("the screen size must be positive");
-    runtime_.screen() = {toInt(a[0]), toInt(a[1])};
-  } else if (c.name == "scene") {
-    if (!runtime_.hasScene(toInt(a[0]))) throw ScenarioFailure("there is no scene " + a[0]);
-    runtime_.loadSceneNow(toInt(a[0]));
-  } else if (c.name == "frames") {
-    frames(toInt(a[0]));
-  } else if (c.name == "down") {
-    input.queueTouchDown(toInt(a[0]), {toFloat(a[1]), toFloat(a[2])});
-  } else if (c.name == "move") {
-    input.queueTouchMove(toInt(a[0]), {toFloat(a[1]), toFloat(a[2])});
-  } else if (c.name == "up") {
-    input.queueTouchUp(toInt(a[0]));
-  } else if (c.name == "click") {
-    engine::GameObject& object = findObject(runtime_, a[0]);
-    auto* rect = object.getComponent<engine::ui::RectTransform>();
-    if (rect == nullptr) throw ScenarioFailure("\"" + a[0] + "\" is not a widget");
-    if (!object.activeInHierarchy()) throw ScenarioFailure("\"" + a[0] + "\" is switched off");
-    layoutCanvases(runtime_);
-    input.queueTouchDown(kClickFinger, rect->screenRect().center());
-    input.queueTouchUp(kClickFinger);
-    frames(2);
-  } else if (c.name == "down-on") {
-    input.queueTouchDown(0, screenPointOnFace(runtime_, c));
-  } else if (c.name == "move-on") {
-    input.queueTouchMove(0, screenPointOnFace(runtime_, c));
-  } else if (c.name == "select") {
-    auto* instruments = Program::UI::PalitraPanel::Instrument();
-    if (instruments == nullptr)
-      throw ScenarioFailure("this scene has no tool selection (run a frame first)");
-    if (a[0] == "brush") instruments->TakePaint();
-    if (a[0] == "eyedropper") instruments->TakeColor();
-    if (a[0] == "fill") instruments->TakeFillColor();
-    if (a[0] == "eraser") instruments->TakeErase();
-    if (a[0] == "none") instruments->TakeNone();
-  } else if (c.name == "color") {
-    auto* slots = Program::UI::PalitraPanel::ColorList();
-    if (slots == nullptr || slots->Count() == 0) {
-      throw ScenarioFailure("this scene has no colour slots (run a frame first)");
-    }
-    slots->SetColor(slots->Current(), engine::toColor({static_cast<std::uint8_t>(toInt(a[0])),
-                                                       static_cast<std::uint8_t>(toInt(a[1])),
-                                                       static_cast<std::uint8_t>(toInt(a[2])),
-                                                       static_cast<std::uint8_t>(toInt(a[3]))}));
-  } else if (c.name == "active") {
-    findObject(runtime_, a[0]).setActive(a[1] == "on");
-  } else if (c.name == "save-texture") {
-    std::vector<std::uint8_t> png = engine::png::encode(*findModel(a[0]).GetTexture());
-    std::ofstream out(a[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out.flush()) throw ScenarioFailure("cannot write " + a[1]);
-  } else if (c.name == "expect-pixel") {
-    const engine::Texture& texture = *findModel(a[0]).GetTexture();
-    int x = toInt(a[1]);
-    int y = toInt(a[2]);
-    if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) {
-      throw ScenarioFailure("(" + a[1] + ", " + a[2] + ") lies outside the " + a[0] + "'s texture");
-    }
-    engine::Color32 want{
-        static_cast<std::uint8_t>(toInt(a[3])), static_cast<std::uint8_t>(toInt(a[4])),
-        static_cast<std::uint8_t>(toInt(a[5])), static_cast<std::uint8_t>(toInt(a[6]))};
-    engine::Color32 got = texture.getPixel32(x, y);
-    if (got != want) {
-      throw ScenarioFailure("the " + a[0] + "'s pixel (" + a[1] + ", " + a[2] + ") is " +
-                            describeColor(got) + ", expected " + describeColor(want));
-    }
-  } else if (c.name == "expect-log") {
-    const auto& lines = log_.lines();
-    for (std::size_t i = logRead_; i < lines.size(); ++i) {
-      if (lines[i].text == a[0]) {
-        logRead_ = i + 1;
-        return;
-      }
-    }
-    throw ScenarioFailure("the log has no line \"" + a[0] + "\" since the last expect-log");
-  } else if (c.name == "key") {
-    input.queueKeyDown(*parseKeyChord(a[0]));
-  } else if (c.name == "wheel") {
-    input.queueWheel(toFloat(a[0]));
-  } else if (c.name == "mouse-down") {
-    input.queueMouseDown(mouseButton(a[0]), {toFloat(a[1]), toFloat(a[2])});
-  } else if (c.name == "mouse-move") {
-    input.queueMouseMove({toFloat(a[0]), toFloat(a[1])});
-  } else if (c.name == "mouse-up") {
-    input.queueMouseUp(mouseButton(a[0]));
-  } else if (c.name == "type") {
-    input.queueText(a[0]);
-  } else if (c.name == "expect-file") {
-    std::filesystem::path file = engine::storage::directories().persistentData / a[0];
-    if (!std::filesystem::is_regular_file(file)) {
-      throw ScenarioFailure("there is no file " + file.string());
-    }
-  } else if (c.name == "expect-position") {
-    expectPosition(a[0], {toFloat(a[1]), toFloat(a[2]), toFloat(a[3])}, toFloat(a[4]));
-  } else if (c.name == "tree") {
-    printTree(sceneOf(runtime_));
-  } else if (c.name == "screenshot") {
-    writeFileReplacing(a[0], engine::png::encode(*lastFrame(c.name)));
-  } else if (c.name == "expect-screen-pixel") {
-    expectScreenPixel(c.name, {toInt(a[0]), toInt(a[1])}, {a.begin() + 2, a.end()});
-  } else if (c.name == "expect-screen-pixel-on") {
-    engine::Vec2 p = screenPointOnFace(runtime_, c);
-    expectScreenPixel(c.name, {static_cast<int>(p.x), static_cast<int>(p.y)},
-                      {a.begin() + 4, a.end()});
+  for (const Command& command : commands()) {
+    if (command.name == c.name) return command.run(*this, c.args);
   }
+  throw std::logic_error("no handler for the scenario command \"" + c.name + "\"");
+}
+
+void ScenarioRunner::click(const std::string& path) {
+  engine::GameObject& object = findObject(runtime_, path);
+  auto* rect = object.getComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) throw ScenarioFailure("\"" + path + "\" is not a widget");
+  if (!object.activeInHierarchy()) throw ScenarioFailure("\"" + path + "\" is switched off");
+  layoutCanvases(runtime_);
+  runtime_.input().queueTouchDown(kClickFinger, rect->screenRect().center());
+  runtime_.input().queueTouchUp(kClickFinger);
+  frames(2);
 }
 
 void ScenarioRunner::expectPosition(const std::string& path, engine::Vec3 want,

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenario_script.h"
@@ -40,8 +42,21 @@ class ScenarioRunner {
   void run(const std::vector<ScenarioCommand>& commands);
 
  private:
+  using Arguments = std::vector<std::string>;
+  using Handler = void (*)(ScenarioRunner& runner, const Arguments& args);
+  struct Command {
+    std::string_view name;
+    Handler run;
+  };
+  // Every command with what it does, in the groups of docs/scenario-scripts.md.
+  static std::span<const Command> commands();
+  // Fails loudly, naming the command, unless the parser and this table know the same commands.
+  static void checkEveryCommandHasAHandler();
+
   void execute(const ScenarioCommand& command);
   void frames(int count);
+  // Queues a tap at the centre of a widget and runs the two frames it takes.
+  void click(const std::string& path);
   // Fails unless the last frame's pixel is within tolerance of (R, G, B): the four given strings.
   void expectScreenPixel(const std::string& command, engine::Vec2Int at,
                          const std::vector<std::string>& rgbTolerance) const;

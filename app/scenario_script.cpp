@@ -190,6 +190,12 @@ std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
   return std::nullopt;
 }
 
+std::vector<std::string_view> scenarioCommandNames() {
+  std::vector<std::string_view> names;
+  for (const Signature& s : kCommands) names.push_back(s.name);
+  return names;
+}
+
 std::string scenarioSynopsis() {
   std::string out;
   for (const Signature& s : kCommands) out += "  " + std::string(s.usage) + "\n";

@@ -34,4 +34,7 @@ std::optional<engine::KeyPress> parseKeyChord(std::string_view chord);
 // The command names with their arguments, for --help and error messages.
 std::string scenarioSynopsis();
 
+// The names of every command a script may use.
+std::vector<std::string_view> scenarioCommandNames();
+
 }  // namespace app
