@@ -12,12 +12,26 @@ constexpr engine::Vec2 kOutside{-1, -1};
 
 void UV::onStart() {
   close->onClick.add([] { Holder<UVPanel>::Required().Close(); });
+  grid->onClick.add([] { Holder<UVPanel>::Required().ToggleGrid(); });
+  Holder<UVPanel>::Required().EditGrid.add(this, &UV::EditGrid);
+  EditGrid();
 }
+
+void UV::onDestroy() {
+  if (UVPanel* state = Holder<UVPanel>::Get()) state->EditGrid.remove(this, &UV::EditGrid);
+}
+
+void UV::EditGrid() { gridOn->gameObject().setActive(Holder<UVPanel>::Required().ShowGrid()); }
 
 engine::Vec2 UV::TexelUnderTouch(const engine::ui::Image& image) const {
   const engine::Input& input = runtime().input();
   if (input.touchCount() == 0 || !image.sprite.texture) return kOutside;
   engine::Vec2 p = input.touch(0).position;
+  if (zoom != nullptr && zoom->IsGesture()) return kOutside;
+  // A zoomed-in picture reaches beyond the view, hidden there: only what shows takes touches.
+  if (zoom != nullptr && zoom->Zoom() > 1 && !zoom->area->screenRect().contains(p)) {
+    return kOutside;
+  }
   engine::Vec3 q = image.transform().inverseTransformPoint({p.x, p.y, 0});
   engine::Vec2 size = image.rectTransform()->rect().size;
   float texW = static_cast<float>(image.sprite.texture->width());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/uv_zoom.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
@@ -21,6 +22,9 @@ class UV : public UI::CenterPanel {
   UI::ProgramUI* programUI = nullptr;
   engine::ui::Button* close = nullptr;
   engine::GameObject* basePanel = nullptr;
+  UVZoom* zoom = nullptr;               // the picture's zoom and pan
+  engine::ui::Button* grid = nullptr;   // switches the texel grid
+  engine::ui::Image* gridOn = nullptr;  // shown while the grid is switched on
 
   // Asks to be admitted as the open centre panel.
   void Open() { programUI->OpenCenterPanel(*this); }
@@ -35,9 +39,14 @@ class UV : public UI::CenterPanel {
 
  protected:
   void onStart() override;
-  // The texel of an image under touch 0: the image's pivot is its lower-left corner, and its first
-  // unit along the left and bottom edges answers the outside mark.
+  void onDestroy() override;
+  // The texel of an image under touch 0 (the outside mark while the picture is pinched or slid):
+  // the image's pivot is its lower-left corner, and its first unit along the left and bottom edges
+  // answers the outside mark.
   engine::Vec2 TexelUnderTouch(const engine::ui::Image& image) const;
+
+ private:
+  void EditGrid();
 };
 
 // The view of a texture shown once.

@@ -23,11 +23,20 @@ class UVPanel {
   // The whole-number texel under the first touch on the view opened last, or (-1, -1).
   engine::Vec2 GetMousePostion() const;
 
+  // Whether the views draw lines between the texels once they are large enough; raises EditGrid.
+  bool ShowGrid() const { return showGrid; }
+  void ToggleGrid() {
+    showGrid = !showGrid;
+    EditGrid.raise();
+  }
+  engine::Event<> EditGrid;
+
  private:
   // Closes the view opened last, if it still exists.
   void CloseCurrent();
 
   bool isActive = false;
+  bool showGrid = true;
   engine::Weak<UV> currentUV;
 };
 

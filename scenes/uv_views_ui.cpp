@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/uv.h"
+#include "editor/uv_zoom.h"
 #include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
 
@@ -16,13 +17,21 @@ using engine::Vec2;
 
 namespace {
 
-// A view that takes the whole room: the close button in a strip along the top on a screen held
-// upright and along the right side on a wide one, and beside it the content area, a clear
-// rectangle that shows the pictures at the largest size that fits.
+// The view's zoom and pan, and how its grid looks.
+struct ZoomConfig {
+  float maxZoom;
+  float wheelFactor;
+  float gridMinPixels;
+};
+
+// A view that takes the whole room: the close button and the grid switch in a strip along the
+// top on a screen held upright and along the right side on a wide one, and beside it the content
+// area, a clear rectangle that clips the zoomed picture. `content` is the zoomed object inside it,
+// which shows the pictures at the largest size that fits when not zoomed.
 template <class View>
 View& makeView(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
-               const std::string& name, float margin, float button, const Assets& assets,
-               Transform*& content) {
+               const std::string& name, float margin, float button, const ZoomConfig& zoom,
+               const Assets& assets, Transform*& content) {
   Dialog dialog = makeDialog(scene, room, name, {1e9f, 1e9f});
   auto& view = dialog.root->addComponent<View>();
   view.programUI = &programUI;
@@ -30,14 +39,58 @@ View& makeView(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
   view.close = &makeIconButton(scene, *dialog.frame, name + "Close",
                                Place::at({1, 1}, {-margin, -margin}, {button, button}),
                                assets.icon("close"));
+  auto& grid = makeButton(scene, *dialog.frame, name + "Grid",
+                          Place::at({1, 1}, {}, {button, button}), style::kButton);
+  auto& gridPlace = grid.gameObject().addComponent<engine::ui::OrientationLayout>();
+  float next = 2 * margin + button;
+  gridPlace.portrait = {{1, 1}, {1, 1}, {1, 1}, {-next, -margin}, {button, button}};
+  gridPlace.landscape = {{1, 1}, {1, 1}, {1, 1}, {-margin, -next}, {button, button}};
+  view.gridOn =
+      &makeImage(scene, grid.transform(), name + "GridOn", Place::fill(), style::kButtonOn);
+  view.gridOn->raycastTarget = false;
+  makePicture(scene, grid.transform(), name + "GridIcon", Place::fill(button * 0.12f),
+              assets.icon("grid"));
+  view.grid = &grid;
+
   GameObject& area = makeRect(scene, *dialog.frame, name + "Content", Place::fill());
   auto& placement = area.addComponent<engine::ui::OrientationLayout>();
   float strip = button + 2 * margin;
   placement.portrait = {{0, 0}, {1, 1}, {0.5f, 0}, {0, margin}, {-2 * margin, -strip - margin}};
   placement.landscape = {{0, 0}, {1, 1}, {0, 0.5f}, {margin, 0}, {-strip - margin, -2 * margin}};
   area.addComponent<engine::ui::Mask>();
-  content = &area.transform();
+  GameObject& zoomed = makeRect(scene, area.transform(), name + "Zoom", Place::fill());
+  auto& zoomer = zoomed.addComponent<Program::Editor::UVZoom>();
+  zoomer.area = area.getComponent<engine::ui::RectTransform>();
+  zoomer.maxZoom = zoom.maxZoom;
+  zoomer.wheelFactor = zoom.wheelFactor;
+  zoomer.gridMinPixels = zoom.gridMinPixels;
+  view.zoom = &zoomer;
+  content = &zoomed.transform();
   return view;
+}
+
+// Lines between the texels of a sheet of the given size, for its zoom to show and size.
+void addTexelGrid(Scene& scene, Program::Editor::UVZoom& zoom, engine::ui::Image& sheet,
+                  engine::Vec2Int texels) {
+  constexpr engine::Color kLine{0.08f, 0.08f, 0.10f, 0.55f};
+  GameObject& grid =
+      makeRect(scene, sheet.transform(), sheet.gameObject().name() + "Grid", Place::fill());
+  auto line = [&](Vec2 anchorMin, Vec2 anchorMax) {
+    auto& image = makeImage(scene, grid.transform(), "GridLine",
+                            {anchorMin, anchorMax, {0.5f, 0.5f}, {}, {0, 0}}, kLine);
+    image.raycastTarget = false;
+    return image.rectTransform();
+  };
+  for (int i = 0; i <= texels.x; ++i) {
+    float x = static_cast<float>(i) / static_cast<float>(texels.x);
+    zoom.columnLines.push_back(line({x, 0}, {x, 1}));
+  }
+  for (int i = 0; i <= texels.y; ++i) {
+    float y = static_cast<float>(i) / static_cast<float>(texels.y);
+    zoom.rowLines.push_back(line({0, y}, {1, y}));
+  }
+  zoom.sheet = &sheet;
+  zoom.grid = &grid;
 }
 
 // A picture of the texture over a checkerboard that shows where the texture is transparent. The
@@ -64,6 +117,8 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
                   const Assets& assets) {
   float margin = config.at("margin").get<float>();
   float button = config.at("buttonSize").get<float>();
+  ZoomConfig zoom{config.at("maxZoom").get<float>(), config.at("wheelFactor").get<float>(),
+                  config.at("gridMinPixels").get<float>()};
 
   engine::TexturePtr fine = assets.texture("textures/checker_32.png");
   engine::TexturePtr coarse = assets.texture("textures/checker_8.png");
@@ -71,19 +126,21 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
   coarse->setFilterMode(engine::FilterMode::Point);
   Transform* content = nullptr;
   auto& skinView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "SkinUV", margin,
-                                                     button, assets, content);
+                                                     button, zoom, assets, content);
   skinView.image = &makeFittedSheet(scene, *content, "SkinUVPicture", fine);
+  addTexelGrid(scene, *skinView.zoom, *skinView.image, {64, 64});
   skin.uv = &skinView;
 
   auto& itemView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "ItemUV", margin,
-                                                     button, assets, content);
+                                                     button, zoom, assets, content);
   itemView.image = &makeFittedSheet(scene, *content, "ItemUVPicture", coarse);
+  addTexelGrid(scene, *itemView.zoom, *itemView.image, {16, 16});
   item.uv = &itemView;
 
   // The block as an unfolded cube, four faces wide and three high: the front takes the touches,
   // the other faces show the same.
   auto& blockView = makeView<Program::Editor::UVBlock>(scene, room, programUI, "BlockUV", margin,
-                                                       button, assets, content);
+                                                       button, zoom, assets, content);
   GameObject& net = makeRect(scene, *content, "BlockUVNet", Place::fill());
   net.addComponent<engine::ui::SizeToFit>().aspect = 4.0f / 3.0f;
   auto at = [](int column, int row) {
@@ -101,6 +158,7 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
     copy.color = {0.8f, 0.8f, 0.8f, 1};  // a shade darker: only the front takes touches
     blockView.copyImages.push_back(&copy);
   }
+  addTexelGrid(scene, *blockView.zoom, *blockView.baseImage, {16, 16});
   block.uv = &blockView;
 }
 
