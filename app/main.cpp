@@ -5,6 +5,7 @@
 #include "app/scenario_runner.h"
 #include "app/window_app.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
@@ -55,18 +56,23 @@ int main(int argc, char** argv) {
     } else {
       runtime.loadSceneNow(runtime.firstScene());
     }
+    // The unsaved work still on its way to the disk is written before the process ends.
+    auto finish = [](int status) {
+      engine::storage::BackgroundWriter::instance().flush();
+      return status;
+    };
     if (options.headless) {
-      return app::runScenarioFile(
-          runtime, *options.script, [&runtime] { runtime.frame(kScriptFrameSeconds); }, nullptr);
+      return finish(app::runScenarioFile(
+          runtime, *options.script, [&runtime] { runtime.frame(kScriptFrameSeconds); }, nullptr));
     }
     if (!options.script) {
       app::WindowApp(runtime, app::WindowApp::ScreenSize::FollowWindow).runUntilQuit();
-      return 0;
+      return finish(0);
     }
     app::WindowApp window(runtime, app::WindowApp::ScreenSize::Scripted);
-    return app::runScenarioFile(
+    return finish(app::runScenarioFile(
         runtime, *options.script, [&window] { window.frame(kScriptFrameSeconds); },
-        [&window] { return window.readScreen(); });
+        [&window] { return window.readScreen(); }));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "blockpaint: %s\n", error.what());
     return 1;

@@ -28,6 +28,18 @@ void EditModel::onStart() {
   history.HistoryNext.add(this, &EditModel::Redo);
 }
 
+Model* EditModel::ModelOf(ModelKind kind) const {
+  switch (kind) {
+    case ModelKind::Skin:
+      return skinModel;
+    case ModelKind::Item:
+      return itemModel;
+    case ModelKind::Block:
+      return blockModel;
+  }
+  return nullptr;
+}
+
 void EditModel::TakeSkin() {
   currentModel = skinModel;
   skinModel->ActiveEditor();

@@ -2,6 +2,7 @@
 
 #include "editor/block.h"
 #include "editor/item.h"
+#include "editor/model_kind.h"
 #include "editor/skin.h"
 #include "engine/core/component.h"
 
@@ -23,6 +24,7 @@ class EditModel : public engine::Component {
   Model* SkinModel() const { return skinModel; }
   Model* ItemModel() const { return itemModel; }
   Model* BlockModel() const { return blockModel; }
+  Model* ModelOf(ModelKind kind) const;
 
  protected:
   void onCreate() override;

@@ -69,6 +69,7 @@ void Model::CreateNewTexture() {
     renderer->material.setTexture("_EmissionMap", texture);
   }
   CreateNewHistory();
+  Changed.raise();
 }
 
 void Model::UpdateTexture(const std::vector<engine::Vec2Int>& points,
@@ -86,6 +87,35 @@ void Model::LoadTexture(const engine::Texture& texture2D) {
   texture->copyFrom(texture2D);
   texture->apply();
   CreateNewHistory();
+  Changed.raise();
+}
+
+Model::Work Model::GetWork() const {
+  auto picture = std::make_shared<engine::Texture>(texture->width(), texture->height());
+  picture->copyFrom(*texture);
+  return {std::move(picture), history};
+}
+
+void Model::PutWork(const Work& work) {
+  engine::Vec2 given{static_cast<float>(work.picture->width()),
+                     static_cast<float>(work.picture->height())};
+  if (!engine::nearlyEqual(given, GetSizeTexture())) return;
+  texture->copyFrom(*work.picture);
+  texture->apply();
+  history = work.history;
+  Changed.raise();
+}
+
+void Model::NextStory() {
+  int before = history.CurrentStory();
+  history.NextStory(*texture);
+  if (history.CurrentStory() != before) Changed.raise();
+}
+
+void Model::BreakStory() {
+  int before = history.CurrentStory();
+  history.BreakSory(*texture);
+  if (history.CurrentStory() != before) Changed.raise();
 }
 
 std::vector<engine::MeshPtr> Model::GetMeshs() const {
@@ -113,6 +143,7 @@ void Model::StopWriteHistory() {
   storyWrite->Save->copyFrom(*texture);
   history.AddSotry(std::move(storyWrite));
   storyWrite = nullptr;
+  Changed.raise();
 }
 
 }  // namespace Program::Editor

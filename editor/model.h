@@ -5,6 +5,7 @@
 
 #include "editor/texel_mirror.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -50,6 +51,16 @@ class Model : public engine::Component {
     int currentStory_ = 0;
   };
 
+  // The picture and its history, carried to a model of the same kind in a later scene.
+  struct Work {
+    engine::TexturePtr picture;  // a copy, the model's own texture stays its own
+    History history;
+  };
+
+  // Raised after every finished change of the picture: a stroke's record closed, an undo or redo
+  // that moved, a picture loaded, a new texture.
+  engine::Event<> Changed;
+
   // Set in the scene.
   engine::Transform* baseModel = nullptr;
   std::vector<engine::MeshRenderer*> meshRenderers;
@@ -61,6 +72,9 @@ class Model : public engine::Component {
   void UpdateTexture(const std::vector<engine::Vec2Int>& points,
                      const std::vector<engine::Color>& colors);
   void LoadTexture(const engine::Texture& texture2D);
+  Work GetWork() const;
+  // Shows the work's picture and takes its history; work of another size is ignored.
+  void PutWork(const Work& work);
 
   engine::TexturePtr GetTexture() const { return texture; }
   UV* GetUv() const { return uv; }
@@ -73,8 +87,8 @@ class Model : public engine::Component {
   bool IsWriteHistory() const { return isWriteHistory_; }
   void StartWriteHistory();
   void StopWriteHistory();
-  void NextStory() { history.NextStory(*texture); }
-  void BreakStory() { history.BreakSory(*texture); }
+  void NextStory();
+  void BreakStory();
   const History& GetHistory() const { return history; }
 
   virtual void ActiveEditorCallBack() {}

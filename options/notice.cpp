@@ -1,6 +1,8 @@
 #include "options/notice.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "options/controller_laguage.h"
 
 namespace Program::UI {
@@ -12,16 +14,21 @@ void Notice::onEnable() {
 
 void Notice::onDisable() { ControllerLaguage::EditLanguage.remove(this, &Notice::Edit); }
 
-void Notice::ShowPlain(const Message& plain) {
-  shown_ = plain;
-  warning_ = false;
+void Notice::ShowPlain(const Message& plain) { Show(plain, false); }
+
+void Notice::ShowWarning(const Message& warning) { Show(warning, true); }
+
+void Notice::Show(const Message& message, bool warning) {
+  shown_ = message;
+  warning_ = warning;
+  shownFor_ = 0;
   Edit();
 }
 
-void Notice::ShowWarning(const Message& warning) {
-  shown_ = warning;
-  warning_ = true;
-  Edit();
+void Notice::update() {
+  if (showSeconds <= 0 || shown_ == Message{}) return;
+  shownFor_ += runtime().time().deltaTime;
+  if (shownFor_ >= showSeconds) Show({}, false);
 }
 
 void Notice::ShowFailure(FileAction action, const engine::storage::StorageError& error) {
@@ -32,6 +39,7 @@ void Notice::ShowFailure(FileAction action, const engine::storage::StorageError&
 void Notice::Edit() {
   text->text = ControllerLaguage::isActive() ? shown_.english : shown_.russian;
   text->color = warning_ ? warningColor : plainColor;
+  if (backing != nullptr) backing->setActive(!text->text.empty());
 }
 
 }  // namespace Program::UI

@@ -20,6 +20,10 @@ class Notice : public engine::Component {
   engine::ui::Text* text = nullptr;
   engine::Color plainColor;
   engine::Color warningColor;
+  // Optional: shown while there is something to read (a backing that makes it legible).
+  engine::GameObject* backing = nullptr;
+  // How long a text stays before the notice empties itself; 0: until the next one.
+  float showSeconds = 0;
 
   void ShowPlain(const Message& plain);
   // A text that reads the same in both languages.
@@ -35,12 +39,15 @@ class Notice : public engine::Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+  void update() override;
 
  private:
+  void Show(const Message& message, bool warning);
   void Edit();
 
   Message shown_;
   bool warning_ = false;
+  float shownFor_ = 0;
 };
 
 }  // namespace Program::UI

@@ -1,13 +1,24 @@
 #include "preview/program_start.h"
 
+#include <algorithm>
+
+#include "editor/carried_work.h"
 #include "editor/edit_model.h"
+#include "editor/recovery_files.h"
 #include "engine/core/log.h"
-#include "preview/save_texture_scene.h"
 #include "program/singleton.h"
 
 namespace Program {
 
 using Registration = Program::Singleton<ProgramStart>;
+using Editor::CarriedWork;
+using Editor::ModelKind;
+
+namespace {
+bool SamePixels(const engine::Texture& a, const engine::Texture& b) {
+  return std::ranges::equal(a.pixels(), b.pixels());
+}
+}  // namespace
 
 ProgramStart* ProgramStart::Singleton() { return Registration::Get(); }
 
@@ -16,11 +27,27 @@ void ProgramStart::onCreate() { Registration::Register(*this); }
 void ProgramStart::onDestroy() { Registration::Unregister(*this); }
 
 void ProgramStart::onStart() {
-  engine::TexturePtr carried = SaveTextureScene::GetTexture();
-  if (!carried) return;
-  Editor::Model* skin = Editor::EditModel::Singleton()->SkinModel();
-  engine::log::info(skin->describe());
-  skin->LoadTexture(*carried);
+  const Editor::EditModel& models = *Editor::EditModel::Singleton();
+  bool broughtBack = false;
+  for (ModelKind kind : Editor::kModelKinds) {
+    Editor::Model& model = *models.ModelOf(kind);
+    if (const Editor::Model::Work* carried = CarriedWork::Find(kind)) {
+      if (kind == ModelKind::Skin) engine::log::info(model.describe());
+      model.PutWork(*carried);
+      continue;
+    }
+    // The first visit of a run: the work the last run left, if it differs from a fresh start.
+    const engine::Texture& shown = *model.GetTexture();
+    engine::TexturePtr kept = Editor::RecoveryFiles::Read(kind, shown.width(), shown.height());
+    if (!kept) continue;
+    if (!SamePixels(*kept, shown)) {
+      model.LoadTexture(*kept);
+      broughtBack = true;
+    }
+    CarriedWork::Keep(kind, model.GetWork());
+  }
+  if (broughtBack)
+    notice->ShowPlain(Message{"Несохранённая работа возвращена", "Unsaved work brought back"});
 }
 
 }  // namespace Program

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "options/notice.h"
 #include "program/program_ui.h"
 
 namespace Program {
 
-// The editor scene's start-up: puts a skin carried back from the preview onto the skin model.
+// The editor scene's start-up: puts the work of the three models carried from the editor's last
+// visit in this run (to the preview, to the main menu) back onto them; on the run's first visit,
+// the work the last run left in the recovery files, with a note when that brought anything back.
 class ProgramStart : public engine::Component {
  public:
   using Component::Component;
 
-  UI::ProgramUI* programUI = nullptr;  // set in the scene
+  // Set in the scene.
+  UI::ProgramUI* programUI = nullptr;
+  UI::Notice* notice = nullptr;
 
   static ProgramStart* Singleton();
 

@@ -22,6 +22,9 @@ Message WhatFailed(FileAction action) {
       return {"Файл не передан на устройство", "The file did not go to the device"};
     case FileAction::FromDevice:
       return {"Файл не взят с устройства", "The file was not taken from the device"};
+    case FileAction::KeepWork:
+      return {"Несохранённая работа не сберегается на случай сбоя",
+              "Unsaved work is not being kept in case of a crash"};
   }
   return {"Не получилось", "It did not work"};
 }

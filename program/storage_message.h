@@ -22,6 +22,7 @@ enum class FileAction {
   DeletePalette,
   ToDevice,
   FromDevice,
+  KeepWork,  // the unsaved work kept for the next start
 };
 
 // What the user is told, in both languages, when a file action fails for this reason: what did

@@ -3,6 +3,7 @@
 #include "editor/camera_move.h"
 #include "editor/edit_model.h"
 #include "editor/fill.h"
+#include "editor/keep_work.h"
 #include "editor/single_pixel_tools.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/layers.h"
@@ -86,6 +87,25 @@ void buildOutsideFiles(Scene& scene, engine::Transform& canvas, const json& conf
   files.noticeSeconds = config.at("seconds").get<float>();
 }
 
+// A line below the menu bar (and below the note on dropped files) for what the editor tells the
+// user between panels (work brought back, work that cannot be kept), on a backing so it reads over
+// the model; empty, it is hidden.
+Program::UI::Notice& buildNote(Scene& scene, engine::Transform& canvas, const json& config) {
+  float top = config.at("top").get<float>();
+  engine::Vec2 size{config.at("width").get<float>(), config.at("height").get<float>()};
+  auto& backing =
+      makeImage(scene, canvas, "EditorNote", Place::at({0.5f, 1}, {0, -top}, size), style::kDialog);
+  backing.raycastTarget = false;
+  auto& label = makeLabel(scene, backing.transform(), "EditorNoteText", Place::fill(6), "",
+                          config.at("fontSize").get<float>());
+  label.wrap = true;
+  Program::UI::Notice& notice = addNotice(label);
+  notice.backing = &backing.gameObject();
+  notice.showSeconds = config.at("seconds").get<float>();
+  backing.gameObject().setActive(false);
+  return notice;
+}
+
 }  // namespace
 
 void buildEditorScene(Scene& scene, const Assets& assets) {
@@ -117,7 +137,10 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   canvas.minZoom = config.at("canvas").at("minZoom").get<float>();
   canvas.maxZoom = config.at("canvas").at("maxZoom").get<float>();
   auto& programUI = canvasObject.addComponent<Program::UI::ProgramUI>();
-  scene.createObject("ProgramStart").addComponent<Program::ProgramStart>().programUI = &programUI;
+  auto& programStart = scene.createObject("ProgramStart").addComponent<Program::ProgramStart>();
+  programStart.programUI = &programUI;
+  auto& keepWork = scene.createObject("KeepWork").addComponent<Program::Editor::KeepWork>();
+  keepWork.editModel = &editModel;
   scene.createObject("LoadRender").addComponent<Program::LoadRender>();
   engine::Transform& ui = canvasObject.transform();
 
@@ -142,6 +165,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())
     modal.panels.push_back(panel);
   buildOutsideFiles(scene, ui, config.at("outsideFiles"));
+  Program::UI::Notice& note = buildNote(scene, ui, config.at("note"));
+  programStart.notice = &note;
+  keepWork.notice = &note;
   addClickSounds(scene);
 }
 

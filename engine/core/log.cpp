@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine::log {
 
@@ -10,11 +11,22 @@ std::vector<Capture*>& captures() {
   static std::vector<Capture*> all;
   return all;
 }
+// Files written in the background may log from another thread.
+std::mutex& lock() {
+  static std::mutex mutex;
+  return mutex;
+}
 }  // namespace
 
-Capture::Capture() { captures().push_back(this); }
+Capture::Capture() {
+  std::lock_guard guard(lock());
+  captures().push_back(this);
+}
 
-Capture::~Capture() { std::erase(captures(), this); }
+Capture::~Capture() {
+  std::lock_guard guard(lock());
+  std::erase(captures(), this);
+}
 
 std::vector<std::string> Capture::texts() const {
   std::vector<std::string> out;
@@ -24,6 +36,7 @@ std::vector<std::string> Capture::texts() const {
 }
 
 void write(Level level, std::string_view text) {
+  std::lock_guard guard(lock());
   bool silent = false;
   for (Capture* capture : captures()) {
     capture->lines_.push_back({level, std::string(text)});

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace engine::storage {
@@ -32,8 +33,9 @@ int SystemDisk::syncDirectory(const std::filesystem::path& directory) {
 }
 
 namespace {
-Disk*& current() {
-  static Disk* chosen = nullptr;
+// Read by the background writer's thread too.
+std::atomic<Disk*>& current() {
+  static std::atomic<Disk*> chosen = nullptr;
   return chosen;
 }
 }  // namespace
@@ -41,8 +43,9 @@ Disk*& current() {
 void useDisk(Disk* disk) { current() = disk; }
 
 Disk& disk() {
-  static SystemDisk system;
-  return current() != nullptr ? *current() : system;
+  static SystemDisk* system = new SystemDisk;  // never destroyed: writes may come late at exit
+  Disk* chosen = current();
+  return chosen != nullptr ? *chosen : *system;
 }
 
 }  // namespace engine::storage

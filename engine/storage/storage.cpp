@@ -72,7 +72,7 @@ void writeAll(Disk& disk, int fd, std::span<const std::uint8_t> bytes, const fs:
 }
 
 std::string temporarySuffix() {
-  static std::mt19937 random{std::random_device{}()};
+  thread_local std::mt19937 random{std::random_device{}()};
   return std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
          std::to_string(random() % 1000000);
 }

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "app/scene_probe.h"
+#include "editor/carried_work.h"
 #include "editor/edit_model.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
@@ -26,11 +28,20 @@ class EditorTest : public ::testing::Test {
  protected:
   EditorTest() : assets(BLOCKPAINT_ASSET_DIR) {
     log.silence(true);
+    // Each test is a run of its own: nothing carried from another test's editor.
+    Program::Editor::CarriedWork::Forget();
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     scenes::registerScenes(runtime, assets);
     runtime.screen() = {1280, 720};
     runtime.loadSceneNow(scenes::kEditorScene);
     frames(1);
+  }
+
+  ~EditorTest() override {
+    // The unsaved work goes on being written in the background; it must be done before the data
+    // directory goes.
+    engine::storage::BackgroundWriter::instance().flush();
+    Program::Editor::CarriedWork::Forget();
   }
 
   void frames(int n) {

@@ -65,7 +65,7 @@ class PreviewTest : private Program::SaveTextureSceneReset, public EditorTest {
   }
 };
 
-TEST_F(PreviewTest, ThePaintedSkinIsWornInThePreviewAndComesBackWithAFreshHistory) {
+TEST_F(PreviewTest, ThePaintedSkinIsWornInThePreviewAndComesBackWithItsHistory) {
   paintHead();
   ASSERT_FALSE(model("skin").GetHistory().stories().empty());
   enterPreview();
@@ -86,7 +86,7 @@ TEST_F(PreviewTest, ThePaintedSkinIsWornInThePreviewAndComesBackWithAFreshHistor
   frames(1);
   ASSERT_EQ(runtime.scene()->buildIndex(), scenes::kEditorScene);
   EXPECT_EQ(pixel("skin", kHeadTexel.x, kHeadTexel.y), kPaint);
-  EXPECT_TRUE(model("skin").GetHistory().stories().empty());
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
   EXPECT_EQ(logCount(model("skin").describe()), 1) << "the start-up names the skin it loads into";
 
   // Entered again later (from the main menu, say), the editor puts the carried skin on again,
@@ -97,6 +97,45 @@ TEST_F(PreviewTest, ThePaintedSkinIsWornInThePreviewAndComesBackWithAFreshHistor
   runtime.loadSceneNow(scenes::kPreviewScene);
   frames(1);
   EXPECT_EQ(characterTexel(kHeadTexel), kPaint);
+}
+
+// A record made as a stroke makes it: opened, the texel written, closed.
+void paintRecord(Program::Editor::Model& model, engine::Vec2Int at, engine::Color color) {
+  model.StartWriteHistory();
+  model.UpdateTexture({at}, {color});
+  model.StopWriteHistory();
+}
+
+TEST_F(PreviewTest, TheItemAndTheBlockComeBackFromThePreviewAsTheyWereUndoneStepsIncluded) {
+  const Color32 freshItem = pixel("item", 5, 6);
+  paintRecord(model("item"), {3, 4}, {1, 0, 0, 1});
+  paintRecord(model("item"), {5, 6}, {0, 0, 1, 1});
+  click("EditItem");
+  click("BackHistory");
+  ASSERT_EQ(pixel("item", 5, 6), freshItem);
+  paintRecord(model("block"), {7, 8}, {0, 1, 0, 1});
+
+  enterPreview();
+  click("Back");
+  frames(1);
+  ASSERT_EQ(runtime.scene()->buildIndex(), scenes::kEditorScene);
+  EXPECT_EQ(pixel("item", 3, 4), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(pixel("item", 5, 6), freshItem);
+  EXPECT_EQ(pixel("block", 7, 8), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(model("item").GetHistory().stories().size(), 2u);
+  EXPECT_EQ(model("item").GetHistory().CurrentStory(), 0);
+  click("EditItem");
+  click("NextHistory");
+  EXPECT_EQ(pixel("item", 5, 6), (Color32{0, 0, 255, 255})) << "the undone step can be redone";
+
+  // The same way through the main menu.
+  click("LoadMenu");
+  ASSERT_EQ(runtime.scene()->buildIndex(), scenes::kMainMenuScene);
+  frames(1);
+  click("EditorButton");
+  frames(1);
+  EXPECT_EQ(pixel("item", 5, 6), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(pixel("block", 7, 8), (Color32{0, 255, 0, 255}));
 }
 
 TEST_F(PreviewTest, WithTheItemCurrentThePreviewStillCarriesTheSkin) {

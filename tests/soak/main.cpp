@@ -16,8 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "editor/carried_work.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
 #include "program/center_panel.h"
 #include "scenes/assets.h"
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
       if (runtime->quitRequested()) {
         // The user starts the program again; the old one ends first, as a process would.
         runtime.reset();
+        engine::storage::BackgroundWriter::instance().flush();
+        Program::Editor::CarriedWork::Forget();
         runtime = start(assets);
         ++restarts;
       }

@@ -4,20 +4,29 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/storage/background_writer.h"
 #include "engine/storage/disk.h"
 
 // A disk that goes wrong on request: it fills up after a number of bytes, fails one kind of call
 // with a chosen error, or writes slowly in small pieces. It records the calls it is given. While it
-// lives the storage writes through it.
+// lives the storage writes through it, the writes in the background included; set its faults
+// before handing work to the background writer, and read what it recorded after a flush.
 class FaultyDisk : public engine::storage::SystemDisk {
  public:
-  FaultyDisk() { engine::storage::useDisk(this); }
-  ~FaultyDisk() override { engine::storage::useDisk(nullptr); }
+  FaultyDisk() {
+    engine::storage::BackgroundWriter::instance().flush();
+    engine::storage::useDisk(this);
+  }
+  ~FaultyDisk() override {
+    engine::storage::BackgroundWriter::instance().flush();
+    engine::storage::useDisk(nullptr);
+  }
   FaultyDisk(const FaultyDisk&) = delete;
   FaultyDisk& operator=(const FaultyDisk&) = delete;
 
@@ -36,11 +45,13 @@ class FaultyDisk : public engine::storage::SystemDisk {
   std::vector<std::string> calls;
 
   int create(const std::filesystem::path& path) override {
+    std::lock_guard guard(mutex_);
     calls.push_back("create " + path.string());
     if (createFails != 0) return fail(createFails);
     return SystemDisk::create(path);
   }
   ssize_t write(int fd, const void* data, std::size_t size) override {
+    std::lock_guard guard(mutex_);
     calls.push_back("write");
     if (roomLeft) {
       if (*roomLeft <= 0) return fail(ENOSPC);
@@ -53,25 +64,31 @@ class FaultyDisk : public engine::storage::SystemDisk {
     return written;
   }
   int sync(int fd) override {
+    std::lock_guard guard(mutex_);
     calls.push_back("sync");
     if (syncFails != 0) return fail(syncFails);
     return SystemDisk::sync(fd);
   }
   int close(int fd) override {
+    std::lock_guard guard(mutex_);
     calls.push_back("close");
     return SystemDisk::close(fd);
   }
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    std::lock_guard guard(mutex_);
     calls.push_back("rename " + to.string());
     if (renameFails != 0) return fail(renameFails);
     return SystemDisk::rename(from, to);
   }
   int syncDirectory(const std::filesystem::path& directory) override {
+    std::lock_guard guard(mutex_);
     calls.push_back("sync directory " + directory.string());
     return SystemDisk::syncDirectory(directory);
   }
 
  private:
+  std::mutex mutex_;  // the background writer's thread calls it too
+
   static int fail(int error) {
     errno = error;
     return -1;

@@ -11,8 +11,10 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/storage/background_writer.h"
 #include "program/storage_message.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
@@ -223,6 +225,36 @@ TEST(FailureMessage, SaysWhatDidNotHappenAndWhyInBothLanguages) {
   }
   EXPECT_EQ(russian.size(), std::size(codes));
   EXPECT_EQ(english.size(), std::size(codes));
+}
+
+TEST_F(StorageTest, TheBackgroundWriterWritesTheNewestBytesOfAPathAndReportsFailures) {
+  auto& writer = engine::storage::BackgroundWriter::instance();
+  const fs::path file = dir.path() / "kept.bin";
+  int renames = 0;
+  {
+    FaultyDisk slow;
+    slow.pieceBytes = 1;
+    slow.pause = std::chrono::milliseconds(20);  // the first may still be being written...
+    writer.write(file, [] { return Bytes{1, 1}; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    writer.write(file, [] { return Bytes{2, 2}; });  // ...while these two wait: the newer
+    writer.write(file, [] { return Bytes{3, 3}; });  // takes the older's place
+    writer.flush();
+    EXPECT_EQ(bytesOf(file), (Bytes{3, 3}));
+    for (const std::string& call : slow.calls) renames += call.starts_with("rename");
+  }
+  EXPECT_LT(renames, 3) << "a write that waited was not replaced by the newer one";
+  EXPECT_TRUE(writer.takeFailures().empty());
+
+  FaultyDisk refusing;
+  refusing.createFails = EACCES;
+  writer.write(file, [] { return Bytes{4}; });
+  writer.flush();
+  std::vector<StorageError> failures = writer.takeFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].code(), Code::NoPermission);
+  EXPECT_TRUE(writer.takeFailures().empty()) << "each failure is reported once";
+  EXPECT_EQ(bytesOf(file), (Bytes{3, 3}));
 }
 
 }  // namespace
