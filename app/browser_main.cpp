@@ -11,10 +11,12 @@
 
 #include "app/window_app.h"
 #include "engine/backend/web/browser_files.h"
+#include "engine/backend/web/browser_language.h"
 #include "engine/backend/web/persistent_storage.h"
 #include "engine/backend/web/text_entry.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
+#include "options/controller_laguage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 #include "scenes/stored_files.h"
@@ -29,6 +31,7 @@ struct Program {
     engine::storage::setDeviceFiles(&deviceFiles);
     scenes::removeUnfinishedWrites();
     scenes::registerScenes(runtime, assets);
+    ::Program::UI::ControllerLaguage::StartIn(engine::web::browserLanguage());
     runtime.loadSceneNow(runtime.firstScene());
     window.emplace(runtime, app::WindowApp::ScreenSize::FollowWindow);
   }

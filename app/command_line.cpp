@@ -99,18 +99,21 @@ std::string helpText() {
   return kUsageLine +
          std::string(
              "\n"
-             "Paints the pixel textures of three blocky models: a 64 x 64 skin, a 16 x 16 item and\n"
-             "a 16 x 16 block, on the model or on a flat view of the texture.\n"
+             "Paints the pixel textures of three blocky models: a 64 x 64 skin, a 16 x 16\n"
+             "item and a 16 x 16 block, on the model or on a flat view of the texture.\n"
              "\n"
              "Options:\n") +
          optionList() +
          "\n"
-         "PICTURE.png opens in the editor: 64 x 64 on the skin, 16 x 16 on the item. A palette file\n"
-         "(.gpl, .hex, .pal, .pl) there is added to the palettes instead.\n"
+         "PICTURE.png opens in the editor: 64 x 64 on the skin, 16 x 16 on the item. A palette\n"
+         "file (.gpl, .hex, .pal, .pl) there is added to the palettes instead.\n"
          "\n"
-         "Files: textures in $XDG_DATA_HOME/blockpaint/Textures (~/.local/share/blockpaint), palettes\n"
-         "in .../Palitres, the options in $XDG_CONFIG_HOME/blockpaint/options.opt (~/.config); all of\n"
-         "them under DIR with --data-dir.\n"
+         "Files: textures in $XDG_DATA_HOME/blockpaint/Textures (~/.local/share/blockpaint),\n"
+         "palettes in .../Palitres, the options in $XDG_CONFIG_HOME/blockpaint/options.opt\n"
+         "(~/.config); all of them under DIR with --data-dir.\n"
+         "The first start speaks Russian where the first set of LC_ALL, LC_MESSAGES and\n"
+         "LANG names Russian (ru_RU.UTF-8), English elsewhere; the language button\n"
+         "switches, and the choice is kept.\n"
          "\n"
          "Scenario commands (docs/scenario-scripts.md):\n" +
          scenarioSynopsis();

@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/command_line.h"
 #include "app/scenario_runner.h"
 #include "app/window_app.h"
 #include "engine/core/runtime.h"
+#include "engine/core/system_language.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
+#include "options/controller_laguage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 #include "scenes/stored_files.h"
@@ -16,11 +19,21 @@ namespace {
 // The frame time of a scripted run: fixed, so that the same script gives the same frames.
 constexpr float kScriptFrameSeconds = 1.0f / 60.0f;
 
+// The assets sit beside the binary in the build tree, and at BLOCKPAINT_INSTALLED_ASSETS from it
+// once installed, so an installed tree works under any prefix.
 std::filesystem::path assetDirectory(const char* argv0) {
   std::error_code error;
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
   if (error) exe = std::filesystem::absolute(argv0);
-  return exe.parent_path() / "assets";
+  const std::filesystem::path candidates[] = {
+      exe.parent_path() / "assets",
+      (exe.parent_path() / BLOCKPAINT_INSTALLED_ASSETS).lexically_normal(),
+  };
+  for (const auto& directory : candidates) {
+    if (std::filesystem::is_directory(directory, error)) return directory;
+  }
+  throw std::runtime_error("the program's assets are missing: looked in " + candidates[0].string() +
+                           " and " + candidates[1].string());
 }
 
 }  // namespace
@@ -49,6 +62,7 @@ int main(int argc, char** argv) {
     scenes::Assets assets(assetDirectory(argv[0]));
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);
+    Program::UI::ControllerLaguage::StartIn(engine::systemMessagesLocale());
     if (options.open) {
       // Straight into the editor, which opens the file in its first frame as a dropped one.
       runtime.loadSceneNow(scenes::kEditorScene);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/event.h"
+#include "engine/core/system_language.h"
 #include "engine/ui/button.h"
 #include "options/option_object.h"
 
@@ -16,6 +19,12 @@ class ControllerLaguage : public Option::OptionObject {
 
   static inline engine::Event<> EditLanguage;
   static bool isActive() { return isActive_; }
+  // The language of a run before any stored choice: Russian where the system's language (a locale
+  // name or a language tag) is Russian, English elsewhere. The program calls it once as it starts.
+  static void StartIn(std::string_view systemLanguage) {
+    isActive_ = engine::languageOf(systemLanguage) != "ru";
+    EditLanguage.raise();
+  }
 
   Option::Boxed GetOption() const override { return Option::Boxed(isActive_); }
   void SetOption(const Option::Boxed& option) override {

@@ -1,21 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing blockpaint need, skipping
-# those already installed. Runs apt-get as root, or through sudo.
+# Installs the Debian 12 packages that a job needs, skipping those already installed:
+#   setup-debian.sh run    building and running the desktop program (scripts/run.sh)
+#   setup-debian.sh web    building and serving the browser build (scripts/web.sh)
+#   setup-debian.sh test   everything, the tests of both included (scripts/test.sh; the default)
+# Runs apt-get as root, or through sudo.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3
+job=${1:-test}
+# The compilers, CMake and the libraries of the desktop program, and Mesa's GL drivers.
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   libspng-dev zlib1g-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri
+)
+# Debian's emscripten, and what scripts/build-web-deps.sh needs to fetch and build the web
+# libraries from source packages; python3 serves the page.
+web_packages=(
+  cmake ninja-build pkg-config make dpkg-dev
+  emscripten node-acorn nlohmann-json3-dev fonts-dejavu-core python3
+)
+# Both of the above, and the tests': GoogleTest and Benchmark, the virtual screen, the validators
+# of the installed desktop files, Mono for the file format's peer, clang for the fuzz targets,
+# chromium for the browser tests.
+test_packages=(
+  "${run_packages[@]}" "${web_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth desktop-file-utils appstream
   mono-mcs mono-runtime
   clang-14 libclang-rt-14-dev
-  emscripten node-acorn dpkg-dev chromium chromium-driver
+  chromium chromium-driver
 )
-# The browser test's playwright-core comes from the npm registry; npm comes with a nodejs of its
-# own where one is installed from elsewhere.
-command -v npm >/dev/null || packages+=(npm)
+case $job in
+  run) packages=("${run_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  test)
+    packages=("${test_packages[@]}")
+    # The browser test's playwright-core comes from the npm registry; npm comes with a nodejs of
+    # its own where one is installed from elsewhere.
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
+  *)
+    echo "usage: setup-debian.sh [run|web|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,7 +54,9 @@ done
 # needs source entries: those of the Debian mirror this machine already uses.
 source_lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
 need_sources=false
-grep -qsE '^(deb-src[[:space:]]|Types:.*deb-src)' "${source_lists[@]}" || need_sources=true
+if [ "$job" != run ]; then
+  grep -qsE '^(deb-src[[:space:]]|Types:.*deb-src)' "${source_lists[@]}" || need_sources=true
+fi
 
 [ ${#missing[@]} -eq 0 ] && ! $need_sources && exit 0
 

@@ -5,7 +5,7 @@
 # half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh test
 jobs=$(nproc)
 for preset in debug asan; do
   echo "== $preset"

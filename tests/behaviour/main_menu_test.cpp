@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string_view>
+#include <tuple>
 
 #include "engine/serialization/nrbf.h"
 #include "engine/storage/storage.h"
@@ -23,16 +25,14 @@ class MainMenuTest : public ::testing::Test {
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     start();
   }
-  // A new run of the program: the settings start from their defaults again.
-  void start() {
+  // A new run of the program on a system with this language: the settings start from their
+  // defaults again (other tests of this process change them).
+  void start(std::string_view systemLanguage = "ru_RU.UTF-8") {
     runtime = std::make_unique<engine::Runtime>();
     scenes::registerScenes(*runtime, assets);
-    runtime->loadSceneNow(runtime->firstScene());
-    // The settings' values of a program just started (other tests of this process change them).
-    app::findObject(*runtime, "Language")
-        .getComponent<ControllerLaguage>()
-        ->SetOption(Program::Option::Boxed(false));
+    ControllerLaguage::StartIn(systemLanguage);
     VolumeAudio::Volume = 0.5f;
+    runtime->loadSceneNow(runtime->firstScene());
     frames(1);
   }
   void quit() { runtime.reset(); }
@@ -96,6 +96,41 @@ TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTh
   frames(1);
   click("SaveFile");
   EXPECT_EQ(label("NameHint"), "name");
+}
+
+TEST_F(MainMenuTest, AFirstRunSpeaksTheSystemsLanguageAndAStoredChoiceOutlivesIt) {
+  quit();
+  const std::pair<const char*, const char*> firstRuns[] = {
+      {"ru_RU.UTF-8", "Редактор"},
+      {"ru-RU", "Редактор"},
+      {"ru", "Редактор"},
+      {"en_US.UTF-8", "Editor"},
+      {"de-DE", "Editor"},
+      {"C.UTF-8", "Editor"},
+      {"", "Editor"},
+  };
+  for (auto [system, editorLabel] : firstRuns) {
+    fs::remove(dataDir.path() / "options.opt");
+    start(system);
+    EXPECT_EQ(label("EditorLabel"), editorLabel)
+        << "a first run on a system in \"" << system << "\"";
+    quit();
+  }
+
+  // The user switches once; later runs keep the choice whatever the system says.
+  for (auto [system, other, switched] : {std::tuple{"en_US.UTF-8", "ru_RU.UTF-8", "Редактор"},
+                                         std::tuple{"ru_RU.UTF-8", "en_US.UTF-8", "Editor"}}) {
+    fs::remove(dataDir.path() / "options.opt");
+    start(system);
+    click("LanguageSwitchButton");
+    quit();
+    for (const char* later : {system, other}) {
+      start(later);
+      EXPECT_EQ(label("EditorLabel"), switched)
+          << "switched on \"" << system << "\", then run on \"" << later << "\"";
+      quit();
+    }
+  }
 }
 
 TEST_F(MainMenuTest, ADamagedOrMisshapenOptionsFileChangesNoSettingAndIsReplaced) {

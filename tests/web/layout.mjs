@@ -15,9 +15,19 @@ function unit(viewport, canvas) {
 // The main menu's Editor button: the second row of the column, which stands at the top in
 // portrait and fills the left half in landscape.
 export function editorButton(viewport) {
+  return menuButton(viewport, 0);
+}
+
+// The main menu's language switch: two buttons below the Editor button.
+export function languageButton(viewport) {
+  return menuButton(viewport, 2);
+}
+
+// The main menu's buttons, from the top of the column: Editor 0, Quit 1, the language switch 2.
+function menuButton(viewport, index) {
   const u = unit(viewport, menu.canvas);
   const m = menu.margin;
-  const y = m + m + menu.title.height + m + menu.buttonHeight / 2;
+  const y = m + m + menu.title.height + m + index * (menu.buttonHeight + m) + menu.buttonHeight / 2;
   return { x: viewport.width / (viewport.width > viewport.height ? 4 : 2), y: y * u };
 }
 
