@@ -1,5 +1,7 @@
 #include "editor/recovery_files.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/background_writer.h"
@@ -45,8 +47,8 @@ engine::TexturePtr RecoveryFiles::Read(ModelKind kind, int width, int height) {
   std::string problem;
   try {
     auto picture = std::make_shared<engine::Texture>(width, height);
-    if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *picture,
-                                &problem)) {
+    if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *picture, &problem,
+                                std::max(width, height))) {
       if (picture->width() == width && picture->height() == height) return picture;
       problem = "it is not " + std::to_string(width) + " x " + std::to_string(height);
     }

@@ -128,7 +128,7 @@ std::vector<TextureFile> FileSystem::LoadFiles() {
     try {
       auto texture = std::make_shared<engine::Texture>(2, 2);
       if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *texture,
-                                  &problem)) {
+                                  &problem, MaxImportSide)) {
         files.push_back({path.filename().string(), std::move(texture)});
         continue;
       }
@@ -168,18 +168,17 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
     return refuse(deviceFileName, Code::TooLarge,
                   "it is larger than " + std::to_string(MaxImportBytes) + " bytes");
   }
-  auto decoded = engine::png::decode(file.bytes);
+  auto decoded = engine::png::decode(file.bytes, MaxImportSide);
   if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
+    if (error->tooLarge) {
+      return refuse(deviceFileName, Code::TooLarge,
+                    error->message + ", and a texture is at most " + std::to_string(MaxImportSide) +
+                        " x " + std::to_string(MaxImportSide));
+    }
     return refuse(deviceFileName, Code::Damaged,
                   "it is not a PNG picture (" + error->message + ")");
   }
   engine::png::Image& image = std::get<engine::png::Image>(decoded);
-  if (image.width > MaxImportSide || image.height > MaxImportSide) {
-    return refuse(deviceFileName, Code::TooLarge,
-                  "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                      " pixels, and a texture is at most " + std::to_string(MaxImportSide) + " x " +
-                      std::to_string(MaxImportSide));
-  }
   engine::Texture texture(image.width, image.height);
   texture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
 

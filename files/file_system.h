@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/model_kind.h"
 #include "engine/graphics/texture.h"
 #include "engine/storage/device_files.h"
 #include "engine/storage/storage.h"
@@ -38,7 +39,8 @@ class FileSystem {
   // refused (code NameRefused) and writes nothing, as does one the file system refuses.
   static std::string SaveFile(const engine::Texture& texture, const std::string& name);
   // Every stored texture that reads and decodes, by file name; a file that does not is left out
-  // and named in the log. Throws when the directory itself cannot be made or read.
+  // and named in the log, and so is one whose header promises a picture larger than any model's,
+  // before it is decoded. Throws when the directory itself cannot be made or read.
   static std::vector<TextureFile> LoadFiles();
 
   // The texture directory: the persistent data directory followed by "/Textures".
@@ -60,7 +62,7 @@ class FileSystem {
   // Taking files from the user's device: at most this many bytes, and pictures of at most
   // MaxImportSide pixels a side (the largest texture a model has).
   static constexpr std::size_t MaxImportBytes = 1u << 20;
-  static constexpr int MaxImportSide = 64;
+  static constexpr int MaxImportSide = Program::Editor::kLargestTextureSide;
 
   // Stores a picture from the user's device. The bytes must decode as a PNG within the limits; what
   // is stored is the decoded picture, encoded anew. It is named after the device's file (see

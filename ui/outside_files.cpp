@@ -82,7 +82,7 @@ void OutsideFiles::Open(const std::string& pathText) {
     Show(imported.russian, imported.english);
     return;
   }
-  auto decoded = engine::png::decode(bytes);
+  auto decoded = engine::png::decode(bytes, Editor::kLargestTextureSide);
   if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
     engine::log::error("cannot open " + path.string() + ": " + error->message);
     Show("Не открыто: " + shown + " — не картинка PNG и не палитра.",

@@ -11,8 +11,6 @@ namespace engine::png {
 
 namespace {
 
-constexpr std::uint32_t kMaxSide = 16384;
-
 using Context = std::unique_ptr<spng_ctx, void (*)(spng_ctx*)>;
 
 Context makeContext(int flags) { return Context(spng_ctx_new(flags), spng_ctx_free); }
@@ -55,21 +53,25 @@ std::vector<std::uint8_t> encode(const Texture& texture) {
   return {bytes, bytes + size};
 }
 
-std::variant<Image, DecodeError> decode(std::span<const std::uint8_t> bytes) {
+std::variant<Image, DecodeError> decode(std::span<const std::uint8_t> bytes, int maxSide) {
   if (bytes.empty()) return DecodeError{"the file is empty"};
   Context ctx = makeContext(0);
   if (!ctx) return DecodeError{"out of memory"};
   // Damaged ancillary chunks are not worth refusing a picture for; damaged pixels are.
   spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
-  spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
+  auto limit = static_cast<std::uint32_t>(std::clamp(maxSide, 1, kMaxSide));
+  spng_set_image_limits(ctx.get(), limit, limit);
   spng_set_chunk_limits(ctx.get(), 1u << 24, 1u << 26);
   int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
   spng_ihdr ihdr{};
   if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
-  if (rc != 0) return DecodeError{"not a readable PNG: " + describe(rc)};
-  if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > kMaxSide || ihdr.height > kMaxSide) {
-    return DecodeError{"picture size out of range"};
+  if (rc == SPNG_EUSER_WIDTH || rc == SPNG_EUSER_HEIGHT) {
+    return DecodeError{"it claims to be larger than " + std::to_string(limit) + " x " +
+                           std::to_string(limit) + " pixels",
+                       true};
   }
+  if (rc != 0) return DecodeError{"not a readable PNG: " + describe(rc)};
+  if (ihdr.width == 0 || ihdr.height == 0) return DecodeError{"picture size out of range"};
   std::size_t size = 0;
   rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
   if (rc != 0) return DecodeError{"not a readable PNG: " + describe(rc)};
@@ -95,8 +97,9 @@ std::variant<Image, DecodeError> decode(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-bool decodeInto(std::span<const std::uint8_t> bytes, Texture& texture, std::string* error) {
-  auto result = decode(bytes);
+bool decodeInto(std::span<const std::uint8_t> bytes, Texture& texture, std::string* error,
+                int maxSide) {
+  auto result = decode(bytes, maxSide);
   if (auto* failure = std::get_if<DecodeError>(&result)) {
     if (error != nullptr) *error = failure->message;
     return false;

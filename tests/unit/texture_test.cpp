@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 #include "engine/graphics/png.h"
@@ -84,6 +85,41 @@ TEST(Png, DamagedBytesGiveAnErrorAndLeaveTheTextureAlone) {
     EXPECT_FALSE(engine::png::decodeInto(bytes, target, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(target.width(), 5);
+  }
+}
+
+// A picture's size is read from its header and a side beyond the limit is refused at once; the
+// default limit is the program's own largest picture, far below what a header can claim.
+TEST(Png, APictureLargerThanAskedForIsRefusedFromItsHeader) {
+  // Signature and header of a 16384 x 16384 RGBA picture, and nothing after it.
+  const std::vector<std::uint8_t> claimsHuge{0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00,
+                                             0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+                                             0x40, 0x00, 0x00, 0x00, 0x40, 0x00, 0x08, 0x06, 0x00,
+                                             0x00, 0x00, 0xa9, 0xc8, 0x10, 0x84};
+  auto sized = [](int width, int height) { return engine::png::encode(Texture(width, height)); };
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    int maxSide;  // 0: the default
+    bool decodes;
+  } cases[] = {
+      {"a header of 16384 x 16384, the default limit", claimsHuge, 0, false},
+      {"a header of 16384 x 16384, a limit of 64", claimsHuge, 64, false},
+      {"64 x 64 within 64", sized(64, 64), 64, true},
+      {"65 x 1 beyond 64", sized(65, 1), 64, false},
+      {"1 x 65 beyond 64", sized(1, 65), 64, false},
+      {"2048 x 1 within the default", sized(2048, 1), 0, true},
+      {"2049 x 1 beyond the default", sized(2049, 1), 0, false},
+  };
+  for (const auto& c : cases) {
+    auto result =
+        c.maxSide == 0 ? engine::png::decode(c.bytes) : engine::png::decode(c.bytes, c.maxSide);
+    if (c.decodes) {
+      EXPECT_TRUE(std::holds_alternative<engine::png::Image>(result)) << c.what;
+    } else {
+      ASSERT_TRUE(std::holds_alternative<engine::png::DecodeError>(result)) << c.what;
+      EXPECT_TRUE(std::get<engine::png::DecodeError>(result).tooLarge) << c.what;
+    }
   }
 }
 
