@@ -3,24 +3,11 @@
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/weak.h"
-#include "program/menu_panel.h"
 
 namespace Program::UI {
 
-void LoadPanel::onStart() {
-  MenuPanel::Singleton()->LoadFile.add(this, &LoadPanel::LoadFile);
-  back->onClick.add([this] { ClosePanel(); });
-  load->onClick.add([this] { Load(); });
-  if (fromDevice != nullptr) fromDevice->onClick.add([this] { FromDevice(); });
-  notice->ShowPlain(FileSystem::Directory());
-}
-
-void LoadPanel::LoadFile() { programUI->OpenCenterPanel(*this); }
-
 void LoadPanel::OpenCallBack() {
-  panel->setActive(true);
-  notice->ShowPlain(FileSystem::Directory());
-  LoadList();
+  FilePanel::OpenCallBack();
   if (itemFiles().empty()) {
     takeFile->gameObject().setActive(false);
   } else {
@@ -28,8 +15,6 @@ void LoadPanel::OpenCallBack() {
     SetLoadFile(*itemFiles().front());
   }
 }
-
-void LoadPanel::CloseCallBack() { panel->setActive(false); }
 
 void LoadPanel::SetLoadFile(ItemFile& item) {
   engine::Vec2 size = Editor::EditModel::Singleton()->CurrentModel()->GetSizeTexture();
@@ -41,35 +26,29 @@ void LoadPanel::SetLoadFile(ItemFile& item) {
   takeFile->Initialized(item.Texture(), item.Text());
 }
 
-void LoadPanel::Load() {
+void LoadPanel::Act() {
   if (!takeFile->Texture()) return;
   Editor::EditModel::Singleton()->CurrentModel()->LoadTexture(*takeFile->Texture());
   ClosePanel();
 }
 
-void LoadPanel::LoadList() {
-  const std::string filter = inputField->text();
-  std::vector<TextureFile> files;
-  try {
-    files = FileSystem::LoadFiles();
-  } catch (const engine::storage::StorageError& error) {
-    notice->ShowFailure(FileAction::ListTextures, error);
-  }
-  rows.Rebuild(files, *content, rowTemplate, [&filter](const TextureFile& file) {
-    return file.Name.find(filter) != std::string::npos;
-  });
+bool LoadPanel::Lists(const TextureFile& file) const {
+  return file.Name.find(inputField->text()) != std::string::npos;
+}
+
+void LoadPanel::Listed() {
   for (ItemFile* row : itemFiles()) row->Click.add(this, &LoadPanel::SetLoadFile);
 }
 
-void LoadPanel::FromDevice() {
-  engine::storage::DeviceFiles* device = engine::storage::deviceFiles();
-  if (device == nullptr) return;
+void LoadPanel::Device() {
+  engine::storage::DeviceFiles* files = engine::storage::deviceFiles();
+  if (files == nullptr) return;
   // The answer comes frames later, when the panel may be gone with its scene.
   engine::Weak<LoadPanel> self(this);
-  device->pick("image/png,.png", FileSystem::MaxImportBytes,
-               [self](engine::storage::PickedFile file) {
-                 if (LoadPanel* alive = self.get()) alive->Took(file);
-               });
+  files->pick("image/png,.png", FileSystem::MaxImportBytes,
+              [self](engine::storage::PickedFile file) {
+                if (LoadPanel* alive = self.get()) alive->Took(file);
+              });
 }
 
 void LoadPanel::Took(const engine::storage::PickedFile& file) {

@@ -6,32 +6,17 @@
 #include "engine/core/game_object.h"
 #include "engine/storage/device_files.h"
 #include "engine/storage/storage.h"
-#include "program/menu_panel.h"
 
 namespace Program::UI {
 
 using engine::storage::StorageError;
 
-void SavePanel::onStart() {
-  MenuPanel::Singleton()->SaveFile.add(this, &SavePanel::SaveFile);
-  back->onClick.add([this] { ClosePanel(); });
-  save->onClick.add([this] { Save(); });
-  if (toDevice != nullptr) toDevice->onClick.add([this] { ToDevice(); });
-  notice->ShowPlain(FileSystem::Directory());
-}
-
-void SavePanel::SaveFile() { programUI->OpenCenterPanel(*this); }
-
 void SavePanel::OpenCallBack() {
-  panel->setActive(true);
   savedFile.clear();
-  notice->ShowPlain(FileSystem::Directory());
-  LoadList();
+  FilePanel::OpenCallBack();
 }
 
-void SavePanel::CloseCallBack() { panel->setActive(false); }
-
-void SavePanel::Save() {
+void SavePanel::Act() {
   const engine::Texture& texture = *Editor::EditModel::Singleton()->CurrentModel()->GetTexture();
   notice->ShowPlain(FileSystem::Directory());
   std::optional<StorageError> failed;
@@ -45,28 +30,19 @@ void SavePanel::Save() {
   if (failed) notice->ShowFailure(FileAction::SaveTexture, *failed);
 }
 
-void SavePanel::ToDevice() {
-  engine::storage::DeviceFiles* device = engine::storage::deviceFiles();
-  if (device == nullptr) return;
+void SavePanel::Device() {
+  engine::storage::DeviceFiles* files = engine::storage::deviceFiles();
+  if (files == nullptr) return;
   if (savedFile.empty()) {
     notice->ShowWarning({"Сначала сохраните: на устройство идёт файл, сохранённый последним",
                          "Save first: the file saved last goes to the device"});
     return;
   }
   try {
-    device->offer(savedFile, FileSystem::ReadFile(savedFile));
+    files->offer(savedFile, FileSystem::ReadFile(savedFile));
     notice->ShowPlain({savedFile + " передан на устройство", savedFile + " goes to the device"});
   } catch (const StorageError& error) {
     notice->ShowFailure(FileAction::ToDevice, error);
-  }
-}
-
-void SavePanel::LoadList() {
-  try {
-    rows.Rebuild(FileSystem::LoadFiles(), *content, rowTemplate);
-  } catch (const StorageError& error) {
-    rows.Rebuild({}, *content, rowTemplate);
-    notice->ShowFailure(FileAction::ListTextures, error);
   }
 }
 

@@ -131,8 +131,7 @@ struct ListPanelParts {
 template <class Panel>
 Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
                      const Sizes& s, const json& texts, const Assets& assets,
-                     const ListPanelParts& parts, engine::ui::Button* Panel::*action,
-                     engine::ui::Button* Panel::*device, Dialog& dialog) {
+                     const ListPanelParts& parts, Dialog& dialog) {
   // In the browser the panels have one more button: to the user's device, or from it.
   bool withDevice = engine::storage::deviceFiles() != nullptr;
   float topButtons = withDevice ? 3 : 2;
@@ -145,10 +144,10 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
       &makeField(scene, *dialog.frame, s, topButtons, Bilingual::from(texts.at(parts.field)));
   panel.back =
       &topRightButton(scene, *dialog.frame, s, 0, (name + "Back").c_str(), assets.icon("back"));
-  panel.*action =
+  panel.action =
       &topRightButton(scene, *dialog.frame, s, 1, parts.action, assets.icon(parts.actionIcon));
   if (withDevice)
-    panel.*device =
+    panel.device =
         &deviceButton(scene, *dialog.frame, s, parts.device, assets.icon(parts.deviceIcon));
   panel.text = &pathLabel(scene, *dialog.frame, s);
   panel.notice = &addNotice(*panel.text);
@@ -171,15 +170,14 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   Dialog save{};
   makeListPanel<Program::UI::SavePanel>(
       scene, room, programUI, s, texts, assets,
-      {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false},
-      &Program::UI::SavePanel::save, &Program::UI::SavePanel::toDevice, save);
+      {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false}, save);
 
   float previewWidth = s.rowWidth + s.margin;
   Dialog load{};
   auto& loadPanel = makeListPanel<Program::UI::LoadPanel>(
       scene, room, programUI, s, texts, assets,
       {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
-      &Program::UI::LoadPanel::load, &Program::UI::LoadPanel::fromDevice, load);
+      load);
   Transform& previewArea =
       makeRect(scene, *load.frame, "LoadPreviewArea",
                {{1, 1},

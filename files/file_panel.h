@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "files/file_list.h"
+#include "options/notice.h"
+#include "program/center_panel.h"
+#include "program/menu_panel.h"
+#include "program/program_ui.h"
+
+namespace Program::UI {
+
+// What the save and the load panels share: a centre panel over the list of stored textures with a
+// name or filter field, a back button, the panel's own action, a notice showing the directory's
+// path or what went wrong, and where the platform has device files (the browser) a button that
+// hands a PNG file to the user's device or takes one from it.
+class FilePanel : public CenterPanel {
+ public:
+  using CenterPanel::CenterPanel;
+
+  // Set in the scene.
+  engine::GameObject* panel = nullptr;
+  ProgramUI* programUI = nullptr;
+  engine::ui::Button* back = nullptr;
+  engine::ui::Button* action = nullptr;  // save, or load
+  engine::ui::InputField* inputField = nullptr;
+  engine::Transform* content = nullptr;
+  ItemFileTemplate rowTemplate;
+  engine::ui::Text* text = nullptr;
+  // On the label of text: the directory's path, or what went wrong.
+  Notice* notice = nullptr;
+  // Only where the platform has device files.
+  engine::ui::Button* device = nullptr;
+
+  const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
+
+  // Shows the panel with the directory's path and the stored textures it lists.
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+
+ protected:
+  void onStart() override;
+
+  // The menu bar's event that asks for this panel.
+  virtual engine::Event<>& OpenedBy(MenuPanel& menu) const = 0;
+  // What the action button and the device button do.
+  virtual void Act() = 0;
+  virtual void Device() = 0;
+  // Whether a stored texture is listed: every one, unless the panel filters them.
+  virtual bool Lists(const TextureFile& file) const;
+  // After the rows were made, whenever the list is rebuilt.
+  virtual void Listed() {}
+
+  // Rebuilds the rows from the store; a listing the storage refuses leaves the list empty and
+  // says why on the notice.
+  void LoadList();
+
+ private:
+  void Open() { programUI->OpenCenterPanel(*this); }
+
+  FileList rows;
+};
+
+}  // namespace Program::UI
