@@ -1,11 +1,14 @@
 #include "editor/camera_move.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "editor/camera_fit.h"
 #include "editor/default_camera.h"
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 
 namespace Program::Editor {
@@ -18,6 +21,14 @@ bool Captured(engine::Vec2 p) { return p.sqrMagnitude() >= 9.9999994e-11f; }
 Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
 
 }  // namespace
+
+void CameraMove::onStart() {
+  if (viewArea == nullptr) {
+    throw std::logic_error(
+        "CameraMove has no viewArea: set it to the rectangle the model is seen in "
+        "(scenes/editor_scene.cpp)");
+  }
+}
 
 void CameraMove::onEnable() {
   DefaultCamera::ClickButton.add(this, &CameraMove::SetDefaultPosition);
@@ -72,8 +83,32 @@ void CameraMove::TrackMouse() {
   if (!held) mouseSliding = false;
 }
 
+float CameraMove::FarLimit() const {
+  CameraFit fit;
+  for (const engine::MeshRenderer* renderer : Current().meshRenderers) {
+    auto* filter = renderer->gameObject().getComponent<engine::MeshFilter>();
+    if (filter == nullptr || !filter->mesh) continue;
+    const engine::Transform& t = renderer->transform();
+    for (engine::Vec3 v : filter->mesh->vertices()) fit.points.push_back(t.transformPoint(v));
+  }
+  fit.pivotRotation = engine::Quat::euler(Current().GetDefaultRotate());
+  fit.screen = runtime().screen();
+  fit.verticalFieldOfView = camera->verticalFieldOfView(fit.screen);
+  fit.area = viewArea->screenRect();
+  return std::max(limitScaleMax, fit.Distance());
+}
+
+void CameraMove::FollowFarLimit() {
+  float limit = FarLimit();
+  float z = camera->transform().localPosition().z;
+  bool atLimit = farLimit < 0 ? z >= limitScaleMax : z >= farLimit - 1e-4f;
+  if (atLimit || z > limit) camera->transform().setLocalPosition({0, 0, limit});
+  farLimit = limit;
+}
+
 void CameraMove::fixedUpdate() {
   float dt = runtime().time().fixedDeltaTime;
+  FollowFarLimit();
   int count = runtime().input().touchCount();
   if (mouseSliding) {
     engine::Vec2 pointer = runtime().input().pointerPosition();
@@ -136,8 +171,7 @@ void CameraMove::Slide(engine::Vec2 d0, engine::Vec2 d1, float dt) {
 // Moves the camera along the pivot's axis; an x or y offset it had is dropped.
 void CameraMove::Zoom(float amount) {
   float z = camera->transform().localPosition().z;
-  camera->transform().setLocalPosition(
-      {0, 0, std::clamp(z + amount, limitScaleMin, limitScaleMax)});
+  camera->transform().setLocalPosition({0, 0, std::clamp(z + amount, limitScaleMin, FarLimit())});
 }
 
 void CameraMove::ApplyRotate() { cameraPos->setRotation(engine::Quat::euler(rotate)); }
@@ -149,7 +183,7 @@ void CameraMove::SetDefaultPosition() {
   startScrenPos2 = {};
   cameraPos->setRotation(engine::Quat::euler(Current().GetDefaultRotate()));
   cameraPos->setPosition({0, 0, 0});
-  camera->transform().setLocalPosition({0, 0, limitScaleMax});
+  camera->transform().setLocalPosition({0, 0, FarLimit()});
   controll = TypeControll::None;
 }
 

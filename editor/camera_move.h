@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/math/vector.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Program::Editor {
 
@@ -29,14 +30,22 @@ class CameraMove : public engine::Component {
   engine::Transform* cameraPos = nullptr;
   // Desktop: how many seconds of pinching one notch of the mouse wheel is worth.
   float wheelStepSeconds = 0;
+  // The part of the screen the model is seen in, between the bars and the side panels. Where
+  // limitScaleMax would leave the current model cut off there (the item and the block on an
+  // upright phone), the camera's farthest distance, and its distance after a reset, is the one at
+  // which the whole model fits.
+  const engine::ui::RectTransform* viewArea = nullptr;
 
   bool IsBlock() const { return isMove; }
   void SetDefaultPosition();
+  // The farthest the camera goes from the pivot for the current model on this screen.
+  float FarLimit() const;
 
   engine::Vec3 Rotate() const { return rotate; }
   TypeControll Controll() const { return controll; }
 
  protected:
+  void onStart() override;
   void onEnable() override;
   void onDisable() override;
   void update() override;
@@ -49,6 +58,9 @@ class CameraMove : public engine::Component {
   void Zoom(float amount);
   void TrackMouse();
   void ApplyRotate();
+  // Keeps a camera that stood at the far limit there when the limit moves (another model, the
+  // screen turned), and one beyond a new limit at it.
+  void FollowFarLimit();
 
   engine::Vec3 rotate;
   engine::Vec2 startScrenPos;
@@ -59,6 +71,8 @@ class CameraMove : public engine::Component {
   // A drag with the right or middle mouse button slides as two fingers do.
   bool mouseSliding = false;
   engine::Vec2 mouseSlideFrom;
+
+  float farLimit = -1;  // as last seen; below 0 before the first step
 };
 
 }  // namespace Program::Editor

@@ -154,6 +154,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   toolPanel.programUI = &programUI;
   engine::Transform& room =
       buildCentreRoom(scene, ui, menu, body, toolPanel, config.at("room").get<float>());
+  move.viewArea = room.gameObject().getComponent<engine::ui::RectTransform>();
 
   toolPanel.colorPickerPanel = &buildColorPicker(scene, room, config.at("colorPicker"), assets);
   toolPanel.menuPaltira = &buildPaletteLibrary(scene, room, config.at("paletteLibrary"), assets,

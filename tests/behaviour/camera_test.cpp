@@ -1,8 +1,13 @@
 #include "engine/graphics/camera.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
+#include "editor/camera_fit.h"
 #include "editor/camera_move.h"
+#include "editor/edit_model.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -117,6 +122,91 @@ TEST_F(CameraTest, TheMouseWheelZoomsAndARightDragSlides) {
   steps(1);
   EXPECT_LT(pivot().position().y, 0);  // as two fingers moving up
   EXPECT_EQ(logCount("Add"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Program::Editor::CameraFit;
+
+// The distance from the pivot at which points fit a part of the screen, worked out by hand: with a
+// 90 degree vertical field tan(45) = 1, so at distance d a point at height y in front of the pivot
+// (z towards the camera) reaches the screen's edge when y = d - z; on a screen twice as wide as
+// high, x reaches its edge at 2 (d - z).
+TEST(CameraFitTest, StandsBackUntilEveryPointProjectsIntoTheArea) {
+  engine::Screen screen{200, 100, 1};
+  engine::ui::Rect whole{{0, 0}, {200, 100}};
+  engine::ui::Rect middleHalf{{50, 25}, {100, 50}};
+  engine::ui::Rect offCentre{{100, 0}, {100, 100}};  // holds nothing around the centre's left
+  struct Case {
+    std::vector<engine::Vec3> points;
+    engine::Vec3 pivotEuler;
+    engine::ui::Rect area;
+    float distance;
+  };
+  for (const Case& c : {
+           Case{{{1, 0, 0}}, {}, whole, 0.5f},
+           Case{{{-1, 0, 0}, {0, 1, 0}}, {}, whole, 1},
+           Case{{{0, 1, 0.5f}}, {}, whole, 1.5f},
+           Case{{{1, 0, 0}, {0, 1, 0}}, {}, middleHalf, 2},
+           Case{{{1, 0, 0}}, {}, offCentre, 10},  // the least share, 1/20 of the half-width
+           // Looking down on the pivot: the world's z runs along the screen's height.
+           Case{{{0, 0, 1}}, {-90, 0, 0}, whole, 1},
+       }) {
+    CameraFit fit;
+    fit.points = c.points;
+    fit.pivotRotation = engine::Quat::euler(c.pivotEuler);
+    fit.verticalFieldOfView = 90;
+    fit.screen = screen;
+    fit.area = c.area;
+    EXPECT_NEAR(fit.Distance(), c.distance, 1e-4f);
+  }
+}
+
+// On an upright phone each model, just reset, lies whole in the room between the bars and side
+// panels; on a wide screen the view's farthest distance stays the scene's.
+TEST_F(CameraTest, AfterAResetEveryModelLiesWholeBetweenTheBarsAndSidePanels) {
+  // Switching to the item on an upright phone takes the camera, which stood at the farthest
+  // distance, back to where the item fits; turning the phone brings it to the scene's distance.
+  runtime.screen() = {360, 640, 1};
+  steps(1);
+  click("EditItem");
+  steps(2);
+  EXPECT_GT(zoom(), move().limitScaleMax);
+  EXPECT_FLOAT_EQ(zoom(), move().FarLimit());
+  runtime.screen() = {640, 360, 1};
+  steps(2);
+  EXPECT_FLOAT_EQ(zoom(), move().limitScaleMax);
+
+  for (auto [w, h, perPoint] : {std::tuple{360, 640, 1.0f}, std::tuple{1170, 2532, 3.0f},
+                                std::tuple{640, 360, 1.0f}, std::tuple{1280, 720, 1.0f}}) {
+    runtime.screen() = {w, h, perPoint};
+    steps(1);
+    for (const char* which : {"EditPlayer", "EditItem", "EditBlock"}) {
+      click(which);
+      click("ResetCamera");
+      steps(2);
+      engine::ui::Rect room = app::findObject(runtime, "CentreRoom")
+                                  .getComponent<engine::ui::RectTransform>()
+                                  ->screenRect();
+      auto& current = *Program::Editor::EditModel::Singleton()->CurrentModel();
+      for (const engine::MeshRenderer* renderer : current.meshRenderers) {
+        const auto& mesh = *renderer->gameObject().getComponent<engine::MeshFilter>()->mesh;
+        for (engine::Vec3 v : mesh.vertices()) {
+          engine::Vec3 p =
+              move().camera->worldToScreenPoint(renderer->transform().transformPoint(v));
+          EXPECT_TRUE(p.x >= room.min.x - 0.5f && p.x <= room.max().x + 0.5f &&
+                      p.y >= room.min.y - 0.5f && p.y <= room.max().y + 0.5f)
+              << which << " at " << w << "x" << h << ": a corner at (" << p.x << ", " << p.y
+              << ") lies outside the room";
+        }
+      }
+      if (w > h) {
+        EXPECT_FLOAT_EQ(zoom(), move().limitScaleMax) << which << " at " << w << "x" << h;
+      }
+    }
+  }
 }
 
 }  // namespace
