@@ -5,6 +5,7 @@
 #include "program/color_palitra.h"
 #include "program/holder.h"
 #include "program/mirror_paint.h"
+#include "program/recent_colors.h"
 
 namespace Program::Editor {
 
@@ -48,8 +49,11 @@ void WriteAll(std::vector<engine::Vec2Int> points, engine::Color color) {
   Current().UpdateTexture(all, std::vector<engine::Color>(all.size(), color));
 }
 
+// Writes with the selected colour, which becomes the most recent one painted with.
 void PaintAll(std::optional<std::vector<engine::Vec2Int>> points) {
-  if (points) WriteAll(std::move(*points), SelectedColor());
+  if (!points || points->empty()) return;
+  UI::RecentColors::Kept().Use(SelectedColor());
+  WriteAll(std::move(*points), SelectedColor());
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ engine::Vec2Int PixelUnderHit(const engine::RaycastHit& hit) {
   return GetPixels::GetPixel(hit, texture.width(), texture.height());
 }
 
-void PaintPixel(engine::Vec2Int pixel) { WriteAll({pixel}, SelectedColor()); }
+void PaintPixel(engine::Vec2Int pixel) { PaintAll(std::vector<engine::Vec2Int>{pixel}); }
 
 void ErasePixel(engine::Vec2Int pixel) { WriteAll({pixel}, kErased); }
 

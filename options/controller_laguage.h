@@ -15,7 +15,7 @@ class ControllerLaguage : public Option::OptionObject {
  public:
   using OptionObject::OptionObject;
 
-  engine::ui::Button* button = nullptr;  // set in the scene
+  engine::ui::Button* button = nullptr;  // set in the scene; none where only the file needs it
 
   static inline engine::Event<> EditLanguage;
   static bool isActive() { return isActive_; }
@@ -34,7 +34,7 @@ class ControllerLaguage : public Option::OptionObject {
 
  protected:
   void onStart() override {
-    button->onClick.add([this] { Edit(); });
+    if (button != nullptr) button->onClick.add([this] { Edit(); });
     EditLanguage.raise();
   }
 

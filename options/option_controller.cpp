@@ -1,5 +1,6 @@
 #include "options/option_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -9,12 +10,15 @@ namespace Program::Option {
 
 void OptionController::onStart() {
   std::optional<FileOption> read = FilersOption::LoadFile();
-  if (!read || !read->Options || read->Options->size() != options.size()) {
+  if (!read || !read->Options) {
     fileOption = FileOption{};
     return;
   }
   fileOption = *read;
-  for (std::size_t i = 0; i < options.size(); ++i) options[i]->SetOption((*fileOption.Options)[i]);
+  // Settings are only ever added at the end of the list, so a file of an older list holds the
+  // first ones: those take their values and the newer ones keep theirs.
+  std::size_t stored = std::min(options.size(), fileOption.Options->size());
+  for (std::size_t i = 0; i < stored; ++i) options[i]->SetOption((*fileOption.Options)[i]);
 }
 
 void OptionController::onDestroy() {

@@ -1,21 +1,28 @@
 #include "options/volume_audio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "options/audio_controller.h"
 
 namespace Program::Audio {
 
 void VolumeAudio::onStart() {
-  slider->onValueChanged.add([this](float) { SetParams(); });
+  if (slider != nullptr) slider->onValueChanged.add([this](float) { SetParams(); });
   SetOption(Option::Boxed(Volume));
 }
 
 void VolumeAudio::SetParams() {
-  Volume = slider->value();
+  if (slider != nullptr) Volume = slider->value();
   Editor.raise();
 }
 
 void VolumeAudio::SetOption(const Option::Boxed& option) {
-  slider->setValueWithoutNotify(option.single());
+  if (slider != nullptr) {
+    slider->setValueWithoutNotify(option.single());
+  } else if (float stored = option.single(); std::isfinite(stored)) {
+    Volume = std::clamp(stored, 0.0f, 1.0f);
+  }
   SetParams();
 }
 

@@ -13,12 +13,14 @@ class VolumeAudio : public Option::OptionObject {
  public:
   using OptionObject::OptionObject;
 
-  engine::ui::Slider* slider = nullptr;  // set in the scene
+  engine::ui::Slider* slider = nullptr;  // set in the scene; none where only the file needs it
 
   static inline float Volume = 0.5f;
   static inline engine::Event<> Editor;
 
-  Option::Boxed GetOption() const override { return Option::Boxed(slider->value()); }
+  Option::Boxed GetOption() const override {
+    return Option::Boxed(slider != nullptr ? slider->value() : Volume);
+  }
   void SetOption(const Option::Boxed& option) override;
 
  protected:

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "palettes/hex_color.h"
 #include "palettes/hsv.h"
 #include "program/color_palitra.h"
 #include "program/holder.h"
+#include "program/recent_colors.h"
 
 namespace Program::UI {
 
@@ -16,7 +18,24 @@ int WholeUnits(float length) { return std::max(1, static_cast<int>(length)); }
 void ColorPickerPanel::onStart() {
   back->onClick.add([this] { ClosePanel(); });
   slider->onValueChanged.add([this](float) { SliderRGB(); });
+  alphaSlider->onValueChanged.add([this](float) { SliderAlpha(); });
+  hexField->onEndEdit.add([this](const std::string& text) { TakeHex(text); });
+  for (std::size_t i = 0; i < recentButtons.size(); ++i) {
+    recentButtons[i]->onClick.add([this, i] { TakeRecent(i); });
+  }
+  Holder<ColorPalitra>::Required().EditSlotColor.add(this, &ColorPickerPanel::EditSlot);
+  Holder<ColorPalitra>::Required().TakeItem.add(this, &ColorPickerPanel::ShowHex);
+  RecentColors::Kept().EditRecent.add(this, &ColorPickerPanel::ShowRecent);
   InitializedParams();
+  ShowRecent();
+}
+
+void ColorPickerPanel::onDestroy() {
+  RecentColors::Kept().EditRecent.remove(this, &ColorPickerPanel::ShowRecent);
+}
+
+void ColorPickerPanel::EditSlot(int slot) {
+  if (slot == Holder<ColorPalitra>::Required().Current()) ShowHex();
 }
 
 engine::Vec2 ColorPickerPanel::FieldSize() const {
@@ -34,6 +53,10 @@ void ColorPickerPanel::InitializedParams() {
   }
   hueTexture->apply();
   textureUp->sprite = engine::ui::Sprite::whole(hueTexture);
+
+  int alphaHeight = std::max(2, static_cast<int>(alphaBar->rectTransform()->rect().size.y));
+  alphaTexture = std::make_shared<engine::Texture>(1, alphaHeight);
+  alphaBar->sprite = engine::ui::Sprite::whole(alphaTexture);
 
   engine::Vec2 field = FieldSize();
   gradientTexture =
@@ -102,16 +125,75 @@ void ColorPickerPanel::SliderRGB() {
   SetColorPalitra(GetColorJoistic());
 }
 
+// Only the alpha changes: the colour is the slot's, not the field's sample of it.
+void ColorPickerPanel::SliderAlpha() {
+  SetColorPalitra(Holder<ColorPalitra>::Required().GetCurrentColor());
+}
+
+// The slot takes the field's colour with the alpha slider's alpha.
 void ColorPickerPanel::SetColorPalitra(engine::Color color) {
-  Holder<ColorPalitra>::Required().EditColor(color);
+  ColorPalitra& slots = Holder<ColorPalitra>::Required();
+  slots.SetColor(slots.Current(), {color.r, color.g, color.b, alphaSlider->value()});
+  SetAlphaBar();
+}
+
+void ColorPickerPanel::SetAlphaBar() {
+  engine::Color c = Holder<ColorPalitra>::Required().GetCurrentColor();
+  int h = alphaTexture->height();
+  for (int i = 0; i < h; ++i) {
+    alphaTexture->setPixel(0, i,
+                           {c.r, c.g, c.b, static_cast<float>(i) / static_cast<float>(h - 1)});
+  }
+  alphaTexture->apply();
 }
 
 void ColorPickerPanel::SetColorFromPalitra() {
-  Hsv hsv = RgbToHsv(Holder<ColorPalitra>::Required().GetCurrentColor());
+  engine::Color color = Holder<ColorPalitra>::Required().GetCurrentColor();
+  Hsv hsv = RgbToHsv(color);
   slider->setValueWithoutNotify(hsv.h);
+  alphaSlider->setValueWithoutNotify(color.a);
   SetGradient();
+  SetAlphaBar();
   engine::Vec2 size = texturePicker->rectTransform()->rect().size;
   PlaceCursor({hsv.s * size.x, hsv.v * size.y, 0});
+  ShowHex();
+}
+
+void ColorPickerPanel::ShowHex() {
+  if (hexField->isEditing()) return;  // the user's own text stays while typed
+  hexField->setTextWithoutNotify(HexOf(Holder<ColorPalitra>::Required().GetCurrentColor()));
+  hexFieldFace->color = hexFieldColor;
+}
+
+void ColorPickerPanel::TakeHex(const std::string& text) {
+  std::optional<engine::Color> color = ParseHexColor(text);
+  if (!color) {
+    hexFieldFace->color = hexFieldBadColor;
+    return;
+  }
+  ColorPalitra& slots = Holder<ColorPalitra>::Required();
+  slots.SetColor(slots.Current(), *color);
+  hexFieldFace->color = hexFieldColor;
+  SetColorFromPalitra();
+}
+
+void ColorPickerPanel::ShowRecent() {
+  const std::vector<engine::Color>& colors = RecentColors::Kept().Colors();
+  for (std::size_t i = 0; i < recentButtons.size(); ++i) {
+    engine::ui::Button& button = *recentButtons[i];
+    bool shown = i < colors.size();
+    button.gameObject().setActive(shown);
+    if (!shown) continue;
+    if (auto* face = button.gameObject().getComponent<engine::ui::Image>()) face->color = colors[i];
+  }
+}
+
+void ColorPickerPanel::TakeRecent(std::size_t index) {
+  const std::vector<engine::Color>& colors = RecentColors::Kept().Colors();
+  if (index >= colors.size()) return;
+  ColorPalitra& slots = Holder<ColorPalitra>::Required();
+  slots.SetColor(slots.Current(), colors[index]);
+  SetColorFromPalitra();
 }
 
 void ColorPickerPanel::OpenCallBack() {

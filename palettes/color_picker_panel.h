@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "program/center_panel.h"
@@ -11,8 +15,10 @@
 namespace Program::UI {
 
 // Edits the selected colour slot in HSV: a hue bar with its slider, and a field in which
-// saturation grows to the right and value upward. Dragging the cursor or moving the slider
-// recolours the slot at once.
+// saturation grows to the right and value upward; beside the hue an alpha bar with its slider.
+// Dragging the cursor or moving a slider recolours the slot at once. A hex field shows the colour
+// as it changes and takes one typed by hand (a bad entry is marked and changes nothing), and a row
+// of the colours painted with last puts one into the slot with a tap.
 class ColorPickerPanel : public CenterPanel {
  public:
   using CenterPanel::CenterPanel;
@@ -24,12 +30,20 @@ class ColorPickerPanel : public CenterPanel {
   engine::ui::Image* texturePicker = nullptr;    // pivot at its lower-left corner
   engine::ui::Slider* slider = nullptr;          // the hue, 0 to 1, growing downward
   engine::ui::RectTransform* joystic = nullptr;  // the cursor, a child of the field
+  engine::ui::Image* alphaBar = nullptr;         // the colour from transparent (bottom) to opaque
+  engine::ui::Slider* alphaSlider = nullptr;     // the alpha, 0 to 1, growing upward
+  engine::ui::InputField* hexField = nullptr;
+  engine::ui::Image* hexFieldFace = nullptr;  // marked while its text is no colour
+  engine::Color hexFieldColor;
+  engine::Color hexFieldBadColor;
+  std::vector<engine::ui::Button*> recentButtons;  // newest first
 
   void OpenCallBack() override;
   void CloseCallBack() override;
 
  protected:
   void onStart() override;
+  void onDestroy() override;
   void update() override;
 
  private:
@@ -40,6 +54,13 @@ class ColorPickerPanel : public CenterPanel {
   void SliderRGB();
   void SetColorPalitra(engine::Color color);
   void SetColorFromPalitra();
+  void EditSlot(int slot);
+  void SliderAlpha();
+  void SetAlphaBar();
+  void ShowHex();
+  void TakeHex(const std::string& text);
+  void ShowRecent();
+  void TakeRecent(std::size_t index);
 
   engine::Vec3 PointerInField() const;
   engine::Vec2 FieldSize() const;
@@ -47,6 +68,7 @@ class ColorPickerPanel : public CenterPanel {
 
   engine::TexturePtr hueTexture;
   engine::TexturePtr gradientTexture;
+  engine::TexturePtr alphaTexture;
   bool isMove = false;
 };
 

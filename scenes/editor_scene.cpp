@@ -9,6 +9,10 @@
 #include "engine/physics/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "options/controller_laguage.h"
+#include "options/option_controller.h"
+#include "options/volume_audio.h"
+#include "palettes/recent_colors_option.h"
 #include "preview/load_render.h"
 #include "preview/program_start.h"
 #include "program/program_ui.h"
@@ -106,6 +110,17 @@ Program::UI::Notice& buildNote(Scene& scene, engine::Transform& canvas, const js
   return notice;
 }
 
+// The options file's settings, kept in the editor too so that what changes here (the recent
+// colours) is stored when the editor ends, with the language and the volume as they are.
+void buildOptions(Scene& scene) {
+  GameObject& object = scene.createObject("Options");
+  auto& options = object.addComponent<Program::Option::OptionController>();
+  // The main menu's order.
+  options.options = {&object.addComponent<Program::UI::ControllerLaguage>(),
+                     &object.addComponent<Program::Audio::VolumeAudio>(),
+                     &object.addComponent<Program::UI::RecentColorsOption>()};
+}
+
 }  // namespace
 
 void buildEditorScene(Scene& scene, const Assets& assets) {
@@ -124,6 +139,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   editModel.itemModel = &item;
   editModel.blockModel = &block;
 
+  buildOptions(scene);
   buildTools(scene, move, eventSystem);
   buildAudio(scene, assets);
   scene.createObject("KeyboardShortcuts")

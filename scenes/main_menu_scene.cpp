@@ -12,6 +12,7 @@
 #include "options/controller_laguage.h"
 #include "options/option_controller.h"
 #include "options/volume_audio.h"
+#include "palettes/recent_colors_option.h"
 #include "scenes/scene_audio.h"
 #include "scenes/widgets.h"
 
@@ -120,7 +121,9 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   volume.slider = &slider;
 
   auto& options = scene.createObject("Options").addComponent<Program::Option::OptionController>();
-  options.options = {&language, &volume};
+  auto& recent = options.gameObject().addComponent<Program::UI::RecentColorsOption>();
+  // The order of the file's values; new settings go at the end.
+  options.options = {&language, &volume, &recent};
 
   // The news: below the column on a phone held upright, the right half of a wide screen.
   GameObject& newsPanel =

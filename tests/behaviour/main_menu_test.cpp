@@ -79,13 +79,15 @@ TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTh
   EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.8f);
   quit();
 
-  // The file holds the two values in the list's order, in the binary object format.
+  // The file holds the values in the list's order, in the binary object format: the language,
+  // the volume and the recent colours (none painted with yet).
   Program::Option::FileOption stored = Program::Option::FilersOption::Decode(
       engine::storage::readFile(dataDir.path() / "options.opt", 1 << 16));
   ASSERT_TRUE(stored.Options);
-  ASSERT_EQ(stored.Options->size(), 2u);
+  ASSERT_EQ(stored.Options->size(), 3u);
   EXPECT_TRUE((*stored.Options)[0].boolean());
   EXPECT_FLOAT_EQ((*stored.Options)[1].single(), 0.8f);
+  EXPECT_TRUE((*stored.Options)[2].floatArray().empty());
 
   start();
   EXPECT_EQ(label("EditorLabel"), "Editor");
@@ -133,21 +135,31 @@ TEST_F(MainMenuTest, AFirstRunSpeaksTheSystemsLanguageAndAStoredChoiceOutlivesIt
   }
 }
 
-TEST_F(MainMenuTest, ADamagedOrMisshapenOptionsFileChangesNoSettingAndIsReplaced) {
+TEST_F(MainMenuTest, ADamagedFileChangesNoSettingAnOlderOneGivesWhatItHoldsAndBothAreReplaced) {
   quit();
-  for (const std::vector<std::uint8_t>& bytes :
-       {std::vector<std::uint8_t>{1, 2, 3},
-        Program::Option::FilersOption::Encode(
-            {std::vector<Program::Option::Boxed>{Program::Option::Boxed(true)}})}) {
-    engine::storage::writeFileReplacing(dataDir.path() / "options.opt", bytes);
+  using Program::Option::Boxed;
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    const char* editorLabel;
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, "Редактор"},
+      // Written when the list held fewer settings: the first ones take their values.
+      {Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(true)}}), "Editor"},
+      // A value of the wrong type stops there: the settings before it have theirs.
+      {Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(true), Boxed(true)}}),
+       "Editor"},
+  };
+  for (const Case& c : cases) {
+    engine::storage::writeFileReplacing(dataDir.path() / "options.opt", c.bytes);
     start();
-    EXPECT_EQ(label("EditorLabel"), "Редактор");
+    EXPECT_EQ(label("EditorLabel"), c.editorLabel);
     EXPECT_FLOAT_EQ(volumeSlider().value(), 0.5f);
     quit();
     // The next save writes the settings in the present shape.
     auto stored = Program::Option::FilersOption::LoadFile();
     ASSERT_TRUE(stored && stored->Options);
-    EXPECT_EQ(stored->Options->size(), 2u);
+    EXPECT_EQ(stored->Options->size(), 3u);
   }
 }
 

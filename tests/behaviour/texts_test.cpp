@@ -39,6 +39,7 @@ class TextsTest : public EditorTest {
 TEST_F(TextsTest, EveryTextFitsAndFollowsTheSwitchInEveryScene) {
   for (int sceneIndex : {Program::kMainMenuScene, Program::kEditorScene}) {
     runtime.loadSceneNow(sceneIndex);
+    frames(1);  // the scene's start, which applies the stored options
     for (auto [w, h] : {std::pair{360, 640}, {1280, 720}}) {
       runtime.screen() = {w, h};
       for (const char* body : {"SavePanelBody", "LoadPanelBody", "NewFilePanelBody"}) {
