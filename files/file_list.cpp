@@ -1,17 +1,45 @@
 #include "files/file_list.h"
 
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
+#include <algorithm>
+#include <iterator>
 
-void FileList::Rebuild(const std::vector<TextureFile>& files, engine::Transform& content,
+namespace {
+
+// Pictures of files scrolled out of view are kept up to this many times the rows in view, so
+// scrolling back and forth reads no file twice.
+constexpr std::size_t kPicturesPerRow = 4;
+constexpr std::size_t kRowsAtLeast = 16;
+
+}  // namespace
+
+void FileList::Rebuild(const std::vector<std::string>& listed, engine::Transform& content,
                        const ItemFileTemplate& rowTemplate,
-                       const std::function<bool(const TextureFile&)>& keep) {
-  for (ItemFile* row : itemFiles) row->scene().destroy(row->gameObject());
-  itemFiles.clear();
-  for (const TextureFile& file : files) {
-    if (keep && !keep(file)) continue;
-    ItemFile& row = rowTemplate(content);
-    row.Initialized(file.Texture, file.Name);
-    itemFiles.push_back(&row);
-  }
+                       const std::function<bool(const std::string&)>& keep) {
+  std::vector<std::string> names;
+  std::copy_if(listed.begin(), listed.end(), std::back_inserter(names),
+               [&keep](const std::string& name) { return !keep || keep(name); });
+  // A file saved again under its name has a new picture: each is read anew.
+  pictures.clear();
+  rows.Reset(
+      std::move(names), content,
+      [this, rowTemplate](engine::Transform& parent) -> ItemFile& {
+        ItemFile& row = rowTemplate(parent);
+        if (RowMade) RowMade(row);
+        return row;
+      },
+      [this](ItemFile& row, const std::string& name, std::size_t) {
+        engine::TexturePtr picture = Picture(name);
+        if (!picture) return false;
+        row.Initialized(std::move(picture), name);
+        return true;
+      });
+}
+
+engine::TexturePtr FileList::Picture(const std::string& name) {
+  if (pictures.size() > kPicturesPerRow * std::max(Rows().size(), kRowsAtLeast)) pictures.clear();
+  auto known = pictures.find(name);
+  if (known != pictures.end()) return known->second;
+  engine::TexturePtr picture = FileSystem::ReadPicture(name);
+  if (picture) pictures.emplace(name, picture);
+  return picture;
 }

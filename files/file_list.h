@@ -1,21 +1,40 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/ui/virtual_rows.h"
 #include "files/file_system.h"
 #include "files/item_file.h"
 
-// The rows of a file panel: rebuilt from a listing, each row made from the template.
+// The stored files a panel lists, with rows only for those in view; a file's picture is read when
+// its row first shows it.
 class FileList {
  public:
-  // Destroys the present rows, then makes one row for each file that passes the filter.
-  void Rebuild(const std::vector<TextureFile>& files, engine::Transform& content,
+  // Lists the file names that pass the filter, in order, scrolled to the top. Rows are made from
+  // the template as the list shows them.
+  void Rebuild(const std::vector<std::string>& names, engine::Transform& content,
                const ItemFileTemplate& rowTemplate,
-               const std::function<bool(const TextureFile&)>& keep = nullptr);
-  const std::vector<ItemFile*>& Rows() const { return itemFiles; }
+               const std::function<bool(const std::string&)>& keep = nullptr);
+  // Gives the rows in view their files; a file whose picture does not read leaves the list (the
+  // log names it). Call once a frame, before the layout, while the list shows.
+  void ShowInView() { rows.ShowInView(); }
+
+  // The files listed, in order.
+  const std::vector<std::string>& Names() const { return rows.Items(); }
+  // The rows that show files, in the files' order.
+  const std::vector<ItemFile*>& Rows() const { return rows.Rows(); }
+  // Raised with a row when it is made.
+  std::function<void(ItemFile&)> RowMade;
 
  private:
-  std::vector<ItemFile*> itemFiles;
+  // The picture of a listed file, read once while it stays near the view; none when it does not
+  // read.
+  engine::TexturePtr Picture(const std::string& name);
+
+  engine::ui::VirtualRows<ItemFile, std::string> rows;
+  std::unordered_map<std::string, engine::TexturePtr> pictures;  // of the files near the view
 };

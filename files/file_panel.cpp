@@ -11,6 +11,11 @@ void FilePanel::onStart() {
   action->onClick.add([this] { Act(); });
   if (device != nullptr) device->onClick.add([this] { Device(); });
   notice->ShowPlain(FileSystem::Directory());
+  rows.RowMade = [this](ItemFile& row) { RowMade(row); };
+}
+
+void FilePanel::lateUpdate() {
+  if (IsOpen()) rows.ShowInView();
 }
 
 void FilePanel::OpenCallBack() {
@@ -21,18 +26,17 @@ void FilePanel::OpenCallBack() {
 
 void FilePanel::CloseCallBack() { panel->setActive(false); }
 
-bool FilePanel::Lists(const TextureFile&) const { return true; }
+bool FilePanel::Lists(const std::string&) const { return true; }
 
 void FilePanel::LoadList() {
-  std::vector<TextureFile> files;
+  std::vector<std::string> files;
   try {
-    files = FileSystem::LoadFiles();
+    files = FileSystem::ListFiles();
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListTextures, error);
   }
   rows.Rebuild(files, *content, rowTemplate,
-               [this](const TextureFile& file) { return Lists(file); });
-  Listed();
+               [this](const std::string& fileName) { return Lists(fileName); });
 }
 
 }  // namespace Program::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -36,7 +37,9 @@ class FilePanel : public CenterPanel {
   // Only where the platform has device files.
   engine::ui::Button* device = nullptr;
 
+  // The rows in view, and every file listed.
   const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
+  const std::vector<std::string>& listedFiles() const { return rows.Names(); }
 
   // Shows the panel with the directory's path and the stored textures it lists.
   void OpenCallBack() override;
@@ -44,6 +47,7 @@ class FilePanel : public CenterPanel {
 
  protected:
   void onStart() override;
+  void lateUpdate() override;
 
   // The menu bar's event that asks for this panel.
   virtual engine::Event<>& OpenedBy(MenuPanel& menu) const = 0;
@@ -51,9 +55,9 @@ class FilePanel : public CenterPanel {
   virtual void Act() = 0;
   virtual void Device() = 0;
   // Whether a stored texture is listed: every one, unless the panel filters them.
-  virtual bool Lists(const TextureFile& file) const;
-  // After the rows were made, whenever the list is rebuilt.
-  virtual void Listed() {}
+  virtual bool Lists(const std::string& fileName) const;
+  // Each time a row is made: the list makes rows as it shows files.
+  virtual void RowMade(ItemFile&) {}
 
   // Rebuilds the rows from the store; a listing the storage refuses leaves the list empty and
   // says why on the notice.

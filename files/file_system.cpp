@@ -123,21 +123,32 @@ std::string FileSystem::SaveFile(const engine::Texture& texture, const std::stri
 
 std::vector<TextureFile> FileSystem::LoadFiles() {
   std::vector<TextureFile> files;
-  for (const auto& path : engine::storage::listFiles(CheckDirectory(), Type)) {
-    std::string problem;
-    try {
-      auto texture = std::make_shared<engine::Texture>(2, 2);
-      if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *texture,
-                                  &problem, MaxImportSide)) {
-        files.push_back({path.filename().string(), std::move(texture)});
-        continue;
-      }
-    } catch (const engine::storage::StorageError& error) {
-      problem = error.what();
-    }
-    engine::log::error("skipped the texture file " + path.string() + ": " + problem);
+  for (const std::string& name : ListFiles()) {
+    if (engine::TexturePtr picture = ReadPicture(name)) files.push_back({name, std::move(picture)});
   }
   return files;
+}
+
+std::vector<std::string> FileSystem::ListFiles() {
+  std::vector<std::string> names;
+  for (const auto& path : engine::storage::listFiles(CheckDirectory(), Type))
+    names.push_back(path.filename().string());
+  return names;
+}
+
+engine::TexturePtr FileSystem::ReadPicture(const std::string& fileName) {
+  std::string path = Directory() + "/" + fileName;
+  std::string problem;
+  try {
+    auto texture = std::make_shared<engine::Texture>(2, 2);
+    if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *texture, &problem,
+                                MaxImportSide))
+      return texture;
+  } catch (const engine::storage::StorageError& error) {
+    problem = error.what();
+  }
+  engine::log::error("skipped the texture file " + path + ": " + problem);
+  return nullptr;
 }
 
 std::vector<std::uint8_t> FileSystem::ReadFile(const std::string& fileName) {

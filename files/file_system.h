@@ -42,6 +42,11 @@ class FileSystem {
   // and named in the log, and so is one whose header promises a picture larger than any model's,
   // before it is decoded. Throws when the directory itself cannot be made or read.
   static std::vector<TextureFile> LoadFiles();
+  // The names of the stored texture files, in order, none of them read. Throws as LoadFiles.
+  static std::vector<std::string> ListFiles();
+  // The picture of a stored file; none, and the file named in the log, when it does not read or
+  // decode.
+  static engine::TexturePtr ReadPicture(const std::string& fileName);
 
   // The texture directory: the persistent data directory followed by "/Textures".
   static std::string Directory();

@@ -1,5 +1,7 @@
 #include "files/load_panel.h"
 
+#include <algorithm>
+
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
 #include "engine/core/weak.h"
@@ -16,14 +18,15 @@ void LoadPanel::OpenCallBack() {
   }
 }
 
-void LoadPanel::SetLoadFile(ItemFile& item) {
+void LoadPanel::SetLoadFile(ItemFile& item) { Offer(item.Texture(), item.Text()); }
+
+void LoadPanel::Offer(const engine::TexturePtr& texture, const std::string& fileName) {
   engine::Vec2 size = Editor::EditModel::Singleton()->CurrentModel()->GetSizeTexture();
-  const engine::Texture& texture = *item.Texture();
-  if (static_cast<float>(texture.width()) != size.x ||
-      static_cast<float>(texture.height()) != size.y) {
+  if (static_cast<float>(texture->width()) != size.x ||
+      static_cast<float>(texture->height()) != size.y) {
     return;
   }
-  takeFile->Initialized(item.Texture(), item.Text());
+  takeFile->Initialized(texture, fileName);
 }
 
 void LoadPanel::Act() {
@@ -32,13 +35,11 @@ void LoadPanel::Act() {
   ClosePanel();
 }
 
-bool LoadPanel::Lists(const TextureFile& file) const {
-  return file.Name.find(inputField->text()) != std::string::npos;
+bool LoadPanel::Lists(const std::string& fileName) const {
+  return fileName.find(inputField->text()) != std::string::npos;
 }
 
-void LoadPanel::Listed() {
-  for (ItemFile* row : itemFiles()) row->Click.add(this, &LoadPanel::SetLoadFile);
-}
+void LoadPanel::RowMade(ItemFile& row) { row.Click.add(this, &LoadPanel::SetLoadFile); }
 
 void LoadPanel::Device() {
   engine::storage::DeviceFiles* files = engine::storage::deviceFiles();
@@ -63,10 +64,11 @@ void LoadPanel::Took(const engine::storage::PickedFile& file) {
   // Shown as any stored file: the filter gives way, and the new file is the one offered.
   inputField->setText("");
   LoadList();
-  for (ItemFile* row : itemFiles()) {
-    if (row->Text() != result.fileName) continue;
+  const std::vector<std::string>& listed = listedFiles();
+  if (std::find(listed.begin(), listed.end(), result.fileName) == listed.end()) return;
+  if (engine::TexturePtr picture = FileSystem::ReadPicture(result.fileName)) {
     takeFile->gameObject().setActive(true);
-    SetLoadFile(*row);
+    Offer(picture, result.fileName);
   }
 }
 

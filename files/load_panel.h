@@ -22,11 +22,13 @@ class LoadPanel : public FilePanel {
   void Act() override;
   // Takes a PNG from the user's device into the store.
   void Device() override;
-  bool Lists(const TextureFile& file) const override;
-  void Listed() override;
+  bool Lists(const std::string& fileName) const override;
+  void RowMade(ItemFile& row) override;
 
  private:
   void SetLoadFile(ItemFile& item);
+  // Offers the file in the preview when it has the current model's size.
+  void Offer(const engine::TexturePtr& texture, const std::string& fileName);
   void Took(const engine::storage::PickedFile& file);
 };
 

@@ -50,6 +50,10 @@ void MenuPaltira::onCreate() { Registration::Register(*this); }
 
 void MenuPaltira::onDestroy() { Registration::Unregister(*this); }
 
+void MenuPaltira::lateUpdate() {
+  if (IsOpen()) rows.ShowInView();
+}
+
 Palitra MenuPaltira::Current() {
   ProjectPalitra colours{Holder<ColorPalitra>::Required().Colors()};
   return colours.GetPalitra();
@@ -90,7 +94,7 @@ fs::path MenuPaltira::CheckDirectory() const {
   return directory;
 }
 
-std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
+std::vector<fs::path> MenuPaltira::SavedFiles() const {
   std::vector<fs::path> files = engine::storage::listFiles(CheckDirectory(), "");
   std::erase_if(files,
                 [](const fs::path& file) { return !IsPaletteFileName(file.filename().string()); });
@@ -101,8 +105,12 @@ std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
   };
   std::sort(files.begin(), files.end(),
             [&order](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
+  return files;
+}
+
+std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
   std::vector<SavedPalitra> saved;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : SavedFiles()) {
     try {
       saved.push_back({file, ReadPaletteFile(file)});
     } catch (const std::exception& error) {
@@ -112,31 +120,33 @@ std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
   return saved;
 }
 
-std::vector<Palitra> MenuPaltira::GetPaliters() const {
-  std::vector<Palitra> palettes;
-  for (SavedPalitra& entry : ReadSaved()) palettes.push_back(std::move(entry.palitra));
-  return palettes;
-}
-
-void MenuPaltira::UpdateList(const std::vector<Palitra>& palitra) {
-  for (PalitraItem* row : objs) row->scene().destroy(row->gameObject());
-  objs.clear();
-  for (std::size_t i = 0; i < palitra.size(); ++i) {
-    PalitraItem& row = rowTemplate(*content);
-    row.Init(palitra[i], *this, static_cast<int>(i) + 1);
-    objs.push_back(&row);
+bool MenuPaltira::ShowRow(PalitraItem& row, const Listed& listed, std::size_t index) {
+  std::optional<Palitra> palitra = listed.builtIn;
+  if (!palitra) {
+    try {
+      palitra = ReadPaletteFile(listed.file);
+    } catch (const std::exception& error) {
+      engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
+      return false;
+    }
   }
+  row.Init(*palitra, *this, static_cast<int>(index) + 1);
+  return true;
 }
 
 void MenuPaltira::UpdateList() {
-  std::vector<Palitra> all;
-  for (const ProjectPalitra& builtIn : palitraData->Palitras) all.push_back(builtIn.GetPalitra());
+  std::vector<Listed> all;
+  for (const ProjectPalitra& builtIn : palitraData->Palitras)
+    all.push_back({builtIn.GetPalitra(), {}});
   try {
-    for (Palitra& saved : GetPaliters()) all.push_back(std::move(saved));
+    for (fs::path& file : SavedFiles()) all.push_back({std::nullopt, std::move(file)});
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListPalettes, error);  // the built-in ones are still there
   }
-  UpdateList(all);
+  rows.Reset(std::move(all), *content, rowTemplate,
+             [this](PalitraItem& row, const Listed& listed, std::size_t index) {
+               return ShowRow(row, listed, index);
+             });
 }
 
 void MenuPaltira::SavePalitra(const Palitra& palitra) {

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
+#include "engine/ui/virtual_rows.h"
 #include "options/notice.h"
 #include "palettes/palitra.h"
 #include "palettes/palitra_item.h"
@@ -42,7 +44,9 @@ class MenuPaltira : public CenterPanel {
 
   static MenuPaltira* Singleton();
   void NewTakePalitra(const Palitra& palitra) { TakePalitra.raise(palitra); }
-  const std::vector<PalitraItem*>& Rows() const { return objs; }
+  // The rows in view, and how many palettes are listed.
+  const std::vector<PalitraItem*>& Rows() const { return rows.Rows(); }
+  std::size_t ListedCount() const { return rows.Items().size(); }
   // Lists the stored palettes anew while the library is open (one was added from outside).
   void Refresh() {
     if (IsOpen()) UpdateList();
@@ -55,8 +59,14 @@ class MenuPaltira : public CenterPanel {
   void onCreate() override;
   void onStart() override;
   void onDestroy() override;
+  void lateUpdate() override;
 
  private:
+  // A row's palette: a built-in one, or a file read when its row first shows.
+  struct Listed {
+    std::optional<Palitra> builtIn;
+    std::filesystem::path file;
+  };
   struct SavedPalitra {
     std::filesystem::path file;
     Palitra palitra;
@@ -67,17 +77,18 @@ class MenuPaltira : public CenterPanel {
   void Act(FileAction action, const std::function<void()>& step);
   // These throw engine::storage::StorageError when the storage fails.
   std::filesystem::path CheckDirectory() const;
-  // The readable palette files in the order of their numbers; others are named in the log.
+  // The palette files in the order of their numbers, none of them read.
+  std::vector<std::filesystem::path> SavedFiles() const;
+  // The readable palette files in that order; others are named in the log.
   std::vector<SavedPalitra> ReadSaved() const;
-  std::vector<Palitra> GetPaliters() const;
-  void UpdateList(const std::vector<Palitra>& palitra);
+  bool ShowRow(PalitraItem& row, const Listed& listed, std::size_t index);
   // The built-in palettes and the saved ones; a failure to read the saved ones is shown.
   void UpdateList();
   void SavePalitra(const Palitra& palitra);
   void DeletPalitra(const Palitra& palitra);
   static Palitra Current();
 
-  std::vector<PalitraItem*> objs;
+  engine::ui::VirtualRows<PalitraItem, Listed> rows;
 };
 
 }  // namespace Program::UI

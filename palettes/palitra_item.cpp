@@ -14,7 +14,12 @@ void PalitraItem::Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num
     swatches[i]->gameObject().setActive(shown);
     if (shown) swatches[i]->color = {palitra.R[i], palitra.G[i], palitra.B[i], 1};
   }
-  button->onClick.add([&menuPaltira, palitra] { menuPaltira.NewTakePalitra(palitra); });
+  palitra_ = palitra;
+  // A row of the library shows one palette after another as the list scrolls.
+  if (!clickWired_) {
+    button->onClick.add([this, &menuPaltira] { menuPaltira.NewTakePalitra(palitra_); });
+    clickWired_ = true;
+  }
 }
 
 }  // namespace Program::UI

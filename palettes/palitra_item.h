@@ -22,7 +22,12 @@ class PalitraItem : public engine::Component {
   engine::ui::Text* text = nullptr;
   std::vector<engine::ui::Image*> swatches;  // show the palette's first colours; the rest hide
 
+  // Shows the palette under its number; a click hands it to the library.
   void Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num);
+
+ private:
+  Palitra palitra_;
+  bool clickWired_ = false;
 };
 
 }  // namespace Program::UI

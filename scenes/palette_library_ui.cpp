@@ -79,6 +79,7 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
   auto& list = content.addComponent<engine::ui::ListLayout>();
   list.flow = engine::ui::ListLayout::Flow::Stack;
   list.spacing = 4;
+  list.cellSize.y = rowHeight;  // every row's height: the library makes rows only for those in view
   scroll.content = content.getComponent<engine::ui::RectTransform>();
   library.content = &content.transform();
   library.rowTemplate = [&scene, rowHeight, font,

@@ -89,6 +89,25 @@ void SizeToFit::apply(const Rect& parentRect) {
   own->sizeDelta = size;
 }
 
+int ListLayout::cellsPerRow() const {
+  if (flow == Flow::Stack) return 1;
+  auto* own = gameObject().getComponent<RectTransform>();
+  float width = own != nullptr ? own->rect().size.x : 0;
+  return cellsAlong(width, cellSize.x, padding, spacing);
+}
+
+ListLayout::Span ListLayout::cellsInView(float offset, float height, int count) const {
+  int perRow = cellsPerRow();
+  float pitch = cellSize.y + spacing;
+  if (pitch <= 0 || count <= 0) return {};
+  auto rowAt = [&](float y) {
+    return static_cast<int>(std::floor(std::max(0.0f, y - padding) / pitch));
+  };
+  int firstRow = rowAt(offset);
+  int lastRow = rowAt(offset + std::max(0.0f, height));
+  return {std::min(count, firstRow * perRow), std::min(count, (lastRow + 1) * perRow)};
+}
+
 void ListLayout::arrange(const Rect& parentRect) {
   auto* own = gameObject().getComponent<RectTransform>();
   if (own == nullptr) return;
@@ -118,15 +137,18 @@ void ListLayout::arrange(const Rect& parentRect) {
     perLine = std::max(1, (count + columns - 1) / columns);
   }
   bool byRows = flow != Flow::ColumnsFirst;
+  bool listed = flow == Flow::RowsFirst && cellCount >= 0;
+  int first = listed ? firstCell : 0;
   for (int i = 0; i < count; ++i) {
-    int column = byRows ? i % perLine : i / perLine;
-    int row = byRows ? i / perLine : i % perLine;
+    int column = byRows ? (first + i) % perLine : i / perLine;
+    int row = byRows ? (first + i) / perLine : i % perLine;
     cells[i]->anchorMin = cells[i]->anchorMax = {0, 1};
     cells[i]->pivot = {0, 1};
     cells[i]->sizeDelta = cellSize;
     cells[i]->anchoredPosition = {padding + static_cast<float>(column) * (cellSize.x + spacing),
                                   -(padding + static_cast<float>(row) * (cellSize.y + spacing))};
   }
+  if (listed) count = cellCount;
   int lines = (count + perLine - 1) / perLine;
   if (flow == Flow::RowsFirst) {
     // Grows from its top edge: the anchors span no height, so the size is the height.
@@ -145,7 +167,8 @@ void ListLayout::arrange(const Rect& parentRect) {
 }
 
 void ListLayout::stack(const std::vector<RectTransform*>& children) {
-  float y = padding;
+  bool listed = cellCount >= 0;
+  float y = padding + (listed ? static_cast<float>(firstCell) * (cellSize.y + spacing) : 0);
   for (RectTransform* child : children) {
     child->anchorMin = {0, 1};
     child->anchorMax = {1, 1};
@@ -157,7 +180,8 @@ void ListLayout::stack(const std::vector<RectTransform*>& children) {
   auto* own = gameObject().getComponent<RectTransform>();
   own->anchorMin.y = own->anchorMax.y = 1;
   own->pivot.y = 1;
-  own->sizeDelta.y = y - (children.empty() ? 0 : spacing) + padding;
+  own->sizeDelta.y = listed ? lengthOf(cellCount, cellSize.y, padding, spacing)
+                            : y - (children.empty() ? 0 : spacing) + padding;
 }
 
 }  // namespace engine::ui

@@ -31,9 +31,22 @@ class ListLayout : public Component {
   float padding = 8;
   float reservedHeight = 0;  // of the parent's height, left to others (columns first only)
   float reservedWidth = 0;   // of the parent's width, left to others (even rows only)
+  // Rows first, and stacks of rows cellSize.y tall: when set, the rectangle is as tall as this
+  // many cells need, and the active children are the cells from firstCell on. A list of thousands
+  // of files has rows only for the cells in view.
+  int cellCount = -1;
+  int firstCell = 0;
 
   // Called by the canvas's layout before the object's own rectangle is placed.
   void arrange(const Rect& parentRect);
+  // The cells to a row at the rectangle's present width (1 in a stack), and the cells whose rows
+  // show in a window of the given height whose top is `offset` below the rectangle's top.
+  int cellsPerRow() const;
+  struct Span {
+    int first = 0;
+    int end = 0;  // one past the last
+  };
+  Span cellsInView(float offset, float height, int count) const;
 
  private:
   void stack(const std::vector<RectTransform*>& children);

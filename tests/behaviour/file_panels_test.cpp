@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/ui/scroll_view.h"
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
@@ -114,6 +115,46 @@ TEST_F(FilePanelsTest, AnEmptyStoreHidesThePreviewAndADamagedFileIsSkippedAndNam
   for (const auto& line : log.lines())
     named = named || line.text.find("bad_64x64.png") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+TEST_F(FilePanelsTest, AListOfManyFilesHasRowsForTheFilesInViewAndReadsEachAsItShows) {
+  engine::Texture small(16, 16);
+  std::vector<std::string> stored;
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "tree" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
+    stored.push_back(FileSystem::SaveFile(small, name));
+  }
+  // Listed between tree150 and tree151, far below the first screen.
+  std::ofstream(textures() / "tree150b_16x16.png") << "\x89PNG but not really";
+  auto namedInLog = [this] {
+    for (const auto& line : log.lines())
+      if (line.text.find("tree150b_16x16.png") != std::string::npos) return true;
+    return false;
+  };
+
+  click("LoadFile");
+  frames(2);
+  EXPECT_EQ(loadPanel().listedFiles().size(), 301u);
+  std::size_t inView = loadPanel().itemFiles().size();
+  EXPECT_GT(inView, 0u);
+  EXPECT_LT(inView, 100u) << "rows for the files in view only";
+  EXPECT_FALSE(namedInLog()) << "the damaged file is not read before its row shows";
+
+  // Scrolling down a screen at a time shows every file once, in order; the damaged one leaves.
+  auto& scroll =
+      *loadPanel().content->parent()->gameObject().getComponent<engine::ui::ScrollView>();
+  std::vector<std::string> seen;
+  for (int screen = 0; screen < 200 && (seen.empty() || seen.back() != stored.back()); ++screen) {
+    for (const ItemFile* row : loadPanel().itemFiles()) {
+      if (seen.empty() || row->Text() > seen.back()) seen.push_back(row->Text());
+    }
+    scroll.scrollTo(scroll.offset() + 200);
+    frames(2);
+  }
+  EXPECT_EQ(seen, stored);
+  EXPECT_TRUE(namedInLog());
+  EXPECT_EQ(loadPanel().listedFiles().size(), 300u);
+  EXPECT_LT(loadPanel().itemFiles().size(), 100u);
 }
 
 }  // namespace

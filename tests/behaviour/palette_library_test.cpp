@@ -3,6 +3,7 @@
 
 #include "engine/serialization/nrbf.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/scroll_view.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra_file.h"
 #include "palettes/palitra_panel.h"
@@ -44,7 +45,21 @@ class PaletteLibraryTest : public EditorTest {
       out.push_back(f.filename().string());
     return out;
   }
-  std::size_t rows() { return library().Rows().size(); }
+  std::size_t rows() { return library().ListedCount(); }
+  // The row of the palette with the number, scrolled into view.
+  Program::UI::PalitraItem& row(int number) {
+    auto& scroll =
+        *library().content->parent()->gameObject().getComponent<engine::ui::ScrollView>();
+    float half = scroll.gameObject().getComponent<engine::ui::RectTransform>()->rect().size.y / 2;
+    for (int step = 0; step < 200; ++step) {
+      for (Program::UI::PalitraItem* shown : library().Rows())
+        if (shown->text->text == std::to_string(number)) return *shown;
+      scroll.scrollTo(scroll.offset() + half);
+      frames(1);
+    }
+    ADD_FAILURE() << "no row numbered " << number;
+    return *library().Rows().front();
+  }
 };
 
 TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsColours) {
@@ -55,7 +70,7 @@ TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsCol
   click("PaletteSave");
   EXPECT_EQ(files(), (std::vector<std::string>{"3.pl", "4.pl"}));
   EXPECT_EQ(rows(), 6u);
-  EXPECT_EQ(library().Rows()[5]->text->text, "6");
+  EXPECT_EQ(row(6).text->text, "6");
 
   click("PaletteDelete");  // removes the first equal one
   EXPECT_EQ(files(), (std::vector<std::string>{"4.pl"}));
@@ -86,7 +101,7 @@ TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipp
 
   auto* slots = PalitraPanel::ColorList();
   engine::Color fourth = slots->GetColor(3);
-  library().Rows()[4]->button->onClick.raise();  // the three-colour palette of the other program
+  row(5).button->onClick.raise();  // the three-colour palette of the other program
   EXPECT_EQ(slots->GetColor(1), (engine::Color{0, 1, 0, 1}));
   EXPECT_EQ(slots->GetColor(2), (engine::Color{0.5f, 0.25f, 1, 0.75f}));
   EXPECT_EQ(slots->GetColor(3), fourth);  // beyond its three colours nothing changes
@@ -114,15 +129,15 @@ TEST_F(PaletteLibraryTest, ListsAndAppliesThePalettesOfOtherToolsAndSkipsDamaged
   EXPECT_EQ(named, 1);
 
   auto* slots = PalitraPanel::ColorList();
-  library().Rows()[4]->button->onClick.raise();
+  row(5).button->onClick.raise();
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(slots->GetColor(i), (engine::Color{0, 0, (i + 1) / 255.0f, 1})) << i;
   }
-  for (std::size_t row : {5u, 6u, 7u}) {
-    library().Rows()[4]->button->onClick.raise();
-    library().Rows()[row]->button->onClick.raise();
-    EXPECT_EQ(slots->GetColor(1), (engine::Color{0, 128 / 255.0f, 1, 1})) << row;
-    EXPECT_EQ(slots->GetColor(3), (engine::Color{0, 0, 4 / 255.0f, 1})) << row;
+  for (int number : {6, 7, 8}) {
+    row(5).button->onClick.raise();
+    row(number).button->onClick.raise();
+    EXPECT_EQ(slots->GetColor(1), (engine::Color{0, 128 / 255.0f, 1, 1})) << number;
+    EXPECT_EQ(slots->GetColor(3), (engine::Color{0, 0, 4 / 255.0f, 1})) << number;
   }
 }
 
@@ -150,6 +165,28 @@ TEST_F(PaletteLibraryTest, AFailureIsShownOnThePanelWhichStaysOpen) {
   EXPECT_TRUE(library().IsOpen());
   EXPECT_EQ(library().notice->Shown(),
             Program::FailureMessage(Program::FileAction::SavePalette, Code::NotADirectory));
+}
+
+TEST_F(PaletteLibraryTest, ALibraryOfManyPalettesHasRowsForThoseInViewAndReadsEachAsItShows) {
+  fs::create_directories(palettes());
+  for (int n = 3; n < 303; ++n) {
+    fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/palette-3-colours.pl",
+                  palettes() / (std::to_string(n) + ".pl"));
+  }
+  std::ofstream(palettes() / "250.pl", std::ios::trunc) << "not a palette";
+  auto named = [this] {
+    for (const auto& line : log.lines())
+      if (line.text.find("250.pl") != std::string::npos) return true;
+    return false;
+  };
+  click("OpenPalitras");
+  EXPECT_EQ(rows(), 304u) << "the built-in four and the files, none read yet";
+  EXPECT_LT(library().Rows().size(), 60u);
+  EXPECT_FALSE(named());
+  EXPECT_EQ(row(300).text->text, "300") << "scrolled past the damaged one, which left";
+  EXPECT_TRUE(named());
+  EXPECT_EQ(rows(), 303u);
+  EXPECT_LT(library().Rows().size(), 60u);
 }
 
 }  // namespace

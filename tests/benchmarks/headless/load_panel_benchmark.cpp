@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -15,37 +18,107 @@
 
 namespace {
 
-// Opening the load panel over a texture directory of many stored skins: every file is read and
-// decoded and gets a row.
-void BM_OpenLoadPanel(benchmark::State& state) {
-  engine::log::Capture log;
-  log.silence(true);
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "blockpaint-bench-load";
-  std::filesystem::remove_all(dir);
-  engine::storage::setDirectories(engine::storage::directoriesUnder(dir));
-  std::mt19937 random(5);
-  engine::Texture skin(64, 64);
-  for (int i = 0; i < state.range(0); ++i) {
-    skin.setPixel(static_cast<int>(random() % 64), static_cast<int>(random() % 64), {1, 0, 0, 1});
-    FileSystem::SaveFile(skin, "skin" + std::to_string(i));
+constexpr float kFrameSeconds = 1.0f / 60;
+// The goals: opening the panel over 5,000 stored skins, and a frame with it open over 5,000
+// against one over 5.
+constexpr double kOpenGoalMs = 50;
+constexpr double kFrameGrowthGoal = 1.2;
+
+// The editor over a texture directory of `count` stored skins, each a little different.
+class EditorWithSkins {
+ public:
+  explicit EditorWithSkins(int count)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("blockpaint-bench-load-" + std::to_string(count))) {
+    log_.silence(true);
+    std::filesystem::remove_all(dir_);
+    engine::storage::setDirectories(engine::storage::directoriesUnder(dir_));
+    std::mt19937 random(5);
+    engine::Texture skin(64, 64);
+    for (int i = 0; i < count; ++i) {
+      skin.setPixel(static_cast<int>(random() % 64), static_cast<int>(random() % 64), {1, 0, 0, 1});
+      FileSystem::SaveFile(skin, "skin" + std::to_string(i));
+    }
+    assets_ = std::make_unique<scenes::Assets>(BLOCKPAINT_ASSET_DIR);
+    scenes::registerScenes(runtime, *assets_);
+    runtime.loadSceneNow(Program::kEditorScene);
+    runtime.frame(kFrameSeconds);
   }
-  scenes::Assets assets(BLOCKPAINT_ASSET_DIR);
-  engine::Runtime runtime;
-  scenes::registerScenes(runtime, assets);
-  runtime.loadSceneNow(Program::kEditorScene);
-  runtime.frame(1.0f / 60);
-  auto& panel = *runtime.scene()->componentsOfType<Program::UI::LoadPanel>().front();
+  ~EditorWithSkins() { std::filesystem::remove_all(dir_); }
+  Program::UI::LoadPanel& panel() {
+    return *runtime.scene()->componentsOfType<Program::UI::LoadPanel>().front();
+  }
+
+ private:
+  engine::log::Capture log_;
+  std::filesystem::path dir_;
+  std::unique_ptr<scenes::Assets> assets_;
+
+ public:
+  engine::Runtime runtime;  // goes first, while the assets it uses are still there
+};
+
+double millisecondsOf(const std::function<void()>& work, int times) {
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < times; ++i) work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+             .count() /
+         times;
+}
+
+// Opening the load panel: the directory is listed, and rows are made and read for the files in
+// view.
+void BM_OpenLoadPanel(benchmark::State& state) {
+  EditorWithSkins editor(static_cast<int>(state.range(0)));
+  auto& panel = editor.panel();
   for (auto _ : state) {
     panel.OpenCallBack();
-    benchmark::DoNotOptimize(panel.itemFiles().size());
+    benchmark::DoNotOptimize(panel.listedFiles().size());
     state.PauseTiming();
     panel.CloseCallBack();
-    runtime.frame(1.0f / 60);  // the rows of the last opening go at the end of a frame
+    editor.runtime.frame(kFrameSeconds);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_OpenLoadPanel)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLoadPanel)->Arg(5)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A frame of the editor with the load panel open: the same however many files are stored.
+void BM_FrameWithLoadPanelOpen(benchmark::State& state) {
+  EditorWithSkins editor(static_cast<int>(state.range(0)));
+  editor.panel().OpenPanel();
+  editor.runtime.frame(kFrameSeconds);
+  for (auto _ : state) editor.runtime.frame(kFrameSeconds);
+}
+BENCHMARK(BM_FrameWithLoadPanelOpen)->Arg(5)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// An open panel's frame over `count` files, in milliseconds.
+double frameWithPanelOpen(int count) {
+  EditorWithSkins editor(count);
+  editor.panel().OpenPanel();
+  editor.runtime.frame(kFrameSeconds);
+  return millisecondsOf([&editor] { editor.runtime.frame(kFrameSeconds); }, 300);
+}
+
+// The goals above, measured one after the other; the benchmark fails when one is missed.
+void BM_LoadPanelGoals(benchmark::State& state) {
+  for (auto _ : state) {
+    double openMs = 0;
+    {
+      EditorWithSkins many(5000);
+      openMs = millisecondsOf([&many] { many.panel().OpenCallBack(); }, 5);
+    }
+    double fewMs = frameWithPanelOpen(5);
+    double manyMs = frameWithPanelOpen(5000);
+    state.counters["open_5000_ms"] = openMs;
+    state.counters["frame_5_ms"] = fewMs;
+    state.counters["frame_5000_ms"] = manyMs;
+    state.counters["growth"] = manyMs / fewMs;
+    if (openMs > kOpenGoalMs) state.SkipWithError("opening over 5,000 files takes over 50 ms");
+    if (manyMs > fewMs * kFrameGrowthGoal)
+      state.SkipWithError("a frame over 5,000 files costs over 20 % more than over 5");
+  }
+}
+BENCHMARK(BM_LoadPanelGoals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/list_layout.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+// The rows of a long list, made only for the items that its scrolling window shows. The list's
+// content is a child of the window and holds a ListLayout (rows first, or a stack of rows
+// cellSize.y tall); it gets a row for each cell in view, and an item is shown in a row when the
+// row first shows it. Thousands of items cost what a screenful does.
+template <class Row, class Item>
+class VirtualRows {
+ public:
+  // Makes a row as the last child of the content.
+  using MakeRow = std::function<Row&(Transform& content)>;
+  // Shows the item, the list's index-th, in the row; false when it cannot: the item leaves.
+  using ShowItem = std::function<bool(Row& row, const Item& item, std::size_t index)>;
+
+  // Lists the items anew, scrolled to the top, and shows those in view.
+  void Reset(std::vector<Item> items, Transform& content, MakeRow makeRow, ShowItem showItem) {
+    items_ = std::move(items);
+    content_ = &content;
+    makeRow_ = std::move(makeRow);
+    showItem_ = std::move(showItem);
+    forgetShown();
+    if (auto* rect = content.gameObject().getComponent<RectTransform>())
+      rect->anchoredPosition.y = 0;
+    ShowInView();
+  }
+
+  // Gives the rows in view their items, making rows as needed and hiding those left over. Call
+  // once a frame before the layout, while the list shows.
+  void ShowInView() {
+    ListLayout* layout =
+        content_ != nullptr ? content_->gameObject().getComponent<ListLayout>() : nullptr;
+    if (layout == nullptr) return;
+    auto* own = content_->gameObject().getComponent<RectTransform>();
+    Transform* window = content_->parent();
+    auto* view = window != nullptr ? window->gameObject().getComponent<RectTransform>() : nullptr;
+    float offset = own != nullptr ? own->anchoredPosition.y : 0;
+    float height = view != nullptr ? view->rect().size.y : 0;
+    ListLayout::Span span;
+    do {
+      span = layout->cellsInView(offset, height, static_cast<int>(items_.size()));
+    } while (!bind(span));
+    layout->cellCount = static_cast<int>(items_.size());
+    layout->firstCell = span.first;
+  }
+
+  const std::vector<Item>& Items() const { return items_; }
+  // The rows that show items, in the items' order.
+  const std::vector<Row*>& Rows() const { return shown_; }
+
+ private:
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  void forgetShown() { bound_.assign(rows_.size(), kNone); }
+
+  // False when an item had to leave the list: the span is to be reckoned again.
+  bool bind(ListLayout::Span span) {
+    shown_.clear();
+    for (int i = span.first; i < span.end; ++i) {
+      std::size_t k = shown_.size();
+      auto index = static_cast<std::size_t>(i);
+      if (k == rows_.size()) {
+        rows_.push_back(&makeRow_(*content_));
+        bound_.push_back(kNone);
+      }
+      Row& row = *rows_[k];
+      if (bound_[k] != index) {
+        if (!showItem_(row, items_[index], index)) {
+          items_.erase(items_.begin() + i);
+          forgetShown();  // the items after it moved up
+          return false;
+        }
+        bound_[k] = index;
+      }
+      row.gameObject().setActive(true);
+      shown_.push_back(&row);
+    }
+    for (std::size_t k = shown_.size(); k < rows_.size(); ++k) {
+      rows_[k]->gameObject().setActive(false);
+      bound_[k] = kNone;
+    }
+    return true;
+  }
+
+  std::vector<Item> items_;
+  Transform* content_ = nullptr;
+  MakeRow makeRow_;
+  ShowItem showItem_;
+  std::vector<Row*> rows_;          // every row made, shown or hidden
+  std::vector<std::size_t> bound_;  // the item each row shows, kNone for none
+  std::vector<Row*> shown_;
+};
+
+}  // namespace engine::ui
