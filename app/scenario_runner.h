@@ -48,7 +48,8 @@ class ScenarioRunner {
     std::string_view name;
     Handler run;
   };
-  // Every command with what it does, in the groups of docs/scenario-scripts.md.
+  // Every command with what it does, in the groups of docs/scenario-scripts.md; a new command
+  // needs its signature in app/scenario_script.cpp too.
   static std::span<const Command> commands();
   // Fails loudly, naming the command, unless the parser and this table know the same commands.
   static void checkEveryCommandHasAHandler();
