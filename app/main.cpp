@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/scenario_runner.h"
 #include "app/window_app.h"
+#include "engine/backend/sdl/system_file_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/core/system_language.h"
 #include "engine/storage/background_writer.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
             : engine::storage::userDirectories("blockpaint"));
     scenes::removeUnfinishedWrites();
     scenes::Assets assets(assetDirectory(argv[0]));
+    // Used by the people at the window only: scripted runs never start a file manager.
+    engine::sdl::SystemFileManager fileManager;
+    if (!options.script) engine::storage::setFileManager(&fileManager);
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);
     Program::UI::ControllerLaguage::StartIn(engine::systemMessagesLocale());

@@ -1,6 +1,8 @@
 #include "files/file_panel.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/storage/file_manager.h"
 #include "engine/storage/storage.h"
 
 namespace Program::UI {
@@ -10,6 +12,7 @@ void FilePanel::onStart() {
   back->onClick.add([this] { ClosePanel(); });
   action->onClick.add([this] { Act(); });
   if (device != nullptr) device->onClick.add([this] { Device(); });
+  if (showFolder != nullptr) showFolder->onClick.add([this] { ShowFolder(); });
   notice->ShowPlain(FileSystem::Directory());
   rows.RowMade = [this](ItemFile& row) { RowMade(row); };
 }
@@ -25,6 +28,21 @@ void FilePanel::OpenCallBack() {
 }
 
 void FilePanel::CloseCallBack() { panel->setActive(false); }
+
+void FilePanel::ShowFolder() {
+  engine::storage::FileManager* manager = engine::storage::fileManager();
+  if (manager == nullptr) return;
+  const Message failed{"Папку не удалось открыть в диспетчере файлов.",
+                       "The folder could not be opened in the file manager."};
+  try {
+    engine::storage::ensureDirectory(FileSystem::Directory());
+  } catch (const engine::storage::StorageError& error) {
+    engine::log::error(error.what());
+    notice->ShowWarning(failed);
+    return;
+  }
+  if (!manager->showFolder(FileSystem::Directory())) notice->ShowWarning(failed);
+}
 
 bool FilePanel::Lists(const std::string&) const { return true; }
 

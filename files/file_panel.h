@@ -36,6 +36,8 @@ class FilePanel : public CenterPanel {
   Notice* notice = nullptr;
   // Only where the platform has device files.
   engine::ui::Button* device = nullptr;
+  // Only where the system has a file manager (the desktop): shows the textures' folder in it.
+  engine::ui::Button* showFolder = nullptr;
 
   // The rows in view, and every file listed.
   const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
@@ -62,6 +64,9 @@ class FilePanel : public CenterPanel {
   // Rebuilds the rows from the store; a listing the storage refuses leaves the list empty and
   // says why on the notice.
   void LoadList();
+
+ private:
+  void ShowFolder();
 
  private:
   void Open() { programUI->OpenCenterPanel(*this); }

@@ -1,6 +1,7 @@
 #include "scenes/file_panels_ui.h"
 
 #include "engine/storage/device_files.h"
+#include "engine/storage/file_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/scroll_view.h"
@@ -134,7 +135,9 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
                      const ListPanelParts& parts, Dialog& dialog) {
   // In the browser the panels have one more button: to the user's device, or from it.
   bool withDevice = engine::storage::deviceFiles() != nullptr;
-  float topButtons = withDevice ? 3 : 2;
+  // On the desktop, one that shows the textures' folder in the system's file manager.
+  bool withFolder = engine::storage::fileManager() != nullptr;
+  float topButtons = 2.0f + (withDevice ? 1 : 0) + (withFolder ? 1 : 0);
   std::string name = parts.name;
   dialog = makeDialog(scene, room, name + "Panel", s.dialog);
   auto& panel = dialog.root->addComponent<Panel>();
@@ -149,6 +152,10 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   if (withDevice)
     panel.device =
         &deviceButton(scene, *dialog.frame, s, parts.device, assets.icon(parts.deviceIcon));
+  if (withFolder) {
+    panel.showFolder = &topRightButton(scene, *dialog.frame, s, withDevice ? 3 : 2,
+                                       (name + "ShowFolder").c_str(), assets.icon("folder"));
+  }
   panel.text = &pathLabel(scene, *dialog.frame, s);
   panel.notice = &addNotice(*panel.text);
   float listTop = 3 * s.margin + s.button + s.font;
