@@ -60,6 +60,7 @@ void Input::beginFrame() {
   wheel_ = 0;
   keys_.clear();
   text_.clear();
+  typing_.clear();
   dropped_.clear();
   while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
   if (hasPrimary_) {
@@ -89,9 +90,11 @@ bool Input::apply(const Event& e) {
       return true;
     case Kind::KeyDown:
       keys_.push_back(e.key);
+      typing_.push_back({e.key, {}});
       return true;
     case Kind::Text:
       text_ += e.text;
+      typing_.push_back({KeyPress{}, e.text});
       return true;
     case Kind::FileDrop:
       dropped_.push_back(e.text);

@@ -110,6 +110,13 @@ class Input {
   // The keys pressed and the text typed since the previous frame, in order.
   const std::vector<KeyPress>& keysPressed() const { return keys_; }
   const std::string& textEntered() const { return text_; }
+  // Both together, as they came: a phone's keyboard may send text, a Backspace and more text
+  // within one frame, and a field must apply them in that order.
+  struct Keystroke {
+    KeyPress key;      // Key::Unknown for typed text
+    std::string text;  // the UTF-8 typed, for typed text
+  };
+  const std::vector<Keystroke>& typing() const { return typing_; }
   // The files dropped since the previous frame, in order.
   const std::vector<std::string>& filesDropped() const { return dropped_; }
 
@@ -153,6 +160,7 @@ class Input {
   float wheel_ = 0;
   std::vector<KeyPress> keys_;
   std::string text_;
+  std::vector<Keystroke> typing_;
   std::vector<std::string> dropped_;
 };
 

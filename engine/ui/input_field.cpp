@@ -56,12 +56,11 @@ void InputField::update() {
     endEdit();
     return;
   }
-  // Typed text comes before the frame's keys: a key and the character it types arrive in that
-  // order, and a Backspace after typing must remove what was typed.
-  const Input& input = runtime().input();
-  if (type(input.textEntered())) textChanged();
-  for (KeyPress key : input.keysPressed()) {
-    if (press(key)) textChanged();
+  // In the order they came: "ab", Backspace, "c" is "ac". The key of a letter comes before the
+  // text it types and does nothing itself.
+  for (const Input::Keystroke& stroke : runtime().input().typing()) {
+    bool changed = stroke.key.key == Key::Unknown ? type(stroke.text) : press(stroke.key);
+    if (changed) textChanged();
     if (!editing_) break;
   }
 }

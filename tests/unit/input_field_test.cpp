@@ -187,6 +187,52 @@ TEST(InputField, TypingAndEnterInOneFrameKeepTheirOrder) {
   EXPECT_EQ(s.ends, (std::vector<std::string>{"a"}));
 }
 
+// What a phone's keyboard sends when it corrects a word: text, Backspaces and text again, all in
+// one frame; and a desktop's, where a letter's key comes before the text it types.
+TEST(InputField, KeysAndTextInOneFrameApplyInTheOrderTheyCame) {
+  struct Stroke {
+    Key key;  // Key::Unknown: the text below
+    const char* text;
+  };
+  const struct {
+    const char* what;
+    std::vector<Stroke> strokes;
+    std::string result;
+  } cases[] = {
+      {"ab, Backspace, c", {{Key::Unknown, "ab"}, {Key::Backspace, ""}, {Key::Unknown, "c"}}, "ac"},
+      {"a replaced word",
+       {{Key::Unknown, "teh"},
+        {Key::Backspace, ""},
+        {Key::Backspace, ""},
+        {Key::Backspace, ""},
+        {Key::Unknown, "the"}},
+       "the"},
+      {"keys before text",
+       {{Key::A, ""},
+        {Key::Unknown, "a"},
+        {Key::B, ""},
+        {Key::Unknown, "b"},
+        {Key::Left, ""},
+        {Key::Unknown, "x"}},
+       "axb"},
+      {"Home then text",
+       {{Key::Unknown, "end"}, {Key::Home, ""}, {Key::Unknown, "the "}},
+       "the end"},
+  };
+  for (const auto& c : cases) {
+    FieldScene s;
+    s.focus();
+    for (const Stroke& stroke : c.strokes) {
+      if (stroke.key == Key::Unknown)
+        s.ui->runtime.input().queueText(stroke.text);
+      else
+        s.ui->runtime.input().queueKeyDown({stroke.key});
+    }
+    s.ui->frame();
+    EXPECT_EQ(s.field->text(), c.result) << c.what;
+  }
+}
+
 TEST(InputField, SetTextNotifiesUnlessSilent) {
   FieldScene s;
   s.field->setTextWithoutNotify("quiet");
