@@ -9,6 +9,7 @@
 namespace Program::Option {
 
 void OptionController::onStart() {
+  started = true;  // from here on the settings show what the file said, or their defaults
   std::optional<FileOption> read = FilersOption::LoadFile();
   if (!read || !read->Options) {
     fileOption = FileOption{};
@@ -22,6 +23,9 @@ void OptionController::onStart() {
 }
 
 void OptionController::onDestroy() {
+  // Ended before its first frame (the scene left at once): it read nothing and nothing could be
+  // changed, so the stored settings are the ones to keep, not the defaults it holds.
+  if (!started) return;
   std::vector<Boxed> values;
   for (const OptionObject* option : options) values.push_back(option->GetOption());
   fileOption = FileOption{std::move(values)};

@@ -9,8 +9,8 @@
 namespace Program::Option {
 
 // Gives the scene's settings their stored values when it starts, and stores them again when the
-// scene ends. New settings go at the end of the list: a file written before them still gives the
-// others their values.
+// scene ends, if it started. New settings go at the end of the list: a file written before them
+// still gives the others their values.
 class OptionController : public engine::Component {
  public:
   using Component::Component;
@@ -23,6 +23,7 @@ class OptionController : public engine::Component {
 
  private:
   FileOption fileOption;
+  bool started = false;
 };
 
 }  // namespace Program::Option

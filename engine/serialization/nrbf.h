@@ -124,7 +124,8 @@ inline Value::Value(Class object) : data_(std::move(object)) {}
 // Whether a member declared as `type` can hold `value`.
 bool canHold(MemberType type, const Value& value);
 
-// Reads one object graph whose root is a class object. Throws Error for anything else.
+// Reads one object graph whose root is a class object, up to its MessageEnd; bytes after it are
+// left unread, as .NET's BinaryFormatter leaves them. Throws Error for anything else.
 Class read(std::span<const std::uint8_t> bytes);
 
 // Records the tree under `root` as BinaryFormatter records it: every class under its own library

@@ -146,10 +146,7 @@ class Reader {
     readHeader();
     while (readTopLevelRecord()) {
     }
-    if (in_.remaining() > 0) {
-      in_.failAt(in_.offset(), Fault::Malformed,
-                 std::to_string(in_.remaining()) + " bytes follow MessageEnd");
-    }
+    // What follows MessageEnd is not this graph's: .NET's reader stops there as well.
     checkReferences();
     return resolveRoot();
   }

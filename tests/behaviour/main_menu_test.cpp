@@ -9,6 +9,7 @@
 #include "options/controller_laguage.h"
 #include "options/filers_option.h"
 #include "options/volume_audio.h"
+#include "program/scene_index.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -133,6 +134,43 @@ TEST_F(MainMenuTest, AFirstRunSpeaksTheSystemsLanguageAndAStoredChoiceOutlivesIt
       quit();
     }
   }
+}
+
+// Left before its first frame, the main menu never read the stored settings: it must not write its
+// defaults over them.
+TEST_F(MainMenuTest, AMenuLeftBeforeItsFirstFrameKeepsTheStoredSettings) {
+  click("LanguageSwitchButton");
+  volumeSlider().setValue(0.25f);
+  quit();
+  const auto stored = engine::storage::readFile(dataDir.path() / "options.opt", 1 << 16);
+
+  runtime = std::make_unique<engine::Runtime>();
+  scenes::registerScenes(*runtime, assets);
+  ControllerLaguage::StartIn("ru_RU.UTF-8");
+  VolumeAudio::Volume = 0.5f;
+  runtime->loadSceneNow(runtime->firstScene());
+  runtime->loadSceneNow(Program::kEditorScene);  // before the menu's first frame
+  frames(1);
+  quit();
+  EXPECT_EQ(engine::storage::readFile(dataDir.path() / "options.opt", 1 << 16), stored);
+
+  start();
+  EXPECT_EQ(label("EditorLabel"), "Editor");
+  EXPECT_FLOAT_EQ(volumeSlider().value(), 0.25f);
+}
+
+// An options file with bytes after its end is read as .NET reads it: the first graph.
+TEST_F(MainMenuTest, BytesAfterTheOptionsFilesEndAreLeftUnread) {
+  click("LanguageSwitchButton");
+  volumeSlider().setValue(0.25f);
+  quit();
+  std::vector<std::uint8_t> bytes =
+      engine::storage::readFile(dataDir.path() / "options.opt", 1 << 16);
+  bytes.insert(bytes.end(), {0x0b, 0x00, 0x42});
+  engine::storage::writeFileReplacing(dataDir.path() / "options.opt", bytes);
+  start();
+  EXPECT_EQ(label("EditorLabel"), "Editor");
+  EXPECT_FLOAT_EQ(volumeSlider().value(), 0.25f);
 }
 
 TEST_F(MainMenuTest, ADamagedFileChangesNoSettingAnOlderOneGivesWhatItHoldsAndBothAreReplaced) {

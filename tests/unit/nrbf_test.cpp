@@ -377,9 +377,19 @@ TEST(NrbfDamage, EachDamageGivesItsFault) {
       {"nulls past the limit", manyNulls, Fault::CountTooLarge},
       {"objects nested too deep", nrbf::write(options(std::move(tooDeep))), Fault::TooDeep},
       {"an object array for float[]", declaredFloats, Fault::WrongType},
-      {"bytes after MessageEnd", joined({pal, {0x0b}}), Fault::Malformed},
   };
   for (const Case& c : cases) EXPECT_EQ(faultOf(c.bytes), c.fault) << c.what;
+}
+
+// .NET's reader takes one graph from a stream and leaves what follows: so do we.
+TEST(NrbfReader, ReadsTheFirstGraphAndLeavesWhatFollowsItsEnd) {
+  for (const char* name : {"palette-3-colours.pl", "options-0.5-english.opt"}) {
+    Bytes file = fixture(name);
+    const Class alone = nrbf::read(file);
+    for (const Bytes& after : {Bytes{0x0b}, Bytes{0, 0, 0}, file}) {
+      EXPECT_EQ(nrbf::read(joined({file, after})), alone) << name << ", " << after.size();
+    }
+  }
 }
 
 TEST(NrbfDamage, ClassWithIdMustFollowTheClassWhoseMembersItTakes) {
