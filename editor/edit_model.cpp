@@ -45,6 +45,7 @@ void EditModel::TakeSkin() {
   skinModel->ActiveEditor();
   blockModel->DisableEditor();
   itemModel->DisableEditor();
+  TakeModel.raise();
 }
 
 void EditModel::TakeItem() {
@@ -52,6 +53,7 @@ void EditModel::TakeItem() {
   itemModel->ActiveEditor();
   blockModel->DisableEditor();
   skinModel->DisableEditor();
+  TakeModel.raise();
 }
 
 void EditModel::TakeBlock() {
@@ -59,6 +61,7 @@ void EditModel::TakeBlock() {
   blockModel->ActiveEditor();
   skinModel->DisableEditor();
   itemModel->DisableEditor();
+  TakeModel.raise();
 }
 
 void EditModel::Undo() { currentModel->BreakStory(); }

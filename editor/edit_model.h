@@ -5,6 +5,7 @@
 #include "editor/model_kind.h"
 #include "editor/skin.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace Program::Editor {
 
@@ -25,6 +26,8 @@ class EditModel : public engine::Component {
   Model* ItemModel() const { return itemModel; }
   Model* BlockModel() const { return blockModel; }
   Model* ModelOf(ModelKind kind) const;
+  // Raised after a model became the current one, also when it already was.
+  engine::Event<> TakeModel;
 
  protected:
   void onCreate() override;

@@ -24,7 +24,7 @@ void ColorPickerPanel::onStart() {
     recentButtons[i]->onClick.add([this, i] { TakeRecent(i); });
   }
   Holder<ColorPalitra>::Required().EditSlotColor.add(this, &ColorPickerPanel::EditSlot);
-  Holder<ColorPalitra>::Required().TakeItem.add(this, &ColorPickerPanel::ShowHex);
+  Holder<ColorPalitra>::Required().TakeItem.add(this, &ColorPickerPanel::TakeSlot);
   RecentColors::Kept().EditRecent.add(this, &ColorPickerPanel::ShowRecent);
   InitializedParams();
   ShowRecent();
@@ -35,7 +35,17 @@ void ColorPickerPanel::onDestroy() {
 }
 
 void ColorPickerPanel::EditSlot(int slot) {
-  if (slot == Holder<ColorPalitra>::Required().Current()) ShowHex();
+  const ColorPalitra& slots = Holder<ColorPalitra>::Required();
+  if (slot != slots.Current()) return;
+  ShowHex();
+  now->color = slots.GetCurrentColor();
+}
+
+void ColorPickerPanel::TakeSlot() {
+  if (IsOpen())
+    SetColorFromPalitra();
+  else
+    ShowHex();
 }
 
 engine::Vec2 ColorPickerPanel::FieldSize() const {
@@ -149,6 +159,8 @@ void ColorPickerPanel::SetAlphaBar() {
 
 void ColorPickerPanel::SetColorFromPalitra() {
   engine::Color color = Holder<ColorPalitra>::Required().GetCurrentColor();
+  before->color = color;
+  now->color = color;
   Hsv hsv = RgbToHsv(color);
   slider->setValueWithoutNotify(hsv.h);
   alphaSlider->setValueWithoutNotify(color.a);

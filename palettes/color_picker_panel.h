@@ -18,7 +18,10 @@ namespace Program::UI {
 // saturation grows to the right and value upward; beside the hue an alpha bar with its slider.
 // Dragging the cursor or moving a slider recolours the slot at once. A hex field shows the colour
 // as it changes and takes one typed by hand (a bad entry is marked and changes nothing), and a row
-// of the colours painted with last puts one into the slot with a tap.
+// of the colours painted with last puts one into the slot with a tap. Two swatches show the slot's
+// colour as it was when the picker opened and as it is now; selecting another slot while the picker
+// is open makes that slot the one edited: the sliders, the cursor and both swatches take its
+// colour.
 class ColorPickerPanel : public CenterPanel {
  public:
   using CenterPanel::CenterPanel;
@@ -37,6 +40,8 @@ class ColorPickerPanel : public CenterPanel {
   engine::Color hexFieldColor;
   engine::Color hexFieldBadColor;
   std::vector<engine::ui::Button*> recentButtons;  // newest first
+  engine::ui::Image* before = nullptr;             // the slot's colour when it was taken
+  engine::ui::Image* now = nullptr;                // the slot's colour now
 
   void OpenCallBack() override;
   void CloseCallBack() override;
@@ -65,6 +70,8 @@ class ColorPickerPanel : public CenterPanel {
   engine::Vec3 PointerInField() const;
   engine::Vec2 FieldSize() const;
   void PlaceCursor(engine::Vec3 local);
+  // Another slot was selected: while open, the picker takes it up.
+  void TakeSlot();
 
   engine::TexturePtr hueTexture;
   engine::TexturePtr gradientTexture;

@@ -81,11 +81,23 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   alphaSlider.handleRect = alphaHandle.rectTransform();
   picker.alphaSlider = &alphaSlider;
 
-  // The hex field.
-  auto& hexFace =
-      makeImage(scene, frame, "PickerHex",
-                {{0, 0}, {0, 0}, {0, 0}, {margin, top}, {width - backSize - 3 * margin, backSize}},
-                style::kField);
+  // The colour before and the colour now side by side at the top left, on the checkerboard that
+  // shows a colour's transparency; the hex field after them.
+  float swatchWidth = backSize * 0.6f;  // shown only, never tapped
+  auto swatch = [&](const char* name, float x) {
+    Place place{{0, 0}, {0, 0}, {0, 0}, {x, top}, {swatchWidth, backSize}};
+    auto& board = makePicture(scene, frame, std::string(name) + "Checker", place, checker);
+    auto& colour = makeImage(scene, board.transform(), name, Place::fill(), {1, 1, 1, 1});
+    colour.raycastTarget = false;
+    return &colour;
+  };
+  picker.before = swatch("PickerBefore", margin);
+  picker.now = swatch("PickerNow", margin + swatchWidth);
+  float hexLeft = 2 * margin + 2 * swatchWidth;
+  auto& hexFace = makeImage(
+      scene, frame, "PickerHex",
+      {{0, 0}, {0, 0}, {0, 0}, {hexLeft, top}, {width - hexLeft - backSize - 2 * margin, backSize}},
+      style::kField);
   auto& hex = hexFace.gameObject().addComponent<engine::ui::InputField>();
   auto& hexText = makeLabel(scene, hexFace.transform(), "PickerHexText", Place::fill(8), "",
                             config.at("fontSize").get<float>());
@@ -111,6 +123,7 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   picker.back = &makeIconButton(scene, frame, "PickerBack",
                                 Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}),
                                 assets.icon("back"));
+
   return picker;
 }
 

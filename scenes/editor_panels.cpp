@@ -8,6 +8,7 @@
 #include "engine/ui/list_layout.h"
 #include "menu/load_menu.h"
 #include "scenes/widgets.h"
+#include "ui/model_marks.h"
 
 namespace scenes {
 
@@ -164,25 +165,50 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
       {"RFutButton", "right_leg", &B::rfutButton, &B::rfutImage},
       {"LFutButton", "left_leg", &B::lfutButton, &B::lfutImage},
   }};
+  // While a part, or the outer layer, is hidden its button wears a struck-through eye.
+  auto hiddenMarker = [&](engine::ui::Button& button, const std::string& name) {
+    auto& marker = makeImage(scene, button.transform(), name + "Hidden", Place::fill(),
+                             {0.05f, 0.05f, 0.07f, 0.75f});
+    marker.raycastTarget = false;
+    makePicture(scene, marker.transform(), name + "HiddenIcon", Place::fill(cell * 0.18f),
+                assets.icon("hidden"));
+    return &marker;
+  };
   for (const Part& part : parts) {
     auto& button =
         makeIconButton(scene, grid.transform(), part.name, Place::fill(), assets.icon(part.icon));
     panel.*part.button = &button;
-    // While the part is hidden its button wears a struck-through eye.
-    auto& marker = makeImage(scene, button.transform(), std::string(part.name) + "Hidden",
-                             Place::fill(), {0.05f, 0.05f, 0.07f, 0.75f});
-    marker.raycastTarget = false;
-    makePicture(scene, marker.transform(), std::string(part.name) + "HiddenIcon",
-                Place::fill(cell * 0.18f), assets.icon("hidden"));
-    panel.*part.marker = &marker;
+    panel.*part.marker = hiddenMarker(button, part.name);
   }
   panel.layerDownButton =
       &makeIconButton(scene, grid.transform(), "LayerButton", Place::fill(), assets.icon("layer"));
+  panel.layerDownImage = hiddenMarker(*panel.layerDownButton, "LayerButton");
   panel.openUV =
       &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
   panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),
                                        assets.icon("preview"));
   return panel;
+}
+
+void markCurrentModel(Scene& scene, const Program::UI::MenuPanel& menu,
+                      const Program::UI::BodyPanel& body) {
+  auto& marks = scene.createObject("ModelMarks").addComponent<Program::UI::ModelMarks>();
+  auto face = [](engine::ui::Button* button) {
+    return button->gameObject().getComponent<engine::ui::Image>();
+  };
+  marks.modelFaces = {face(menu.buttonEditPlayer), face(menu.buttonEditItem),
+                      face(menu.buttonEditBlock)};
+  marks.plainFace = style::kButton;
+  marks.markedFace = style::kButtonOn;
+  for (engine::ui::Button* button :
+       {body.headButton, body.bodyButton, body.rhandButton, body.lhandButton, body.rfutButton,
+        body.lfutButton, body.layerDownButton}) {
+    auto& dimmer = makeImage(scene, button->transform(), button->gameObject().name() + "Dim",
+                             Place::fill(), {0.10f, 0.11f, 0.14f, 0.7f});
+    dimmer.raycastTarget = false;
+    dimmer.gameObject().setActive(false);
+    marks.skinOnly.push_back({button, &dimmer.gameObject()});
+  }
 }
 
 engine::Transform& buildCentreRoom(Scene& scene, Transform& canvas,

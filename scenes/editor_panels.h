@@ -19,6 +19,11 @@ Program::UI::MenuPanel& buildMenuPanel(engine::Scene& scene, engine::Transform& 
 Program::UI::BodyPanel& buildBodyPanel(engine::Scene& scene, engine::Transform& canvas,
                                        const nlohmann::json& config, const Assets& assets);
 
+// Marks the current model's button in the menu, and dims the body panel's skin-only buttons while
+// another model is current.
+void markCurrentModel(engine::Scene& scene, const Program::UI::MenuPanel& menu,
+                      const Program::UI::BodyPanel& body);
+
 // The room that the menu bar, the body panel, the tool column and the slots leave in the middle of
 // the screen, less a margin: the centre panels open in it. Made after those panels.
 engine::Transform& buildCentreRoom(engine::Scene& scene, engine::Transform& canvas,

@@ -165,6 +165,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   // in the room that the bars leave them.
   auto& menu = buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
   auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
+  markCurrentModel(scene, menu, body);
   GameObject& veil = makeVeil(scene, ui);
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);
   toolPanel.programUI = &programUI;

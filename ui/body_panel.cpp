@@ -18,7 +18,11 @@ void BodyPanel::onCreate() {
 
   openUV->onClick.add([] { UVEditor()->Open(); });
   renderButton->onClick.add([] { StartRender()->StartRender(); });
-  layerDownButton->onClick.add([] { LayerDown()->SetEnable(!LayerDown()->Enable()); });
+  layerDownButton->onClick.add([this] {
+    LayerDown()->SetEnable(!LayerDown()->Enable());
+    layerDownImage->gameObject().setActive(LayerDown()->Enable());
+  });
+  layerDownImage->gameObject().setActive(LayerDown()->Enable());
 
   struct PartButton {
     engine::ui::Button* button;

@@ -19,6 +19,7 @@ class BodyPanel : public engine::Component {
   // Set in the scene.
   engine::ui::Button* renderButton = nullptr;
   engine::ui::Button* layerDownButton = nullptr;
+  engine::ui::Image* layerDownImage = nullptr;  // marker shown while the outer layer is hidden
   engine::ui::Button* openUV = nullptr;
   engine::ui::Button* headButton = nullptr;
   engine::ui::Image* headImage = nullptr;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "palettes/palitra_panel.h"
+#include "scenes/widgets.h"
 #include "tests/behaviour/editor_fixture.h"
 #include "ui/body_panel.h"
 
@@ -41,25 +42,47 @@ TEST_F(BodyPartsTest, ThePanelHidesPartsAndTheOuterLayer) {
   EXPECT_EQ(shownParts(), noHead);
   EXPECT_TRUE(markerShown("HeadButton"));
 
+  EXPECT_FALSE(markerShown("LayerButton"));
   click("LayerButton");
   EXPECT_EQ(shownParts(),
             (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD"}));
+  EXPECT_TRUE(markerShown("LayerButton"));
   click("HeadButton");  // shown again, but only its lower layer while the outer layer is off
   EXPECT_EQ(shownParts(), kLower);
   EXPECT_FALSE(markerShown("HeadButton"));
   click("LayerButton");
   EXPECT_EQ(shownParts(), all);
+  EXPECT_FALSE(markerShown("LayerButton"));
 }
 
-TEST_F(BodyPartsTest, SwitchesMadeWhileAnotherModelIsCurrentApplyWhenTheSkinReturns) {
+// While the item or the block is current the skin's own buttons go dim and take no taps, and the
+// menu marks the current model; a switch the holder takes meanwhile applies when the skin returns.
+TEST_F(BodyPartsTest, TheSkinsButtonsRestWhileAnotherModelIsCurrent) {
+  auto marked = [&](const char* button) {
+    return app::findObject(runtime, button).getComponent<engine::ui::Image>()->color ==
+           scenes::style::kButtonOn;
+  };
+  EXPECT_TRUE(marked("EditPlayer"));
+  EXPECT_FALSE(app::findObject(runtime, "RFutButtonDim").activeSelf());
   click("EditBlock");
-  click("RFutButton");
-  EXPECT_FALSE(Program::UI::BodyPanel::Parts()->IsRFut());
+  EXPECT_TRUE(marked("EditBlock"));
+  EXPECT_FALSE(marked("EditPlayer"));
+  EXPECT_FALSE(marked("EditItem"));
+  for (const char* button : {"RFutButton", "LayerButton"}) {
+    EXPECT_TRUE(app::findObject(runtime, std::string(button) + "Dim").activeSelf()) << button;
+    click(button);
+  }
+  EXPECT_TRUE(Program::UI::BodyPanel::Parts()->IsRFut());
+  EXPECT_FALSE(Program::UI::BodyPanel::LayerDown()->Enable());
+  EXPECT_FALSE(markerShown("RFutButton"));
+
+  Program::UI::BodyPanel::Parts()->SetIsRFut(false);
   EXPECT_TRUE(app::findObject(runtime, "rfut").activeSelf());  // the hidden skin ignored it
   click("EditPlayer");
+  EXPECT_TRUE(marked("EditPlayer"));
+  EXPECT_FALSE(app::findObject(runtime, "RFutButtonDim").activeSelf());
   EXPECT_FALSE(app::findObject(runtime, "rfut").activeSelf());
   EXPECT_FALSE(app::findObject(runtime, "rfutD").activeSelf());
-  EXPECT_TRUE(markerShown("RFutButton"));
 }
 
 TEST_F(BodyPartsTest, PickingTheSkinTwiceLeavesTheHiddenSkinDeaf) {

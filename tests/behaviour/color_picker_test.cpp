@@ -108,3 +108,34 @@ TEST_F(ColorPickerTest, MovingTheHueSliderRecoloursAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picker shows the slot's colour as it was and as it is, and a slot tapped while it is open
+// becomes the one it edits: the slider, the cursor and both swatches take that slot's colour, and
+// the next slider change writes into it, not into the first.
+TEST_F(ColorPickerTest, ShowsBeforeAndNowAndFollowsANewlySelectedSlot) {
+  auto& slots = *PalitraPanel::ColorList();
+  slots.SetColor(0, {1, 0, 0, 1});
+  slots.SetColor(1, {0, 0, 1, 1});  // blue: hue 2/3, full saturation and value
+  click("Slot0");
+  click("OpenPicker");
+  expectColor(picker().before->color, {1, 0, 0, 1});
+  expectColor(picker().now->color, {1, 0, 0, 1});
+  picker().slider->setValue(1.0f / 3);  // green under the cursor at the top-right
+  expectColor(picker().before->color, {1, 0, 0, 1});
+  expectColor(picker().now->color, {0, 1, 0, 1}, 6.0f / 255);
+
+  click("Slot1");
+  ASSERT_TRUE(picker().IsOpen());
+  EXPECT_NEAR(picker().slider->value(), 2.0f / 3, 1e-6f);
+  EXPECT_EQ(cursor().x, field().x);
+  EXPECT_EQ(cursor().y, field().y);
+  expectColor(picker().before->color, {0, 0, 1, 1});
+  expectColor(picker().now->color, {0, 0, 1, 1});
+  picker().slider->setValue(0);  // red, now into the second slot
+  expectColor(slots.GetColor(1), {1, 0, 0, 1}, 6.0f / 255);
+  expectColor(slots.GetColor(0), {0, 1, 0, 1}, 6.0f / 255);
+}
+
+}  // namespace
