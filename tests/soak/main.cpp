@@ -26,6 +26,7 @@
 #include "scenes/scene_list.h"
 #include "tests/soak/invariants.h"
 #include "tests/soak/random_user.h"
+#include "tests/soak/stored_files.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   soak::RandomUser user(options.seed);
   std::mt19937 disk(options.seed + 1);
   FaultyDisk faultyDisk;
+  soak::StoredFiles storedFiles(data.path());
   std::deque<std::string> recent;
   std::map<int, long> framesIn;  // by scene
   long framesWithAPanel = 0;
@@ -141,6 +143,10 @@ int main(int argc, char** argv) {
         recent.push_back(full ? "the disk fills up" : "the disk has room again");
       }
       recent.push_back(user.act(*runtime, runFrame));
+      std::string lines;
+      bool mayDelete = recent.back().find("PaletteDelete") != std::string::npos;
+      for (const std::string& v : storedFiles.check(mayDelete)) lines += "\n  " + v;
+      if (!lines.empty()) report("in the stored files:" + lines);
       for (char c : recent.back())
         digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
       if (recent.size() > 25) recent.pop_front();
