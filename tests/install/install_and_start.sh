@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree into a fresh prefix, checks what landed where, validates the desktop
-# entry and the AppStream metainfo, and starts the installed program headless from there.
+# entry and the AppStream metainfo, starts the installed program headless from there and opens a
+# picture the way the entry's Exec line does.
 # usage: install_and_start.sh CMAKE BUILD_DIR WORK_DIR VERSION
 set -euo pipefail
 cmake=$1 build=$2 work=$3 version=$4
@@ -51,6 +52,14 @@ cd /
 "$prefix/bin/blockpaint" --version | grep -qx "blockpaint $version" || fail "--version of the installed binary"
 "$prefix/bin/blockpaint" --headless --data-dir "$work/data" --script "$here/installed_start.script"
 [ -f "$work/data/Textures/installed_64x64.png" ] || fail "the installed program saved nothing"
+
+# "Open with" runs the entry's Exec line with the file for %f: a 16 x 16 picture (the installed
+# block's, whose texel (1, 15) is its blue paint) lands on the item.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+read -r -a command <<<"${exec_line/\%f/$prefix/share/blockpaint/textures/block.png}"
+printf 'frames 3\nexpect-pixel item 1 15 78 200 248 255\n' >"$work/opened.script"
+PATH=$prefix/bin:$PATH "${command[0]}" --headless --data-dir "$work/opened" --script "$work/opened.script" \
+  "${command[@]:1}"
 
 # Without its assets the binary says where it looked, and stops.
 mkdir "$work/lonely"
