@@ -1,7 +1,6 @@
 #include "editor/camera_move.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "editor/camera_fit.h"
 #include "editor/default_camera.h"
@@ -10,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -18,16 +18,17 @@ namespace {
 // A stored start position within 1e-5 of the origin counts as not captured.
 bool Captured(engine::Vec2 p) { return p.sqrMagnitude() >= 9.9999994e-11f; }
 
-Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
+Model& Current() { return *EditModel::Required().CurrentModel(); }
 
 }  // namespace
 
 void CameraMove::onStart() {
-  if (viewArea == nullptr) {
-    throw std::logic_error(
-        "CameraMove has no viewArea: set it to the rectangle the model is seen in "
-        "(scenes/editor_scene.cpp)");
-  }
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("eventSystem", eventSystem)
+      .Need("camera", camera)
+      .Need("cameraPos", cameraPos)
+      .Need("viewArea", viewArea)
+      .Check();
 }
 
 void CameraMove::onEnable() {

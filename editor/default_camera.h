@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -17,6 +18,7 @@ class DefaultCamera : public engine::Component {
 
  protected:
   void onStart() override {
+    SceneReferences(*this, "scenes/editor_panels.cpp").Need("button", button).Check();
     button->onClick.add([] { ClickButton.raise(); });
   }
 };

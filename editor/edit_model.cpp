@@ -3,6 +3,7 @@
 #include "program/history_button.h"
 #include "program/holder.h"
 #include "program/menu_panel.h"
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::Editor {
@@ -11,16 +12,27 @@ using Registration = Program::Singleton<EditModel>;
 
 EditModel* EditModel::Singleton() { return Registration::Get(); }
 
-void EditModel::onCreate() { Registration::Register(*this); }
+EditModel& EditModel::Required() {
+  return Registration::Required("EditModel", "scenes/editor_scene.cpp");
+}
+
+void EditModel::onCreate() {
+  if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("skinModel", skinModel)
+      .Need("itemModel", itemModel)
+      .Need("blockModel", blockModel)
+      .Check();
+}
 
 void EditModel::onDestroy() { Registration::Unregister(*this); }
 
 void EditModel::onStart() {
   TakeSkin();
-  UI::MenuPanel* menu = UI::MenuPanel::Singleton();
-  menu->EditBlock.add(this, &EditModel::TakeBlock);
-  menu->EditItem.add(this, &EditModel::TakeItem);
-  menu->EditPlayer.add(this, &EditModel::TakeSkin);
+  UI::MenuPanel& menu = UI::MenuPanel::Required();
+  menu.EditBlock.add(this, &EditModel::TakeBlock);
+  menu.EditItem.add(this, &EditModel::TakeItem);
+  menu.EditPlayer.add(this, &EditModel::TakeSkin);
   // Undo and redo step the history of the model being edited only: a hidden model's strokes are
   // never undone unseen.
   HistoryButton& history = Holder<HistoryButton>::Required();

@@ -21,6 +21,8 @@ class EditModel : public engine::Component {
   Block* blockModel = nullptr;
 
   static EditModel* Singleton();
+  // The registered one; a scene without it is wired wrong.
+  static EditModel& Required();
   Model* CurrentModel() const { return currentModel; }
   Model* SkinModel() const { return skinModel; }
   Model* ItemModel() const { return itemModel; }

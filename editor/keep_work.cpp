@@ -3,10 +3,15 @@
 #include "editor/recovery_files.h"
 #include "engine/core/log.h"
 #include "engine/storage/background_writer.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
 void KeepWork::onStart() {
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("editModel", editModel)
+      .Need("notice", notice)
+      .Check();
   for (ModelKind kind : kModelKinds)
     editModel->ModelOf(kind)->Changed.add([this, kind] { Keep(kind); });
 }

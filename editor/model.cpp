@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -48,6 +49,12 @@ void Model::History::ClearStory() {
 }
 
 void Model::onCreate() {
+  NeedParts(SceneReferences(*this, "scenes/editor_models.cpp")
+                .Need("baseModel", baseModel)
+                .Need("meshRenderers", meshRenderers)
+                .Need("defaultTexture", defaultTexture))
+      .Check();
+  SceneReferences(*this, "scenes/uv_views_ui.cpp").Need("uv", uv).Check();
   if (!texture) CreateNewTexture();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -101,6 +102,8 @@ class Model : public engine::Component {
 
  protected:
   void onCreate() override;
+  // Adds the model's own references to the check made as it starts.
+  virtual SceneReferences NeedParts(SceneReferences references) const { return references; }
 
  private:
   void CreateNewHistory() { history = History{}; }

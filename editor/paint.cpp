@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "program/holder.h"
 #include "program/instruments.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -20,7 +21,14 @@ std::optional<engine::RaycastHit> HitUnderPointer(const engine::Component& self,
 
 }  // namespace
 
-void Paint::onStart() { mask = engine::Layers::mask({"EditModel"}); }
+void Paint::onStart() {
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("moveCamera", moveCamera)
+      .Need("eventSystem", eventSystem)
+      .Need("camera", camera)
+      .Check();
+  mask = engine::Layers::mask({"EditModel"});
+}
 
 void Paint::lateUpdate() {
   if (moveCamera->IsBlock() || eventSystem->hasSelection() || !runtime().input().pointerHeld())

@@ -10,6 +10,24 @@ namespace {
 void setActive(engine::Transform* part, bool active) { part->gameObject().setActive(active); }
 }  // namespace
 
+SceneReferences Skin::NeedParts(SceneReferences references) const {
+  for (auto [name, part] : {std::pair{"head", head},
+                            {"headD", headD},
+                            {"body", body},
+                            {"bodyD", bodyD},
+                            {"lhand", lhand},
+                            {"lhandD", lhandD},
+                            {"rhand", rhand},
+                            {"rhandD", rhandD},
+                            {"lfut", lfut},
+                            {"lfutD", lfutD},
+                            {"rfut", rfut},
+                            {"rfutD", rfutD}}) {
+    references.Need(name, part);
+  }
+  return references;
+}
+
 engine::Vec3 Skin::Position() const { return transform().position() - engine::Vec3{0, 1.071f, 0}; }
 
 void Skin::ActiveEditorCallBack() {

@@ -30,6 +30,9 @@ class Skin : public Model {
   float ScaleFactor() const override { return 2.3f; }
   engine::Vec3 Position() const override;
 
+ protected:
+  SceneReferences NeedParts(SceneReferences references) const override;
+
  private:
   void UpdateMesh();
   void SetActiveDown(bool isActive);

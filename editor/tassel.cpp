@@ -59,13 +59,13 @@ void Tassel::update() {
 void Tassel::OpenRecordIfTouchBegan() {
   if (!runtime().input().pointerWentDown() || !isSaveHistory) return;
   isWriteHistory = true;
-  EditModel::Singleton()->CurrentModel()->StartWriteHistory();
+  EditModel::Required().CurrentModel()->StartWriteHistory();
 }
 
 void Tassel::CloseRecord() {
   if (!isSaveHistory) return;
   isWriteHistory = false;
-  EditModel::Singleton()->CurrentModel()->StopWriteHistory();
+  EditModel::Required().CurrentModel()->StopWriteHistory();
 }
 
 }  // namespace Program::Editor

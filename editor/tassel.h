@@ -6,6 +6,7 @@
 #include "engine/physics/layers.h"
 #include "engine/ui/event_system.h"
 #include "program/instruments.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -37,7 +38,14 @@ class Tassel : public engine::Component {
   void SetTypeInstrument(Instrument instrument) { typeInstrument = instrument; }
   void SetIsSaveHistory(bool isSave) { isSaveHistory = isSave; }
 
-  void onStart() override { SetParams(); }
+  void onStart() override {
+    SceneReferences(*this, "scenes/editor_scene.cpp")
+        .Need("moveCamera", moveCamera)
+        .Need("eventSystem", eventSystem)
+        .Need("camera", camera)
+        .Check();
+    SetParams();
+  }
   void update() override;
 
  private:

@@ -13,7 +13,7 @@ namespace {
 
 constexpr engine::Color kErased{1, 1, 1, 0};
 
-Model& Current() { return *EditModel::Singleton()->CurrentModel(); }
+Model& Current() { return *EditModel::Required().CurrentModel(); }
 
 engine::Color SelectedColor() { return Holder<UI::ColorPalitra>::Required().GetCurrentColor(); }
 

@@ -3,6 +3,7 @@
 #include "editor/uv_panel.h"
 #include "engine/core/runtime.h"
 #include "program/holder.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -11,6 +12,11 @@ constexpr engine::Vec2 kOutside{-1, -1};
 }  // namespace
 
 void UV::onStart() {
+  NeedView(SceneReferences(*this, "scenes/uv_views_ui.cpp")
+               .Need("programUI", programUI)
+               .Need("close", close)
+               .Need("basePanel", basePanel))
+      .Check();
   close->onClick.add([] { Holder<UVPanel>::Required().Close(); });
   grid->onClick.add([] { Holder<UVPanel>::Required().ToggleGrid(); });
   Holder<UVPanel>::Required().EditGrid.add(this, &UV::EditGrid);

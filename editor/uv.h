@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "program/center_panel.h"
 #include "program/program_ui.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
@@ -40,6 +41,8 @@ class UV : public UI::CenterPanel {
  protected:
   void onStart() override;
   void onDestroy() override;
+  // Adds the view's own references to the check made as it starts.
+  virtual SceneReferences NeedView(SceneReferences references) const = 0;
   // The texel of an image under touch 0 (the outside mark while the picture is pinched or slid):
   // the image's pivot is its lower-left corner, and its first unit along the left and bottom edges
   // answers the outside mark.
@@ -58,6 +61,11 @@ class UVSkin : public UV {
 
   engine::Vec2 GetPositionMouse() const override { return TexelUnderTouch(*image); }
   void SetTexture(const engine::TexturePtr& texture) override;
+
+ protected:
+  SceneReferences NeedView(SceneReferences references) const override {
+    return references.Need("image", image);
+  }
 };
 
 // The view of the block: the texture on a base image that takes the touches, and on copies that
@@ -71,6 +79,11 @@ class UVBlock : public UV {
 
   engine::Vec2 GetPositionMouse() const override { return TexelUnderTouch(*baseImage); }
   void SetTexture(const engine::TexturePtr& texture) override;
+
+ protected:
+  SceneReferences NeedView(SceneReferences references) const override {
+    return references.Need("baseImage", baseImage).Need("copyImages", copyImages);
+  }
 };
 
 }  // namespace Program::Editor

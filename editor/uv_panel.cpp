@@ -14,7 +14,7 @@ void UVPanel::CloseCurrent() {
 
 void UVPanel::Open() {
   CloseCurrent();
-  Model* model = EditModel::Singleton()->CurrentModel();
+  Model* model = EditModel::Required().CurrentModel();
   if (UV* view = model->GetUv()) {
     currentUV = view;
     view->Open();

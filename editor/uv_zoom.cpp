@@ -2,20 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "editor/uv_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "program/holder.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Editor {
 
+void UVZoom::onCreate() {
+  SceneReferences(*this, "scenes/uv_views_ui.cpp")
+      .Need("area", area)
+      .Need("sheet", sheet)
+      .Need("grid", grid)
+      .Check();
+}
+
 void UVZoom::onEnable() {
-  if (area == nullptr || sheet == nullptr || grid == nullptr) {
-    throw std::logic_error("UVZoom on " + gameObject().name() +
-                           " needs its area, sheet and grid set in the scene");
-  }
   // Every opening starts at the fitting size.
   gesture = false;
   lastFingers.reset();

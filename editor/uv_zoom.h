@@ -37,6 +37,7 @@ class UVZoom : public engine::Component {
   float TexelPixels() const;
 
  protected:
+  void onCreate() override;
   void onEnable() override;
   void update() override;
 

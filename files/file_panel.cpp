@@ -8,7 +8,18 @@
 namespace Program::UI {
 
 void FilePanel::onStart() {
-  OpenedBy(*MenuPanel::Singleton()).add(this, &FilePanel::Open);
+  NeedPanel(SceneReferences(*this, "scenes/file_panels_ui.cpp")
+                .Need("panel", panel)
+                .Need("programUI", programUI)
+                .Need("back", back)
+                .Need("action", action)
+                .Need("inputField", inputField)
+                .Need("content", content)
+                .Need("rowTemplate", rowTemplate)
+                .Need("text", text)
+                .Need("notice", notice))
+      .Check();
+  OpenedBy(MenuPanel::Required()).add(this, &FilePanel::Open);
   back->onClick.add([this] { ClosePanel(); });
   action->onClick.add([this] { Act(); });
   if (device != nullptr) device->onClick.add([this] { Device(); });

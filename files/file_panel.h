@@ -12,6 +12,7 @@
 #include "program/center_panel.h"
 #include "program/menu_panel.h"
 #include "program/program_ui.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
 
@@ -51,6 +52,8 @@ class FilePanel : public CenterPanel {
   void onStart() override;
   void lateUpdate() override;
 
+  // Adds the panel's own references to the check made as it starts.
+  virtual SceneReferences NeedPanel(SceneReferences references) const { return references; }
   // The menu bar's event that asks for this panel.
   virtual engine::Event<>& OpenedBy(MenuPanel& menu) const = 0;
   // What the action button and the device button do.

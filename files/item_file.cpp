@@ -1,5 +1,14 @@
 #include "files/item_file.h"
 
+#include "program/scene_wiring.h"
+
+void ItemFile::onCreate() {
+  Program::SceneReferences(*this, "scenes/file_panels_ui.cpp")
+      .Need("text", text)
+      .Need("image", image)
+      .Check();
+}
+
 void ItemFile::Initialized(engine::TexturePtr texture, const std::string& caption) {
   image->sprite = engine::ui::Sprite::whole(texture);
   text->text = caption;

@@ -28,6 +28,9 @@ class ItemFile : public engine::Component {
   const engine::TexturePtr& Texture() const { return texture_; }
   const std::string& Text() const { return text_; }
 
+ protected:
+  void onCreate() override;
+
  private:
   engine::TexturePtr texture_;
   std::string text_;

@@ -21,7 +21,7 @@ void LoadPanel::OpenCallBack() {
 void LoadPanel::SetLoadFile(ItemFile& item) { Offer(item.Texture(), item.Text()); }
 
 void LoadPanel::Offer(const engine::TexturePtr& texture, const std::string& fileName) {
-  engine::Vec2 size = Editor::EditModel::Singleton()->CurrentModel()->GetSizeTexture();
+  engine::Vec2 size = Editor::EditModel::Required().CurrentModel()->GetSizeTexture();
   if (static_cast<float>(texture->width()) != size.x ||
       static_cast<float>(texture->height()) != size.y) {
     return;
@@ -31,7 +31,7 @@ void LoadPanel::Offer(const engine::TexturePtr& texture, const std::string& file
 
 void LoadPanel::Act() {
   if (!takeFile->Texture()) return;
-  Editor::EditModel::Singleton()->CurrentModel()->LoadTexture(*takeFile->Texture());
+  Editor::EditModel::Required().CurrentModel()->LoadTexture(*takeFile->Texture());
   ClosePanel();
 }
 

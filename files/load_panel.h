@@ -17,6 +17,9 @@ class LoadPanel : public FilePanel {
   void OpenCallBack() override;
 
  protected:
+  SceneReferences NeedPanel(SceneReferences references) const override {
+    return references.Need("takeFile", takeFile);
+  }
   engine::Event<>& OpenedBy(MenuPanel& menu) const override { return menu.LoadFile; }
   // Loads the chosen file into the current model.
   void Act() override;

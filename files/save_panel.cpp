@@ -17,7 +17,7 @@ void SavePanel::OpenCallBack() {
 }
 
 void SavePanel::Act() {
-  const engine::Texture& texture = *Editor::EditModel::Singleton()->CurrentModel()->GetTexture();
+  const engine::Texture& texture = *Editor::EditModel::Required().CurrentModel()->GetTexture();
   notice->ShowPlain(FileSystem::Directory());
   std::optional<StorageError> failed;
   try {

@@ -1,9 +1,8 @@
 #include "menu/base_menu.h"
 
-#include <stdexcept>
-
 #include "engine/core/runtime.h"
 #include "program/scene_index.h"
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::Menu {
@@ -15,8 +14,7 @@ using Registration = Program::Singleton<BaseMenu>;
 BaseMenu* BaseMenu::Singleton() { return Registration::Get(); }
 
 BaseMenu& BaseMenu::Required() {
-  if (BaseMenu* menu = Singleton()) return *menu;
-  throw std::runtime_error("this scene has no BaseMenu");
+  return Registration::Required("BaseMenu", "scenes/main_menu_scene.cpp");
 }
 
 void BaseMenu::onCreate() { Registration::Register(*this); }
@@ -28,6 +26,11 @@ void BaseMenu::LoadEditor() { runtime().loadScene(Program::kEditorScene); }
 void BaseMenu::ExitProgram() { runtime().quit(); }
 
 void UIMenu::onStart() {
+  SceneReferences(*this, "scenes/main_menu_scene.cpp")
+      .Need("loadProgram", loadProgram)
+      .Need("exit", exit)
+      .Need("contentNews", contentNews)
+      .Check();
   loadProgram->onClick.add([] { BaseMenu::Required().LoadEditor(); });
   exit->onClick.add([] { BaseMenu::Required().ExitProgram(); });
 }

@@ -11,7 +11,7 @@ class BaseMenu : public engine::Component {
   using Component::Component;
 
   static BaseMenu* Singleton();
-  // The registered manager; throws when the scene has none.
+  // The registered one; a scene without it is wired wrong.
   static BaseMenu& Required();
 
   void LoadEditor();

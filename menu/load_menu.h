@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "program/scene_index.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
 
@@ -16,6 +17,7 @@ class LoadMenu : public engine::Component {
 
  protected:
   void onStart() override {
+    SceneReferences(*this, "scenes/editor_panels.cpp").Need("loadMenu", loadMenu).Check();
     loadMenu->onClick.add([this] { runtime().loadScene(kMainMenuScene); });
   }
 };

@@ -1,7 +1,6 @@
 #include "menu/news.h"
 
-#include <stdexcept>
-
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::Menu {
@@ -9,6 +8,13 @@ namespace Program::Menu {
 namespace {
 using Registration = Program::Singleton<ListNews>;
 }  // namespace
+
+void ItemNews::onCreate() {
+  SceneReferences(*this, "scenes/main_menu_scene.cpp")
+      .Need("editText", editText)
+      .Need("panel", panel)
+      .Check();
+}
 
 void ItemNews::Init(const std::string& russian, const std::string& english, int countLine) {
   editText->SetParams(russian, english);
@@ -19,11 +25,16 @@ void ItemNews::Init(const std::string& russian, const std::string& english, int 
 ListNews* ListNews::Singleton() { return Registration::Get(); }
 
 ListNews& ListNews::Required() {
-  if (ListNews* list = Singleton()) return *list;
-  throw std::runtime_error("this scene has no ListNews");
+  return Registration::Required("ListNews", "scenes/main_menu_scene.cpp");
 }
 
-void ListNews::onCreate() { Registration::Register(*this); }
+void ListNews::onCreate() {
+  if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/main_menu_scene.cpp")
+      .Need("uIMenu", uIMenu)
+      .Need("rowTemplate", rowTemplate)
+      .Check();
+}
 
 void ListNews::onDestroy() { Registration::Unregister(*this); }
 

@@ -21,6 +21,9 @@ class ItemNews : public engine::Component {
   float lineHeight = 0;  // the row's height for each line of its text
 
   void Init(const std::string& russian, const std::string& english, int countLine);
+
+ protected:
+  void onCreate() override;
 };
 
 // Makes a news row as the last child of the menu's news container.

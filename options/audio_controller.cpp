@@ -1,7 +1,6 @@
 #include "options/audio_controller.h"
 
-#include <stdexcept>
-
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::Audio {
@@ -11,12 +10,17 @@ using Registration = Program::Singleton<AudioController>;
 AudioController* AudioController::Singleton() { return Registration::Get(); }
 
 AudioController& AudioController::Required() {
-  AudioController* controller = Singleton();
-  if (controller == nullptr) throw std::runtime_error("this scene has no AudioController");
-  return *controller;
+  return Registration::Required("AudioController", "scenes/scene_audio.cpp");
 }
 
-void AudioController::onCreate() { Registration::Register(*this); }
+void AudioController::onCreate() {
+  if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/scene_audio.cpp")
+      .Need("clickButton", clickButton)
+      .Need("clickColorButton", clickColorButton)
+      .Need("paint", paint)
+      .Check();
+}
 
 void AudioController::onDestroy() { Registration::Unregister(*this); }
 

@@ -17,7 +17,7 @@ class AudioController : public engine::Component {
   engine::AudioSource* paint = nullptr;
 
   static AudioController* Singleton();
-  // The registered controller; throws when the scene has none, which is a fault of the scene.
+  // The registered one; a scene without it is wired wrong.
   static AudioController& Required();
 
   void PlayOnClickButton() { clickButton->playOneShot(); }

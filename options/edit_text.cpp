@@ -1,8 +1,15 @@
 #include "options/edit_text.h"
 
 #include "options/controller_laguage.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
+
+void EditText::onCreate() {
+  SceneReferences(*this, "scenes/widgets.cpp or scenes/main_menu_scene.cpp")
+      .Need("text", text)
+      .Check();
+}
 
 void EditText::onEnable() {
   ControllerLaguage::EditLanguage.add(this, &EditText::Edit);

@@ -21,6 +21,7 @@ class EditText : public engine::Component {
   void SetParams(std::string russianText, std::string englishText);
 
  protected:
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
 

@@ -4,8 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "options/controller_laguage.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
+
+void Notice::onCreate() { SceneReferences(*this, "scenes/widgets.cpp").Need("text", text).Check(); }
 
 void Notice::onEnable() {
   ControllerLaguage::EditLanguage.add(this, &Notice::Edit);

@@ -37,6 +37,7 @@ class Notice : public engine::Component {
   const Message& Shown() const { return shown_; }
 
  protected:
+  void onCreate() override;
   void onEnable() override;
   void onDisable() override;
   void update() override;

@@ -5,10 +5,12 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Option {
 
 void OptionController::onStart() {
+  SceneReferences(*this, "scenes/main_menu_scene.cpp").Need("options", options).Check();
   started = true;  // from here on the settings show what the file said, or their defaults
   std::optional<FileOption> read = FilersOption::LoadFile();
   if (!read || !read->Options) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "options/audio_controller.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Audio {
 
@@ -27,6 +28,7 @@ void VolumeAudio::SetOption(const Option::Boxed& option) {
 }
 
 void SetVolume::onStart() {
+  SceneReferences(*this, "scenes/scene_audio.cpp").Need("audioSource", audioSource).Check();
   Edit();
   VolumeAudio::Editor.add(this, &SetVolume::Edit);
 }
@@ -34,10 +36,12 @@ void SetVolume::onStart() {
 void SetVolume::onDestroy() { VolumeAudio::Editor.remove(this, &SetVolume::Edit); }
 
 void ButtonClick::onStart() {
+  SceneReferences(*this, "scenes/scene_audio.cpp").Need("button", button).Check();
   button->onClick.add([] { AudioController::Required().PlayOnClickButton(); });
 }
 
 void ButtonClickColor::onStart() {
+  SceneReferences(*this, "scenes/scene_audio.cpp").Need("button", button).Check();
   button->onClick.add([] { AudioController::Required().PlayOnClickColorButton(); });
 }
 

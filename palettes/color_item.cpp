@@ -2,8 +2,16 @@
 
 #include "program/color_palitra.h"
 #include "program/holder.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
+
+void ColorItem::onCreate() {
+  SceneReferences(*this, "scenes/editor_panels.cpp")
+      .Need("button", button)
+      .Need("image", image)
+      .Check();
+}
 
 void ColorItem::Init(ColorPalitra& colors, int index) {
   shown = &colors;

@@ -23,6 +23,7 @@ class ColorItem : public engine::Component {
   void Init(ColorPalitra& colors, int slot);
 
  protected:
+  void onCreate() override;
   void onDestroy() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "program/color_palitra.h"
 #include "program/holder.h"
 #include "program/recent_colors.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
 
@@ -16,6 +17,19 @@ int WholeUnits(float length) { return std::max(1, static_cast<int>(length)); }
 }  // namespace
 
 void ColorPickerPanel::onStart() {
+  SceneReferences(*this, "scenes/color_picker_ui.cpp")
+      .Need("panel", panel)
+      .Need("back", back)
+      .Need("textureUp", textureUp)
+      .Need("texturePicker", texturePicker)
+      .Need("slider", slider)
+      .Need("joystic", joystic)
+      .Need("alphaSlider", alphaSlider)
+      .Need("alphaBar", alphaBar)
+      .Need("hexField", hexField)
+      .Need("hexFieldFace", hexFieldFace)
+      .Need("recentButtons", recentButtons)
+      .Check();
   back->onClick.add([this] { ClosePanel(); });
   slider->onValueChanged.add([this](float) { SliderRGB(); });
   alphaSlider->onValueChanged.add([this](float) { SliderAlpha(); });

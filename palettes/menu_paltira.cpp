@@ -15,6 +15,7 @@
 #include "palettes/palitra_file.h"
 #include "program/color_palitra.h"
 #include "program/holder.h"
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::UI {
@@ -46,7 +47,23 @@ Palitra ReadPaletteFile(const fs::path& file) {
 
 MenuPaltira* MenuPaltira::Singleton() { return Registration::Get(); }
 
-void MenuPaltira::onCreate() { Registration::Register(*this); }
+MenuPaltira& MenuPaltira::Required() {
+  return Registration::Required("MenuPaltira", "scenes/palette_library_ui.cpp");
+}
+
+void MenuPaltira::onCreate() {
+  if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/palette_library_ui.cpp")
+      .Need("saveFile", saveFile)
+      .Need("deletFile", deletFile)
+      .Need("panel", panel)
+      .Need("breakBut", breakBut)
+      .Need("rowTemplate", rowTemplate)
+      .Need("content", content)
+      .Need("notice", notice)
+      .Need("palitraData", palitraData)
+      .Check();
+}
 
 void MenuPaltira::onDestroy() { Registration::Unregister(*this); }
 

@@ -43,6 +43,8 @@ class MenuPaltira : public CenterPanel {
   engine::Event<const Palitra&> TakePalitra;
 
   static MenuPaltira* Singleton();
+  // The registered one; a scene without it is wired wrong.
+  static MenuPaltira& Required();
   void NewTakePalitra(const Palitra& palitra) { TakePalitra.raise(palitra); }
   // The rows in view, and how many palettes are listed.
   const std::vector<PalitraItem*>& Rows() const { return rows.Rows(); }

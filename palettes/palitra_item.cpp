@@ -4,8 +4,17 @@
 
 #include "engine/core/game_object.h"
 #include "palettes/menu_paltira.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
+
+void PalitraItem::onCreate() {
+  SceneReferences(*this, "scenes/palette_library_ui.cpp")
+      .Need("button", button)
+      .Need("text", text)
+      .Need("swatches", swatches)
+      .Check();
+}
 
 void PalitraItem::Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num) {
   text->text = std::to_string(num);

@@ -25,6 +25,9 @@ class PalitraItem : public engine::Component {
   // Shows the palette under its number; a click hands it to the library.
   void Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num);
 
+ protected:
+  void onCreate() override;
+
  private:
   Palitra palitra_;
   bool clickWired_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::UI {
@@ -10,8 +11,39 @@ using Registration = Program::Singleton<PalitraPanel>;
 
 PalitraPanel* PalitraPanel::Singleton() { return Registration::Get(); }
 
+PalitraPanel& PalitraPanel::Required() {
+  return Registration::Required("PalitraPanel", "scenes/editor_panels.cpp");
+}
+
 void PalitraPanel::onCreate() {
   if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/editor_panels.cpp")
+      .Need("colorPickerPanel", colorPickerPanel)
+      .Need("openPicker", openPicker)
+      .Need("programUI", programUI)
+      .Need("palitraDataBase", palitraDataBase)
+      .Need("openPalitras", openPalitras)
+      .Need("menuPaltira", menuPaltira)
+      .Need("paint", paint)
+      .Need("paintOn", paintOn)
+      .Need("paintOff", paintOff)
+      .Need("takeColor", takeColor)
+      .Need("takeColorOn", takeColorOn)
+      .Need("takeColorOff", takeColorOff)
+      .Need("fillColor", fillColor)
+      .Need("fillColorOn", fillColorOn)
+      .Need("fillColorOff", fillColorOff)
+      .Need("erase", erase)
+      .Need("eraseOn", eraseOn)
+      .Need("eraseOff", eraseOff)
+      .Need("mirror", mirror)
+      .Need("mirrorOn", mirrorOn)
+      .Need("mirrorOff", mirrorOff)
+      .Need("colorItems", colorItems)
+      .Need("pointTake", pointTake)
+      .Need("backHistory", backHistory)
+      .Need("nextHistory", nextHistory)
+      .Check();
   Holder<Editor::HistoryButton>::Make();
   Holder<ColorPalitra>::Make();
   Holder<Editor::MirrorPaint>::Make();

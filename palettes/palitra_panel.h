@@ -59,6 +59,8 @@ class PalitraPanel : public engine::Component {
   static Editor::HistoryButton* History() { return Holder<Editor::HistoryButton>::Get(); }
   static Editor::MirrorPaint* Mirror() { return Holder<Editor::MirrorPaint>::Get(); }
   static PalitraPanel* Singleton();
+  // The registered one; a scene without it is wired wrong.
+  static PalitraPanel& Required();
 
  protected:
   void onCreate() override;

@@ -2,10 +2,12 @@
 
 #include "engine/core/runtime.h"
 #include "program/scene_index.h"
+#include "program/scene_wiring.h"
 
 namespace Program {
 
 void BackEditor::onStart() {
+  SceneReferences(*this, "scenes/preview_scene.cpp").Need("button", button).Check();
   button->onClick.add(this, &BackEditor::Back);
   wired_ = button;
 }

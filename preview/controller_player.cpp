@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "preview/view_axes.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Render {
 
@@ -29,6 +30,16 @@ void ControllerPlayer::Turn(engine::Vec2 fingerTravel) {
   float gain = speedRotate * runtime().time().fixedDeltaTime;
   rotate.x = std::clamp(rotate.x - fingerTravel.y * gain, -kPitchLimit, kPitchLimit);
   rotate.y += fingerTravel.x * gain;
+}
+
+void ControllerPlayer::onStart() {
+  SceneReferences(*this, "scenes/preview_scene.cpp")
+      .Need("player", player)
+      .Need("panel", panel)
+      .Need("eventSystem", eventSystem)
+      .Need("joistic", joistic)
+      .Need("cameraPos", cameraPos)
+      .Check();
 }
 
 void ControllerPlayer::update() {

@@ -32,6 +32,7 @@ class ControllerPlayer : public engine::Component {
   bool IsMove() const { return isMove; }
 
  protected:
+  void onStart() override;
   void update() override;
   void lateUpdate() override;
 

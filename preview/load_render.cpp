@@ -22,7 +22,7 @@ void LoadRender::onDestroy() {
 }
 
 void LoadRender::Load() {
-  SaveTextureScene::SaveTexutre(*Editor::EditModel::Singleton()->SkinModel()->GetTexture());
+  SaveTextureScene::SaveTexutre(*Editor::EditModel::Required().SkinModel()->GetTexture());
   runtime().loadScene(kPreviewScene);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "preview/view_axes.h"
+#include "program/scene_wiring.h"
 
 namespace Program::Render {
 
@@ -24,6 +25,14 @@ engine::Quat FacingAlong(engine::Vec3 level) {
 }
 
 }  // namespace
+
+void MovePlayer::onStart() {
+  SceneReferences(*this, "scenes/preview_scene.cpp")
+      .Need("characterController", characterController)
+      .Need("controllerPlayer", controllerPlayer)
+      .Need("animator", animator)
+      .Check();
+}
 
 void MovePlayer::update() {
   const engine::Transform& rig = *controllerPlayer->DirectCamera();

@@ -26,6 +26,7 @@ class MovePlayer : public engine::Component {
   engine::Vec3 Speed() const { return speed; }
 
  protected:
+  void onStart() override;
   void update() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "editor/edit_model.h"
 #include "editor/recovery_files.h"
 #include "engine/core/log.h"
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program {
@@ -22,12 +23,22 @@ bool SamePixels(const engine::Texture& a, const engine::Texture& b) {
 
 ProgramStart* ProgramStart::Singleton() { return Registration::Get(); }
 
-void ProgramStart::onCreate() { Registration::Register(*this); }
+ProgramStart& ProgramStart::Required() {
+  return Registration::Required("ProgramStart", "scenes/editor_scene.cpp");
+}
+
+void ProgramStart::onCreate() {
+  if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("programUI", programUI)
+      .Need("notice", notice)
+      .Check();
+}
 
 void ProgramStart::onDestroy() { Registration::Unregister(*this); }
 
 void ProgramStart::onStart() {
-  const Editor::EditModel& models = *Editor::EditModel::Singleton();
+  const Editor::EditModel& models = Editor::EditModel::Required();
   bool broughtBack = false;
   for (ModelKind kind : Editor::kModelKinds) {
     Editor::Model& model = *models.ModelOf(kind);

@@ -18,6 +18,8 @@ class ProgramStart : public engine::Component {
   UI::Notice* notice = nullptr;
 
   static ProgramStart* Singleton();
+  // The registered one; a scene without it is wired wrong.
+  static ProgramStart& Required();
 
  protected:
   void onCreate() override;

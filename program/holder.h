@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
+
+#include "program/scene_wiring.h"
 
 namespace Program {
 
@@ -15,11 +16,10 @@ class Holder {
  public:
   static T* Get() { return held_.get(); }
 
-  // The held state; throws when no maker made it, which is a fault of the scene.
+  // The held state; a scene whose maker did not make it is wired wrong.
   static T& Required() {
     if (held_ == nullptr) {
-      throw std::logic_error(std::string("no ") + T::kName + " in this scene: it is made by " +
-                             T::kMadeBy);
+      WiringFault(std::string("this scene has no ") + T::kName + ": it is made by " + T::kMadeBy);
     }
     return *held_;
   }

@@ -1,5 +1,6 @@
 #include "program/menu_panel.h"
 
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::UI {
@@ -8,7 +9,21 @@ using Registration = Program::Singleton<MenuPanel>;
 
 MenuPanel* MenuPanel::Singleton() { return Registration::Get(); }
 
-void MenuPanel::onCreate() { Registration::Register(*this); }
+MenuPanel& MenuPanel::Required() {
+  return Registration::Required("MenuPanel", "scenes/editor_panels.cpp");
+}
+
+void MenuPanel::onCreate() {
+  if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/editor_panels.cpp")
+      .Need("buttonSaveFile", buttonSaveFile)
+      .Need("buttonLoadFile", buttonLoadFile)
+      .Need("buttonNewFile", buttonNewFile)
+      .Need("buttonEditPlayer", buttonEditPlayer)
+      .Need("buttonEditItem", buttonEditItem)
+      .Need("buttonEditBlock", buttonEditBlock)
+      .Check();
+}
 
 void MenuPanel::onDestroy() { Registration::Unregister(*this); }
 

@@ -27,6 +27,8 @@ class MenuPanel : public engine::Component {
   engine::Event<> EditBlock;
 
   static MenuPanel* Singleton();
+  // The registered one; a scene without it is wired wrong.
+  static MenuPanel& Required();
 
  protected:
   void onCreate() override;

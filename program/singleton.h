@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/weak.h"
+#include "program/scene_wiring.h"
 
 namespace Program {
 
@@ -13,6 +14,13 @@ template <class T>
 class Singleton {
  public:
   static T* Get() { return instance_.get(); }
+
+  // The registered instance; a scene without one is wired wrong, and the fault names the
+  // manager and the builder in scenes/ that should add it.
+  static T& Required(std::string_view name, std::string_view builder) {
+    if (T* instance = Get()) return *instance;
+    MissingManager(name, builder);
+  }
 
   // Returns false when another living instance is registered; this one's object is then destroyed.
   static bool Register(T& self) {

@@ -40,6 +40,8 @@ struct Sizes {
 ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickable) {
   GameObject& cell =
       makeImage(scene, content, "FileRow", Place::fill(), style::kField).gameObject();
+  // Built switched off, so that its parts come to life only once they are wired.
+  cell.setActive(false);
   auto& row = cell.addComponent<ItemFile>();
   if (clickable) row.button = &cell.addComponent<engine::ui::Button>();
   row.image = &makePicture(
@@ -47,6 +49,7 @@ ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickab
       {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin / 2}, {s.rowPicture, s.rowPicture}}, nullptr);
   row.text = &makeLabel(scene, cell.transform(), "FileName",
                         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {-4, s.caption}}, "", s.font * 0.6f);
+  cell.setActive(true);
   return row;
 }
 

@@ -17,6 +17,8 @@ Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& conten
                                          float font, int swatchCount) {
   auto& face = makeButton(scene, content, "PaletteRow",
                           {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}}, style::kField);
+  // Built switched off, so that its parts come to life only once they are wired.
+  face.gameObject().setActive(false);
   auto& row = face.gameObject().addComponent<Program::UI::PalitraItem>();
   row.button = &face;
   row.text = &makeLabel(scene, face.transform(), "PaletteNumber",
@@ -32,6 +34,7 @@ Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& conten
     swatch.raycastTarget = false;
     row.swatches.push_back(&swatch);
   }
+  face.gameObject().setActive(true);
   return row;
 }
 

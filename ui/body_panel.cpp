@@ -1,6 +1,7 @@
 #include "ui/body_panel.h"
 
 #include "engine/core/game_object.h"
+#include "program/scene_wiring.h"
 #include "program/singleton.h"
 
 namespace Program::UI {
@@ -9,8 +10,29 @@ using Registration = Program::Singleton<BodyPanel>;
 
 BodyPanel* BodyPanel::Singleton() { return Registration::Get(); }
 
+BodyPanel& BodyPanel::Required() {
+  return Registration::Required("BodyPanel", "scenes/editor_panels.cpp");
+}
+
 void BodyPanel::onCreate() {
   if (!Registration::Register(*this)) return;
+  SceneReferences(*this, "scenes/editor_panels.cpp")
+      .Need("renderButton", renderButton)
+      .Need("layerDownButton", layerDownButton)
+      .Need("openUV", openUV)
+      .Need("headButton", headButton)
+      .Need("headImage", headImage)
+      .Need("bodyButton", bodyButton)
+      .Need("bodyImage", bodyImage)
+      .Need("lhandButton", lhandButton)
+      .Need("lhandImage", lhandImage)
+      .Need("rhandButton", rhandButton)
+      .Need("rhandImage", rhandImage)
+      .Need("lfutButton", lfutButton)
+      .Need("lfutImage", lfutImage)
+      .Need("rfutButton", rfutButton)
+      .Need("rfutImage", rfutImage)
+      .Check();
   Holder<DownLayer>::Make();
   Holder<BodyParts>::Make();
   Holder<Render>::Make();

@@ -40,6 +40,8 @@ class BodyPanel : public engine::Component {
   // Kept after the panel is gone, until the next body panel replaces it.
   static Editor::UVPanel* UVEditor() { return Holder<Editor::UVPanel>::Get(); }
   static BodyPanel* Singleton();
+  // The registered one; a scene without it is wired wrong.
+  static BodyPanel& Required();
 
  protected:
   void onCreate() override;

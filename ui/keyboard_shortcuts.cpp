@@ -5,8 +5,13 @@
 #include "program/holder.h"
 #include "program/instruments.h"
 #include "program/mirror_paint.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
+
+void KeyboardShortcuts::onStart() {
+  SceneReferences(*this, "scenes/editor_scene.cpp").Need("eventSystem", eventSystem).Check();
+}
 
 void KeyboardShortcuts::update() {
   using engine::Key;

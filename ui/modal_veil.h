@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "program/center_panel.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
 
@@ -21,6 +22,10 @@ class ModalVeil : public engine::Component {
 
  protected:
   void onStart() override {
+    SceneReferences(*this, "scenes/editor_scene.cpp")
+        .Need("panels", panels)
+        .Need("veil", veil)
+        .Check();
     // The panels are the scene's and end with it, as this does.
     for (CenterPanel* panel : panels) panel->EditOpen.add(this, &ModalVeil::Show);
     Show();

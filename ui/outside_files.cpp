@@ -12,6 +12,7 @@
 #include "palettes/menu_paltira.h"
 #include "palettes/palette_import.h"
 #include "program/menu_panel.h"
+#include "program/scene_wiring.h"
 
 namespace Program::UI {
 
@@ -41,6 +42,10 @@ std::string Size(int width, int height) {
 }  // namespace
 
 void OutsideFiles::onStart() {
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("notice", notice)
+      .Need("noticeText", noticeText)
+      .Check();
   if (notice == nullptr || noticeText == nullptr) {
     throw std::logic_error("OutsideFiles needs its notice and noticeText set in the scene");
   }
@@ -90,8 +95,8 @@ void OutsideFiles::Open(const std::string& pathText) {
     return;
   }
   engine::png::Image& image = std::get<engine::png::Image>(decoded);
-  Editor::EditModel& models = *Editor::EditModel::Singleton();
-  MenuPanel& menu = *MenuPanel::Singleton();
+  Editor::EditModel& models = Editor::EditModel::Required();
+  MenuPanel& menu = MenuPanel::Required();
   if (image.width == 64 && image.height == 64) {
     menu.EditPlayer.raise();
   } else if (image.width == 16 && image.height == 16) {

@@ -66,6 +66,7 @@ TEST_F(EditorTest, ANewTextureIsShownByEveryRendererAsMainAndEmissionAndHasNoHis
 
 TEST_F(EditorTest, ADefaultTextureOfAnotherSizeIsIgnored) {
   engine::GameObject& object = runtime.scene()->createObject("another block");
+  object.setActive(false);  // an unwired model, only its texture asked for
   auto& block = object.addComponent<Program::Editor::Block>();
   block.defaultTexture = std::make_shared<engine::Texture>(64, 64);
   block.defaultTexture->setPixel(0, 0, {1, 1, 1, 1});
