@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/weak.h"
 #include "engine/serialization/nrbf.h"
 #include "engine/storage/storage.h"
 #include "palettes/palette_formats.h"
@@ -27,6 +28,7 @@ namespace {
 
 // A palette file holds a few hundred bytes; anything far larger is not one.
 constexpr std::uintmax_t kMaxPaletteFileBytes = 1u << 20;
+constexpr int kMaxExportNumber = 9999;
 
 // The number in a name such as "12.pl", if it is one.
 std::optional<long long> NumberOf(const fs::path& file) {
@@ -82,6 +84,64 @@ void MenuPaltira::onStart() {
       [this] { Act(FileAction::DeletePalette, [this] { DeletPalitra(Current()); }); });
   saveFile->onClick.add(
       [this] { Act(FileAction::SavePalette, [this] { SavePalitra(Current()); }); });
+  exportGpl->onClick.add([this] { ExportGpl(); });
+  if (fromDevice != nullptr) fromDevice->onClick.add([this] { FromDevice(); });
+}
+
+void MenuPaltira::ExportGpl() {
+  std::string text = PaletteFormats::WriteGpl(Current(), "blockpaint");
+  std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  if (engine::storage::DeviceFiles* device = engine::storage::deviceFiles()) {
+    device->offer("palette.gpl", bytes);
+    notice->ShowPlain(Message{"palette.gpl отдан устройству.", "palette.gpl goes to the device."});
+    return;
+  }
+  std::string fileName;
+  Act(FileAction::SavePalette, [&] {
+    fs::path directory = CheckDirectory();
+    // The first number no file has; a name the disk cannot be asked about counts as taken.
+    int n = 1;
+    std::error_code error;
+    while (fs::exists(directory / ("palette-" + std::to_string(n) + ".gpl"), error) || error) {
+      if (++n > kMaxExportNumber) {
+        throw engine::storage::StorageError(engine::storage::StorageError::Code::Other,
+                                            "no free palette-N.gpl name in " + directory.string());
+      }
+    }
+    fileName = "palette-" + std::to_string(n) + ".gpl";
+    engine::storage::writeFileReplacing(directory / fileName, bytes);
+  });
+  if (!notice->IsWarning() && !fileName.empty()) {
+    notice->ShowPlain(Message{"Сохранено для других программ: " + fileName + ".",
+                              "Saved for other programs: " + fileName + "."});
+  }
+}
+
+void MenuPaltira::FromDevice() {
+  engine::storage::DeviceFiles* device = engine::storage::deviceFiles();
+  if (device == nullptr) return;
+  // The answer comes frames later, when the library may be gone with its scene.
+  engine::Weak<MenuPaltira> self(this);
+  device->pick(".gpl,.hex,.pal,.pl", kMaxPaletteFileBytes,
+               [self](engine::storage::PickedFile file) {
+                 if (MenuPaltira* alive = self.get()) alive->Took(file);
+               });
+}
+
+void MenuPaltira::Took(const engine::storage::PickedFile& file) {
+  if (file.tooLarge) {
+    notice->ShowWarning(
+        Message{"Файл слишком велик для палитры.", "The file is too large for a palette."});
+    return;
+  }
+  PaletteImport imported = ImportPalette(file.name, file.bytes);
+  if (imported.palitra) {
+    NewTakePalitra(*imported.palitra);
+    Refresh();
+    notice->ShowPlain(Message{imported.russian, imported.english});
+  } else {
+    notice->ShowWarning(Message{imported.russian, imported.english});
+  }
 }
 
 void MenuPaltira::OpenCallBack() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/storage/device_files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/virtual_rows.h"
 #include "options/notice.h"
@@ -32,6 +33,11 @@ class MenuPaltira : public CenterPanel {
   engine::ui::Button* deletFile = nullptr;
   engine::GameObject* panel = nullptr;
   engine::ui::Button* breakBut = nullptr;
+  // Writes the slots as a GIMP palette: beside the others, or to the user's device where the
+  // platform has device files (the browser).
+  engine::ui::Button* exportGpl = nullptr;
+  // Only where the platform has device files: takes a palette file from the user's device.
+  engine::ui::Button* fromDevice = nullptr;
   PalitraItemTemplate rowTemplate;
   engine::Transform* content = nullptr;
   Notice* notice = nullptr;
@@ -77,6 +83,9 @@ class MenuPaltira : public CenterPanel {
   // Runs a file step of the user's, then shows the list again; a storage failure of either is
   // shown on the panel.
   void Act(FileAction action, const std::function<void()>& step);
+  void ExportGpl();
+  void FromDevice();
+  void Took(const engine::storage::PickedFile& file);
   // These throw engine::storage::StorageError when the storage fails.
   std::filesystem::path CheckDirectory() const;
   // The palette files in the order of their numbers, none of them read.

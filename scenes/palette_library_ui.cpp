@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/storage/device_files.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "scenes/widgets.h"
@@ -49,7 +50,8 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
   float rowHeight = config.at("rowHeight").get<float>();
   float font = config.at("fontSize").get<float>();
 
-  Dialog dialog = makeDialog(scene, room, "PaletteLibrary", size);
+  // Room below the list for a row of buttons.
+  Dialog dialog = makeDialog(scene, room, "PaletteLibrary", size + Vec2{0, button + margin});
   auto& library = dialog.root->addComponent<Program::UI::MenuPaltira>();
   library.panel = dialog.body;
   library.palitraData = assets.palettes();
@@ -69,10 +71,27 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
   noticeLabel.wrap = true;
   library.notice = &addNotice(noticeLabel);
 
+  // Along the bottom: the slots to other programs as a GIMP palette, and in the browser a palette
+  // file from the device.
+  auto bottomLeft = [&](int fromLeft, const char* name, const char* icon, const char* tag) {
+    float x = margin + static_cast<float>(fromLeft) * (button + margin);
+    auto& made =
+        makeIconButton(scene, *dialog.frame, name, Place::at({0, 0}, {x, margin}, {button, button}),
+                       assets.icon(icon));
+    makeLabel(scene, made.transform(), std::string(name) + "Tag",
+              {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, font * 0.5f}}, tag, font * 0.45f);
+    return &made;
+  };
+  library.exportGpl = bottomLeft(0, "PaletteExport", "save", "GPL");
+  if (engine::storage::deviceFiles() != nullptr) {
+    library.fromDevice = bottomLeft(1, "PaletteFromDevice", "load", "GPL HEX PAL");
+  }
+
   float top = 2 * margin + button;
+  float bottom = 2 * margin + button;
   engine::GameObject& view =
       makeImage(scene, *dialog.frame, "PaletteList",
-                {{0, 0}, {1, 1}, {0, 1}, {margin, -top}, {-2 * margin, -top - margin}},
+                {{0, 0}, {1, 1}, {0, 1}, {margin, -top}, {-2 * margin, -top - bottom}},
                 {0, 0, 0, 0.25f})
           .gameObject();
   view.addComponent<engine::ui::Mask>();

@@ -6,12 +6,17 @@
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
+#include "palettes/menu_paltira.h"
+#include "program/color_palitra.h"
+#include "program/holder.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Color32;
 using engine::storage::PickedFile;
+using Program::Holder;
 
 // The browser's dialogs as a test plays them: what was offered, and the pick it was asked for,
 // answered when the test says.
@@ -114,6 +119,52 @@ using DesktopFilePanelsTest = EditorTest;
 TEST_F(DesktopFilePanelsTest, HaveNoDeviceButtons) {
   EXPECT_THROW(app::findObject(runtime, "SaveToDevice"), std::runtime_error);
   EXPECT_THROW(app::findObject(runtime, "LoadFromDevice"), std::runtime_error);
+}
+
+TEST_F(DeviceFilesTest, ThePaletteLibraryHandsTheSlotsToTheDeviceAsAGimpPalette) {
+  Holder<Program::UI::ColorPalitra>::Required().SetColors(
+      {engine::toColor(Color32{255, 128, 0, 255}), engine::toColor(Color32{1, 2, 3, 40})});
+  click("OpenPalitras");
+  click("PaletteExport");
+  ASSERT_EQ(device.offered.size(), 1u);
+  EXPECT_EQ(device.offered[0].name, "palette.gpl");
+  std::string text(device.offered[0].bytes.begin(), device.offered[0].bytes.end());
+  EXPECT_EQ(text.substr(0, text.find('\n')), "GIMP Palette");
+  EXPECT_NE(text.find("\n255 128   0\t#FF8000\n  1   2   3\t#010203\n"), std::string::npos) << text;
+  EXPECT_FALSE(fs::exists(dataDir.path() / "Palitres" / "palette-1.gpl"));  // not kept here
+}
+
+TEST_F(DeviceFilesTest, ThePaletteLibraryTakesAPaletteFileFromTheDevice) {
+  click("OpenPalitras");
+  auto& library = *Program::UI::MenuPaltira::Singleton();
+  std::size_t before = library.ListedCount();
+  click("PaletteFromDevice");
+  EXPECT_EQ(device.askedFor, ".gpl,.hex,.pal,.pl");
+  device.choose({"downloads/My Colours.hex", {'f', 'f', '0', '0', '0', '0', '\n'}});
+  EXPECT_TRUE(fs::exists(dataDir.path() / "Palitres" / "My Colours.hex"));
+  EXPECT_EQ(library.ListedCount(), before + 1);
+  EXPECT_EQ(Holder<Program::UI::ColorPalitra>::Required().GetColor(0), (engine::Color{1, 0, 0, 1}));
+  EXPECT_FALSE(library.notice->IsWarning());
+
+  struct Case {
+    PickedFile file;
+    const char* english;
+  };
+  const Case refused[] = {
+      {{"broken.pal", {'J', 'A', 'S', 'C'}},
+       "The palette \"broken\" was not added: the file is damaged."},
+      {{"picture.png", {1, 2, 3}},
+       "The palette \"picture\" was not added: it is not a palette file (.gpl, .hex, .pal, .pl)."},
+      {{"huge.gpl", {}, true}, "The file is too large for a palette."},
+  };
+  for (const Case& c : refused) {
+    click("PaletteFromDevice");
+    device.choose(c.file);
+    EXPECT_TRUE(library.notice->IsWarning()) << c.file.name;
+    EXPECT_EQ(library.notice->Shown().english, c.english);
+    EXPECT_FALSE(library.notice->Shown().russian.empty());
+  }
+  EXPECT_EQ(library.ListedCount(), before + 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/storage/storage.h"
 #include "engine/ui/scroll_view.h"
 #include "palettes/menu_paltira.h"
+#include "palettes/palette_formats.h"
 #include "palettes/palitra_file.h"
 #include "palettes/palitra_panel.h"
 #include "program/storage_message.h"
@@ -46,6 +47,19 @@ class PaletteLibraryTest : public EditorTest {
     return out;
   }
   std::size_t rows() { return library().ListedCount(); }
+  // Scrolls the list from its top to its end, so that every row has been shown (and its file
+  // read), then back to the top.
+  void seeEveryRow() {
+    auto& scroll =
+        *library().content->parent()->gameObject().getComponent<engine::ui::ScrollView>();
+    float half = scroll.gameObject().getComponent<engine::ui::RectTransform>()->rect().size.y / 2;
+    for (int step = 0; step < 20; ++step) {
+      scroll.scrollTo(static_cast<float>(step) * half);
+      frames(1);
+    }
+    scroll.scrollTo(0);
+    frames(1);
+  }
   // The row of the palette with the number, scrolled into view.
   Program::UI::PalitraItem& row(int number) {
     auto& scroll =
@@ -91,6 +105,7 @@ TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipp
   fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/options-0.5-english.opt",
                 palettes() / "9.pl");
   click("OpenPalitras");
+  seeEveryRow();
   ASSERT_EQ(rows(), 5u);
   int named = 0;
   for (const auto& line : log.lines()) {
@@ -122,6 +137,7 @@ TEST_F(PaletteLibraryTest, ListsAndAppliesThePalettesOfOtherToolsAndSkipsDamaged
     for (int i = 1; i <= 12; ++i) twelve << "0000" << (i < 16 ? "0" : "") << std::hex << i << "\n";
   }
   click("OpenPalitras");
+  seeEveryRow();
   // The built-in four, the numbered file, then the others by name.
   ASSERT_EQ(rows(), 8u);
   int named = 0;
@@ -187,6 +203,28 @@ TEST_F(PaletteLibraryTest, ALibraryOfManyPalettesHasRowsForThoseInViewAndReadsEa
   EXPECT_TRUE(named());
   EXPECT_EQ(rows(), 303u);
   EXPECT_LT(library().Rows().size(), 60u);
+}
+
+TEST_F(PaletteLibraryTest, ExportWritesTheSlotsAsAGimpPaletteBesideTheOthers) {
+  click("OpenPalitras");
+  click("PaletteExport");
+  click("PaletteExport");
+  EXPECT_TRUE(fs::exists(palettes() / "palette-1.gpl"));
+  EXPECT_TRUE(fs::exists(palettes() / "palette-2.gpl"));
+  EXPECT_EQ(library().notice->Shown().english, "Saved for other programs: palette-2.gpl.");
+  // Listed from now on, with the slots' colours.
+  EXPECT_EQ(rows(), 6u);
+  Palitra exported =
+      PaletteFormats::Read(PaletteFormats::Format::Gpl,
+                           engine::storage::readFile(palettes() / "palette-1.gpl", 1 << 20));
+  ASSERT_EQ(exported.A.size(), static_cast<std::size_t>(PalitraPanel::ColorList()->Count()));
+  for (int i = 0; i < PalitraPanel::ColorList()->Count(); ++i) {
+    engine::Color32 slot = engine::toColor32(PalitraPanel::ColorList()->GetColor(i));
+    engine::Color32 got = engine::toColor32({exported.R[static_cast<std::size_t>(i)],
+                                             exported.G[static_cast<std::size_t>(i)],
+                                             exported.B[static_cast<std::size_t>(i)], 1});
+    EXPECT_EQ(got, (engine::Color32{slot.r, slot.g, slot.b, 255})) << i;
+  }
 }
 
 }  // namespace
