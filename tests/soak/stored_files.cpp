@@ -6,6 +6,8 @@
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
 #include "options/filers_option.h"
+#include "palettes/palette_formats.h"
+#include "palettes/palette_import.h"
 #include "palettes/palitra_file.h"
 
 namespace soak {
@@ -30,6 +32,8 @@ std::string problemOf(const fs::path& file) {
       if (!engine::png::decodeInto(bytes, picture, &problem)) return problem;
     } else if (name.ends_with(".pl")) {
       PalitraFile::Read(bytes);
+    } else if (auto format = PaletteFormats::FormatOf(file)) {
+      PaletteFormats::Read(*format, bytes);
     } else if (name.ends_with(".opt")) {
       Program::Option::FilersOption::Decode(bytes);
     }
@@ -65,7 +69,8 @@ std::vector<std::string> StoredFiles::check(bool paletteMayBeDeleted) {
   if (error) found.push_back("the data directory cannot be listed: " + error.message());
   for (const auto& [relative, seen] : seen_) {
     if (now.contains(relative)) continue;
-    bool deletable = paletteMayBeDeleted && relative.ends_with(".pl");
+    bool deletable = paletteMayBeDeleted &&
+                     Program::UI::IsPaletteFileName(fs::path(relative).filename().string());
     if (!deletable) found.push_back(relative + " is gone, and nobody deleted it");
   }
   seen_ = std::move(now);
