@@ -17,7 +17,8 @@ using Editor::ModelKind;
 
 namespace {
 bool SamePixels(const engine::Texture& a, const engine::Texture& b) {
-  return std::ranges::equal(a.pixels(), b.pixels());
+  // std::ranges::equal is missing from the browser build's C++ library.
+  return std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin(), b.pixels().end());
 }
 }  // namespace
 
