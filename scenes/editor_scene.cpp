@@ -166,6 +166,10 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   auto& menu = buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
   auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
   markCurrentModel(scene, menu, body);
+  // Under the veil and the centre panels: a panel's own message stands over the editor's note.
+  Program::UI::Notice& note = buildNote(scene, ui, config.at("note"));
+  programStart.notice = &note;
+  keepWork.notice = &note;
   GameObject& veil = makeVeil(scene, ui);
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);
   toolPanel.programUI = &programUI;
@@ -183,9 +187,6 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())
     modal.panels.push_back(panel);
   buildOutsideFiles(scene, ui, config.at("outsideFiles"));
-  Program::UI::Notice& note = buildNote(scene, ui, config.at("note"));
-  programStart.notice = &note;
-  keepWork.notice = &note;
   addClickSounds(scene);
 }
 
