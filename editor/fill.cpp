@@ -9,8 +9,8 @@ void Fill::SetParams() {
   SetIsSaveHistory(true);
 }
 
-void Fill::Work(const engine::RaycastHit& hit) { FillRegion(hit); }
+void Fill::Work(const engine::RaycastHit& hit) { FillRegion(Edited(), hit); }
 
-void Fill::WorkUV(engine::Vec2 pos) { FillRegion(pos); }
+void Fill::WorkUV(engine::Vec2 pos) { FillRegion(Edited(), pos); }
 
 }  // namespace Program::Editor

@@ -52,19 +52,22 @@ void Paint::lateUpdate() {
 }
 
 void Paint::TasselPaint() {
-  if (auto hit = HitUnderPointer(*this, *camera, mask)) PaintPixel(PixelUnderHit(*hit));
+  if (auto hit = HitUnderPointer(*this, *camera, mask))
+    PaintPixel(Edited(), PixelUnderHit(Edited(), *hit));
 }
 
 void Paint::FillPaint() {
-  if (auto hit = HitUnderPointer(*this, *camera, mask)) FillRegion(*hit);
+  if (auto hit = HitUnderPointer(*this, *camera, mask)) FillRegion(Edited(), *hit);
 }
 
 void Paint::TakeColor() {
-  if (auto hit = HitUnderPointer(*this, *camera, mask)) PickPixel(PixelUnderHit(*hit));
+  if (auto hit = HitUnderPointer(*this, *camera, mask))
+    PickPixel(Edited(), PixelUnderHit(Edited(), *hit));
 }
 
 void Paint::Erase() {
-  if (auto hit = HitUnderPointer(*this, *camera, mask)) ErasePixel(PixelUnderHit(*hit));
+  if (auto hit = HitUnderPointer(*this, *camera, mask))
+    ErasePixel(Edited(), PixelUnderHit(Edited(), *hit));
 }
 
 }  // namespace Program::Editor

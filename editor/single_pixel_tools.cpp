@@ -10,21 +10,27 @@ void PaintTassel::SetParams() {
   SetTypeInstrument(Instrument::Paint);
   SetIsSaveHistory(true);
 }
-void PaintTassel::Work(const engine::RaycastHit& hit) { PaintPixel(PixelUnderHit(hit)); }
-void PaintTassel::WorkUV(engine::Vec2 pos) { PaintPixel(PixelOfTexel(pos)); }
+void PaintTassel::Work(const engine::RaycastHit& hit) {
+  PaintPixel(Edited(), PixelUnderHit(Edited(), hit));
+}
+void PaintTassel::WorkUV(engine::Vec2 pos) { PaintPixel(Edited(), PixelOfTexel(pos)); }
 
 void Erase::SetParams() {
   SetTypeInstrument(Instrument::Erase);
   SetIsSaveHistory(true);
 }
-void Erase::Work(const engine::RaycastHit& hit) { ErasePixel(PixelUnderHit(hit)); }
-void Erase::WorkUV(engine::Vec2 pos) { ErasePixel(PixelOfTexel(pos)); }
+void Erase::Work(const engine::RaycastHit& hit) {
+  ErasePixel(Edited(), PixelUnderHit(Edited(), hit));
+}
+void Erase::WorkUV(engine::Vec2 pos) { ErasePixel(Edited(), PixelOfTexel(pos)); }
 
 void TakeColor::SetParams() {
   SetTypeInstrument(Instrument::TakeColor);
   SetIsSaveHistory(false);
 }
-void TakeColor::Work(const engine::RaycastHit& hit) { PickPixel(PixelUnderHit(hit)); }
-void TakeColor::WorkUV(engine::Vec2 pos) { PickPixel(PixelOfTexel(pos)); }
+void TakeColor::Work(const engine::RaycastHit& hit) {
+  PickPixel(Edited(), PixelUnderHit(Edited(), hit));
+}
+void TakeColor::WorkUV(engine::Vec2 pos) { PickPixel(Edited(), PixelOfTexel(pos)); }
 
 }  // namespace Program::Editor

@@ -13,14 +13,12 @@ namespace {
 
 constexpr engine::Color kErased{1, 1, 1, 0};
 
-Model& Current() { return *EditModel::Required().CurrentModel(); }
-
 engine::Color SelectedColor() { return Holder<UI::ColorPalitra>::Required().GetCurrentColor(); }
 
 // The points and, while mirror painting is on, their mirrors on the current model; every texel
 // once, so that a texel that is its own mirror, or a face that is its own, is written once.
-std::vector<engine::Vec2Int> WithMirror(std::vector<engine::Vec2Int> points) {
-  const TexelMirror* mirror = Current().GetMirror();
+std::vector<engine::Vec2Int> WithMirror(const Model& model, std::vector<engine::Vec2Int> points) {
+  const TexelMirror* mirror = model.GetMirror();
   if (mirror == nullptr || !Holder<MirrorPaint>::Required().IsOn()) return points;
   std::vector<bool> written(static_cast<std::size_t>(mirror->Width() * mirror->Height()), false);
   auto firstTime = [&](engine::Vec2Int p) {
@@ -43,44 +41,47 @@ std::vector<engine::Vec2Int> WithMirror(std::vector<engine::Vec2Int> points) {
 }
 
 // Every point and its mirror get the colour, in one upload.
-void WriteAll(std::vector<engine::Vec2Int> points, engine::Color color) {
+void WriteAll(Model& model, std::vector<engine::Vec2Int> points, engine::Color color) {
   if (points.empty()) return;
-  std::vector<engine::Vec2Int> all = WithMirror(std::move(points));
-  Current().UpdateTexture(all, std::vector<engine::Color>(all.size(), color));
+  std::vector<engine::Vec2Int> all = WithMirror(model, std::move(points));
+  model.UpdateTexture(all, std::vector<engine::Color>(all.size(), color));
 }
 
 // Writes with the selected colour, which becomes the most recent one painted with.
-void PaintAll(std::optional<std::vector<engine::Vec2Int>> points) {
+void PaintAll(Model& model, std::optional<std::vector<engine::Vec2Int>> points) {
   if (!points || points->empty()) return;
   UI::RecentColors::Kept().Use(SelectedColor());
-  WriteAll(std::move(*points), SelectedColor());
+  WriteAll(model, std::move(*points), SelectedColor());
 }
 
 }  // namespace
 
-engine::Vec2Int PixelUnderHit(const engine::RaycastHit& hit) {
-  const engine::Texture& texture = *Current().GetTexture();
+Model& Edited() { return *EditModel::Required().CurrentModel(); }
+
+engine::Vec2Int PixelUnderHit(const Model& model, const engine::RaycastHit& hit) {
+  const engine::Texture& texture = *model.GetTexture();
   return GetPixels::GetPixel(hit, texture.width(), texture.height());
 }
 
-void PaintPixel(engine::Vec2Int pixel) { PaintAll(std::vector<engine::Vec2Int>{pixel}); }
-
-void ErasePixel(engine::Vec2Int pixel) { WriteAll({pixel}, kErased); }
-
-void PickPixel(engine::Vec2Int pixel) {
-  Holder<UI::ColorPalitra>::Required().EditColor(
-      Current().GetTexture()->getPixel(pixel.x, pixel.y));
+void PaintPixel(Model& model, engine::Vec2Int pixel) {
+  PaintAll(model, std::vector<engine::Vec2Int>{pixel});
 }
 
-void FillRegion(const engine::RaycastHit& hit) {
-  const engine::Texture& texture = *Current().GetTexture();
-  PaintAll(GetPixels::GetPixelsFill(hit, texture.width(), texture.height()));
+void ErasePixel(Model& model, engine::Vec2Int pixel) { WriteAll(model, {pixel}, kErased); }
+
+void PickPixel(const Model& model, engine::Vec2Int pixel) {
+  Holder<UI::ColorPalitra>::Required().EditColor(model.GetTexture()->getPixel(pixel.x, pixel.y));
 }
 
-void FillRegion(engine::Vec2 texel) {
-  Model& model = Current();
+void FillRegion(Model& model, const engine::RaycastHit& hit) {
   const engine::Texture& texture = *model.GetTexture();
-  PaintAll(GetPixels::GetPixelsFill(texel, texture.width(), texture.height(), model.GetMeshs()));
+  PaintAll(model, GetPixels::GetPixelsFill(hit, texture.width(), texture.height()));
+}
+
+void FillRegion(Model& model, engine::Vec2 texel) {
+  const engine::Texture& texture = *model.GetTexture();
+  PaintAll(model,
+           GetPixels::GetPixelsFill(texel, texture.width(), texture.height(), model.GetMeshs()));
 }
 
 }  // namespace Program::Editor

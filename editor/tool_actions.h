@@ -1,27 +1,32 @@
 #pragma once
 
+#include "editor/model.h"
 #include "engine/math/vector.h"
 #include "engine/physics/collider.h"
 
 namespace Program::Editor {
 
-// What the tools do to the current model, under a hit on its mesh or at a texel of the UV view.
-// The brush, eraser, eyedropper and fill components and the single-component painter share them.
-// While mirror painting is on, every write also goes to the texels' mirrors on the model.
+// What the tools do to a model, under a hit on its mesh or at a texel of the UV view, with the
+// colour slots and the mirror switch of the shared state. The brush, eraser, eyedropper and fill
+// components and the single-component painter share them, on the model being edited. While mirror
+// painting is on, every write also goes to the texels' mirrors on the model.
+
+// The model being edited, which the tools act on.
+Model& Edited();
 
 // The selected slot's colour into the pixel.
-void PaintPixel(engine::Vec2Int pixel);
+void PaintPixel(Model& model, engine::Vec2Int pixel);
 // Transparent white, (1, 1, 1, 0), into the pixel.
-void ErasePixel(engine::Vec2Int pixel);
+void ErasePixel(Model& model, engine::Vec2Int pixel);
 // The pixel's colour into the selected slot, opaque.
-void PickPixel(engine::Vec2Int pixel);
+void PickPixel(const Model& model, engine::Vec2Int pixel);
 // The selected slot's colour into every pixel of the mesh region under the hit, or of the region
 // whose triangle holds the texel.
-void FillRegion(const engine::RaycastHit& hit);
-void FillRegion(engine::Vec2 texel);
+void FillRegion(Model& model, const engine::RaycastHit& hit);
+void FillRegion(Model& model, engine::Vec2 texel);
 
-// The pixel of the current model's texture under a hit.
-engine::Vec2Int PixelUnderHit(const engine::RaycastHit& hit);
+// The pixel of the model's texture under a hit.
+engine::Vec2Int PixelUnderHit(const Model& model, const engine::RaycastHit& hit);
 // The pixel the UV view names: its whole-number coordinates.
 inline engine::Vec2Int PixelOfTexel(engine::Vec2 texel) {
   return {static_cast<int>(texel.x), static_cast<int>(texel.y)};
