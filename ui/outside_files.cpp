@@ -104,10 +104,10 @@ void OutsideFiles::Open(const std::string& pathText) {
   } else {
     engine::log::error("cannot open " + path.string() + ": it is " +
                        Size(image.width, image.height));
-    Show("Не открыто: " + shown + " размером " + Size(image.width, image.height) +
-             "; редактор открывает 64 × 64 (скин) и 16 × 16 (предмет, блок).",
+    Show("Не открыто: " + shown + " — " + Size(image.width, image.height) +
+             "; открываются 64 × 64 и 16 × 16.",
          "Not opened: " + shown + " is " + Size(image.width, image.height) +
-             "; the editor opens 64 × 64 (skin) and 16 × 16 (item, block) pictures.");
+             "; pictures of 64 × 64 and 16 × 16 open.");
     return;
   }
   engine::Texture picture(image.width, image.height);

@@ -71,8 +71,7 @@ TEST_F(OutsideFilesTest, AFileThatIsNoPictureOfAModelsSizeChangesNothingAndSaysW
   };
   const Case cases[] = {
       {picture("wide.png", 32, 16),
-       "Not opened: \"wide.png\" is 32 × 16; the editor opens 64 × 64 (skin) and 16 × 16 (item, "
-       "block) pictures."},
+       "Not opened: \"wide.png\" is 32 × 16; pictures of 64 × 64 and 16 × 16 open."},
       {damaged, "Not opened: \"damaged.png\" is neither a PNG picture nor a palette."},
       {outside.path() / "gone.png", "Not opened: \"gone.png\" cannot be read."},
   };
@@ -101,8 +100,7 @@ TEST_F(OutsideFilesTest, ADroppedPaletteIsAddedToTheLibraryUnderItsNameAndApplie
   EXPECT_TRUE(fs::exists(palettes / "three.gpl"));
   EXPECT_TRUE(fs::exists(palettes / "three-2.gpl"));
   EXPECT_EQ(notice().english, "Palette added: three-2.gpl.");
-  EXPECT_EQ(PalitraPanel::ColorList()->GetColor(1),
-            (engine::Color{0, 128 / 255.0f, 1, 1}));
+  EXPECT_EQ(PalitraPanel::ColorList()->GetColor(1), (engine::Color{0, 128 / 255.0f, 1, 1}));
 
   fs::path bad = outside.path() / "bad.hex";
   std::ofstream(bad) << "ff0000\nnot a colour\n";
