@@ -1,7 +1,7 @@
 // The program in a browser tab. The browser owns the loop: main starts loading the files that
 // earlier visits saved and returns; each animation frame then runs one frame of the program, from
-// the first one after the files are there. While the program is at rest, an animation frame
-// returns at once.
+// the first one after the files are there. While the program is at rest the animation frames
+// stop, until the next input event.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "app/window_app.h"
 #include "engine/backend/web/browser_files.h"
 #include "engine/backend/web/browser_language.h"
+#include "engine/backend/web/main_loop_rest.h"
 #include "engine/backend/web/persistent_storage.h"
 #include "engine/backend/web/text_entry.h"
 #include "engine/core/runtime.h"
@@ -71,7 +72,10 @@ void frame() {
     bool first = program == nullptr;
     if (first) program = new Program;
     bool delivered = program->deviceFiles.deliver();
-    if (!first && !delivered && program->window->idle()) return;
+    if (!first && !delivered && program->window->idle()) {
+      engine::web::rest();
+      return;
+    }
     program->window->timedFrame();
     program->textEntry.follow();
     if (first) markFirstFrame();

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/backend/web/main_loop_rest.h"
 #include "engine/core/log.h"
 
 namespace engine::web {
@@ -105,4 +106,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_file_arrived(const char* name,
   engine::storage::PickedFile file{name, {}, tooLarge != 0};
   if (!file.tooLarge) file.bytes.assign(bytes, bytes + size);
   engine::web::instance->arrived(std::move(file));
+  engine::web::wake();
 }

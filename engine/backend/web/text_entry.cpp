@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/web/main_loop_rest.h"
 #include "engine/ui/input_field.h"
 
 namespace engine::web {
@@ -92,4 +93,5 @@ void TextEntry::typed(const char* text) { runtime_.input().queueText(text); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_text_typed(const char* text) {
   if (engine::web::instance != nullptr) engine::web::instance->typed(text);
+  engine::web::wake();
 }
