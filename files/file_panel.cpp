@@ -1,5 +1,7 @@
 #include "files/file_panel.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/storage/file_manager.h"
@@ -26,6 +28,11 @@ void FilePanel::onStart() {
   if (showFolder != nullptr) showFolder->onClick.add([this] { ShowFolder(); });
   notice->ShowPlain(FileSystem::Directory());
   rows.RowMade = [this](ItemFile& row) { RowMade(row); };
+  inputField->onLimitReached.add([this] {
+    std::string most = std::to_string(inputField->characterLimit);
+    notice->ShowWarning({"В имени не больше " + most + " знаков: дальше не пишется",
+                         "A name holds at most " + most + " characters: no more can be typed"});
+  });
 }
 
 void FilePanel::lateUpdate() {

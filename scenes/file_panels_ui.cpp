@@ -36,6 +36,28 @@ struct Sizes {
         font(c.at("fontSize").get<float>()) {}
 };
 
+// How far down the frame each part of a list panel starts. A frame taller than wide (an upright
+// phone) puts the field on a row of its own under the buttons; a wide one puts it beside them.
+struct Rows {
+  float field, path, list;
+  static Rows of(const Sizes& s, bool upright) {
+    float fieldRow = upright ? s.button + s.margin : 0;
+    return {s.margin + fieldRow, 2 * s.margin + s.button + fieldRow,
+            3 * s.margin + s.button + s.font + fieldRow};
+  }
+};
+
+// Places an object one way in an upright frame and another in a wide one.
+void placeTwoWays(GameObject& object, const Place& upright, const Place& wide) {
+  auto& placement = object.addComponent<engine::ui::OrientationLayout>();
+  auto from = [](const Place& p) {
+    return engine::ui::OrientationLayout::Placement{p.anchorMin, p.anchorMax, p.pivot, p.position,
+                                                    p.size};
+  };
+  placement.portrait = from(upright);
+  placement.landscape = from(wide);
+}
+
 // A row: the picture over its file name, the whole cell a button.
 ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickable) {
   GameObject& cell =
@@ -49,19 +71,20 @@ ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickab
       {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin / 2}, {s.rowPicture, s.rowPicture}}, nullptr);
   row.text = &makeLabel(scene, cell.transform(), "FileName",
                         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {-4, s.caption}}, "", s.font * 0.6f);
+  row.text->ellipsis = true;  // a long name stays inside its row
   cell.setActive(true);
   return row;
 }
 
-// The scrolling list of rows, filling the frame below the given height from its top.
-Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top,
-                       float rightInset) {
+// The scrolling list of rows, filling the frame below its other parts.
+Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float rightInset) {
   GameObject& view =
-      makeImage(
-          scene, frame, "FileList",
-          {{0, 0}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin - rightInset, -top - s.margin}},
-          {0, 0, 0, 0.25f})
-          .gameObject();
+      makeImage(scene, frame, "FileList", Place::fill(), {0, 0, 0, 0.25f}).gameObject();
+  auto below = [&](float top) {
+    return Place{
+        {0, 0}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin - rightInset, -top - s.margin}};
+  };
+  placeTwoWays(view, below(Rows::of(s, true).list), below(Rows::of(s, false).list));
   view.addComponent<engine::ui::Mask>();
   auto& scroll = view.addComponent<engine::ui::ScrollView>();
   GameObject& content =
@@ -72,18 +95,25 @@ Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float top
   return content.transform();
 }
 
-// Across the top of the frame, leaving room at the right for the given number of buttons.
+// Under the buttons in an upright frame; across the top of a wide one, leaving room at the right
+// for the given number of buttons. A text longer than the field slides to keep the caret in view.
 engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float buttons,
                                   const Bilingual& placeholder) {
   float besideButtons = buttons * (s.button + s.margin) + 2 * s.margin;
-  GameObject& box =
-      makeImage(scene, frame, "NameField",
-                {{0, 1}, {1, 1}, {0, 1}, {s.margin, -s.margin}, {-besideButtons, s.button}},
-                style::kField)
-          .gameObject();
+  GameObject& box = makeImage(scene, frame, "NameField", Place::fill(), style::kField).gameObject();
+  placeTwoWays(
+      box,
+      {{0, 1}, {1, 1}, {0, 1}, {s.margin, -Rows::of(s, true).field}, {-2 * s.margin, s.button}},
+      {{0, 1}, {1, 1}, {0, 1}, {s.margin, -Rows::of(s, false).field}, {-besideButtons, s.button}});
+  box.addComponent<engine::ui::Mask>();
   auto& field = box.addComponent<engine::ui::InputField>();
   auto& text = makeLabel(scene, box.transform(), "NameText", Place::fill(10), "", s.font);
   text.alignment = engine::ui::TextAlignment::Left;
+  auto& caret = makeImage(scene, text.transform(), "NameCaret",
+                          {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {}, {2, s.font * 1.2f}}, style::kText);
+  caret.raycastTarget = false;
+  caret.gameObject().setActive(false);
+  field.caret = caret.rectTransform();
   auto& hint = makeBilingualLabel(scene, box.transform(), "NameHint", Place::fill(10), placeholder,
                                   s.font, style::kSubtleText);
   hint.alignment = engine::ui::TextAlignment::Left;
@@ -110,11 +140,14 @@ engine::ui::Button& deviceButton(Scene& scene, Transform& frame, const Sizes& s,
 }
 
 engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
-  auto& label = makeLabel(
-      scene, frame, "TextureDirectory",
-      {{0, 1}, {1, 1}, {0, 1}, {s.margin, -(2 * s.margin + s.button)}, {-2 * s.margin, s.font}}, "",
-      s.font * 0.55f, style::kSubtleText);
+  auto& label = makeLabel(scene, frame, "TextureDirectory", Place::fill(), "", s.font * 0.55f,
+                          style::kSubtleText);
+  auto under = [&](float top) {
+    return Place{{0, 1}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin, s.font}};
+  };
+  placeTwoWays(label.gameObject(), under(Rows::of(s, true).path), under(Rows::of(s, false).path));
   label.alignment = engine::ui::TextAlignment::Left;
+  label.ellipsis = true;
   return label;
 }
 
@@ -161,8 +194,7 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   }
   panel.text = &pathLabel(scene, *dialog.frame, s);
   panel.notice = &addNotice(*panel.text);
-  float listTop = 3 * s.margin + s.button + s.font;
-  panel.content = &makeRowList(scene, *dialog.frame, s, listTop, parts.listInsetRight);
+  panel.content = &makeRowList(scene, *dialog.frame, s, parts.listInsetRight);
   bool clickable = parts.clickableRows;
   panel.rowTemplate = [&scene, s, clickable](Transform& content) -> ItemFile& {
     return makeRow(scene, content, s, clickable);
@@ -175,7 +207,6 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
 void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
                      const json& config, const json& texts, const Assets& assets) {
   Sizes s(config);
-  float listTop = 3 * s.margin + s.button + s.font;
 
   Dialog save{};
   makeListPanel<Program::UI::SavePanel>(
@@ -188,15 +219,13 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
       scene, room, programUI, s, texts, assets,
       {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
       load);
-  Transform& previewArea =
-      makeRect(scene, *load.frame, "LoadPreviewArea",
-               {{1, 1},
-                {1, 1},
-                {1, 1},
-                {-s.margin, -listTop},
-                {previewWidth - s.margin, s.rowPicture + s.caption + s.margin}})
-          .transform();
-  loadPanel.takeFile = &makeRow(scene, previewArea, s, false);
+  GameObject& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea", Place::fill());
+  auto beside = [&](float top) {
+    return Place::at({1, 1}, {-s.margin, -top},
+                     {previewWidth - s.margin, s.rowPicture + s.caption + s.margin});
+  };
+  placeTwoWays(previewArea, beside(Rows::of(s, true).list), beside(Rows::of(s, false).list));
+  loadPanel.takeFile = &makeRow(scene, previewArea.transform(), s, false);
   loadPanel.takeFile->gameObject().setName("LoadPreview");
 
   float questionHeight = 2.6f * s.font;  // two lines

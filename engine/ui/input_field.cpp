@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/text/utf8.h"
@@ -24,6 +26,7 @@ void InputField::replaceText(std::string text, bool notify) {
   } else {
     showText();
   }
+  keepCaretInView();
 }
 
 std::size_t InputField::caretPosition() const {
@@ -37,12 +40,34 @@ void InputField::setCaretPosition(std::size_t characters) {
 void InputField::pointerDown(Vec2) {
   editing_ = true;
   caret_ = text_.size();
+  keepCaretInView();
 }
 
 void InputField::onEnable() { showText(); }
 
+void InputField::onStart() {
+  if (RectTransform* mark = caret.get()) mark->gameObject().setActive(editing_);
+}
+
 void InputField::onDisable() {
   if (editing_) endEdit();
+}
+
+void InputField::keepCaretInView() {
+  Text* shown = textComponent.get();
+  RectTransform* rect = shown != nullptr ? shown->rectTransform() : nullptr;
+  RectTransform* mark = caret.get();
+  if (mark != nullptr) mark->gameObject().setActive(editing_);
+  if (rect == nullptr) return;
+  float visible = rect->rect().size.x;
+  if (visible < 4) return;  // not laid out yet
+  float at = shown->widthOf(std::string_view(text_).substr(0, caret_));
+  float whole = shown->widthOf(text_);
+  // The caret a little inside the right edge while typing at the end; no gap left of the text.
+  scrolled_ = std::clamp(scrolled_, at - visible + 2, at);
+  scrolled_ = std::clamp(scrolled_, 0.0f, std::max(0.0f, whole - visible + 2));
+  rect->anchoredPosition.x = -scrolled_;
+  if (mark != nullptr) mark->anchoredPosition.x = at;
 }
 
 bool InputField::stillSelected() const {
@@ -58,11 +83,14 @@ void InputField::update() {
   }
   // In the order they came: "ab", Backspace, "c" is "ac". The key of a letter comes before the
   // text it types and does nothing itself.
+  bool any = false;
   for (const Input::Keystroke& stroke : runtime().input().typing()) {
     bool changed = stroke.key.key == Key::Unknown ? type(stroke.text) : press(stroke.key);
     if (changed) textChanged();
+    any = true;
     if (!editing_) break;
   }
+  if (any) keepCaretInView();
 }
 
 bool InputField::fits(std::size_t characters) const {
@@ -72,14 +100,20 @@ bool InputField::fits(std::size_t characters) const {
 bool InputField::type(std::string_view typed) {
   std::size_t characters = utf8::length(text_);
   std::string accepted;
-  for (std::size_t at = 0; at < typed.size() && fits(characters);) {
+  bool refused = false;
+  for (std::size_t at = 0; at < typed.size();) {
     utf8::Decoded c = utf8::decodeAt(typed, at);
     if (c.valid && utf8::isPrintable(c.codePoint)) {
+      if (!fits(characters)) {
+        refused = true;
+        break;
+      }
       accepted.append(typed.substr(at, c.length));
       ++characters;
     }
     at += c.length;
   }
+  if (refused) onLimitReached.raise();
   text_.insert(caret_, accepted);
   caret_ += accepted.size();
   return !accepted.empty();
@@ -129,6 +163,7 @@ void InputField::textChanged() {
 
 void InputField::endEdit() {
   editing_ = false;
+  if (RectTransform* mark = caret.get()) mark->gameObject().setActive(false);
   std::string value = text_;
   onEndEdit.raise(value);
 }

@@ -14,7 +14,9 @@ namespace engine::ui {
 
 // A single line of text the user types into. Editing starts when the pointer goes down on the field
 // and lasts while it stays the event system's selected element, until Enter or Escape. The text is
-// UTF-8 and is edited a whole character at a time, so a sequence is never split.
+// UTF-8 and is edited a whole character at a time, so a sequence is never split. A text longer
+// than the field slides left so that the caret stays in view (give the field a Mask to clip it);
+// a full field takes no more characters and says so once a refused keystroke.
 class InputField : public Selectable {
  public:
   using Selectable::Selectable;
@@ -22,11 +24,16 @@ class InputField : public Selectable {
   int characterLimit = 0;    // the most characters (not bytes) the text may hold; 0 for no limit
   Weak<Text> textComponent;  // shows the text
   Weak<Text> placeholder;    // shown while the text is empty
+  // A thin mark shown at the caret while editing; a child of the text component's object, which
+  // rests at an anchored x of 0 in the field and slides from there.
+  Weak<RectTransform> caret;
 
   // Raised with the new text after each change by typing or by setText.
   Event<const std::string&> onValueChanged;
   // Raised with the text when editing ends: Enter, Escape, or the selection moving elsewhere.
   Event<const std::string&> onEndEdit;
+  // Raised when typed characters were refused because the text holds characterLimit already.
+  Event<> onLimitReached;
 
   const std::string& text() const { return text_; }
   // Replaces the text, cut to the character limit; the caret moves to the end.
@@ -42,6 +49,7 @@ class InputField : public Selectable {
 
  protected:
   void onEnable() override;
+  void onStart() override;
   void onDisable() override;
   void update() override;
 
@@ -55,10 +63,13 @@ class InputField : public Selectable {
   void textChanged();
   void endEdit();
   void showText() const;
+  // Slides the text so that the caret lies within the field, and puts the caret mark there.
+  void keepCaretInView();
 
   std::string text_;
   std::size_t caret_ = 0;  // a byte offset, always at a character boundary
   bool editing_ = false;
+  float scrolled_ = 0;  // canvas units the text slid left
 };
 
 }  // namespace engine::ui

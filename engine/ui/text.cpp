@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/text/font.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {
@@ -84,7 +85,27 @@ float Text::canvasScale() const {
 Text::RenderKey Text::keyFor(float scale, float wrapWidth) const {
   int pixelSize = static_cast<int>(
       std::lround(std::clamp(fontSize * scale, 1.0f, float{text::Font::kMaxPixelSize})));
-  return {defaultFontState().generation, pixelSize, alignment, wrap ? wrapWidth : 0};
+  return {defaultFontState().generation, pixelSize, alignment, wrap || ellipsis ? wrapWidth : 0};
+}
+
+std::string Text::shownText(const RenderKey& key) const {
+  if (!ellipsis || wrap) return text;
+  text::Font& font = *defaultFont();
+  text::TextStyle style{key.pixelSize, text::Alignment::Left, 0};
+  auto fits = [&](std::string_view line) {
+    return static_cast<float>(font.layout(line, style).width) <= key.wrapWidth;
+  };
+  if (fits(text)) return text;
+  const std::string mark = "\u2026";
+  // The longest start of the text, whole characters, that fits with the mark after it.
+  std::size_t keep = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t next = text::utf8::nextBoundary(text, at);
+    if (!fits(text.substr(0, next) + mark)) break;
+    keep = next;
+    at = next;
+  }
+  return text.substr(0, keep) + mark;
 }
 
 Text::Rendered Text::rendered(float scale) const {
@@ -99,8 +120,9 @@ Text::Rendered Text::rendered(float scale) const {
 
   RenderKey key = keyFor(scale, area.size.x);
   if (pictureText_ != text || !(pictureKey_ == key)) {
-    picture_ =
-        toTexture(font->render(text, {key.pixelSize, fontAlignment(alignment), key.wrapWidth}));
+    float wrapWidth = wrap ? key.wrapWidth : 0;
+    picture_ = toTexture(
+        font->render(shownText(key), {key.pixelSize, fontAlignment(alignment), wrapWidth}));
     pictureText_ = text;
     pictureKey_ = key;
   }
@@ -119,8 +141,17 @@ Vec2 Text::preferredSize() const {
   RectTransform* rt = rectTransform();
   RenderKey key = keyFor(scale, rt != nullptr ? rt->rect().size.x * scale : 0);
   text::TextLayout laid =
-      font->layout(text, {key.pixelSize, fontAlignment(alignment), key.wrapWidth});
+      font->layout(text, {key.pixelSize, fontAlignment(alignment), wrap ? key.wrapWidth : 0});
   return Vec2{static_cast<float>(laid.width), static_cast<float>(laid.height)} / scale;
+}
+
+float Text::widthOf(std::string_view line) const {
+  const std::shared_ptr<text::Font>& font = defaultFont();
+  if (font == nullptr || line.empty()) return 0;
+  float scale = canvasScale();
+  RenderKey key = keyFor(scale, 0);
+  return static_cast<float>(font->layout(line, {key.pixelSize, text::Alignment::Left, 0}).width) /
+         scale;
 }
 
 }  // namespace engine::ui

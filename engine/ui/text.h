@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/graphics/color.h"
@@ -26,6 +27,8 @@ class Text : public Component {
   float fontSize = 28;  // canvas units: the font's em size
   TextAlignment alignment = TextAlignment::Center;
   bool wrap = false;  // break lines at spaces to fit the width
+  // A line too long for the width ends in "…" where it is cut (for one line that must not spill).
+  bool ellipsis = false;
 
   // The text as a picture for the renderer: glyph coverage in the alpha channel of white texels,
   // rasterised at the given canvas scale (screen pixels per canvas unit) and placed within the
@@ -39,6 +42,8 @@ class Text : public Component {
 
   // The size the text needs in canvas units, to tell whether it fits its rectangle.
   Vec2 preferredSize() const;
+  // How wide another text would be on one line in this label's font and size, canvas units.
+  float widthOf(std::string_view line) const;
 
   RectTransform* rectTransform() const;
 
@@ -52,11 +57,13 @@ class Text : public Component {
     unsigned fontGeneration = 0;
     int pixelSize = 0;
     TextAlignment alignment = TextAlignment::Center;
-    float wrapWidth = 0;  // screen pixels, 0 when not wrapping
+    float wrapWidth = 0;  // screen pixels, 0 when neither wrapping nor cutting
     friend bool operator==(const RenderKey&, const RenderKey&) = default;
   };
 
   RenderKey keyFor(float canvasScale, float wrapWidth) const;
+  // The text as drawn: cut with an ellipsis to the width (screen pixels) when asked to.
+  std::string shownText(const RenderKey& key) const;
   // The scale of the canvas the label is on, for measuring as it will be drawn.
   float canvasScale() const;
 

@@ -31,6 +31,22 @@ class FilePanelsTest : public EditorTest {
   std::filesystem::path textures() { return dataDir.path() / "Textures"; }
 };
 
+// At a phone's size a long name typed into the field stops at the field's 40 characters, the
+// panel says why, and the file is saved under those 40.
+TEST_F(FilePanelsTest, ALongNameStopsAtTheLimitWithAWord) {
+  runtime.screen() = {360, 640, 1};
+  frames(1);
+  click("SaveFile");
+  click("NameField");
+  input().queueText(std::string(50, 'n'));
+  frames(1);
+  EXPECT_EQ(savePanel().inputField->text(), std::string(40, 'n'));
+  EXPECT_EQ(savePanel().text->text, "В имени не больше 40 знаков: дальше не пишется");
+  click("SaveButton");
+  EXPECT_EQ(captions(savePanel().itemFiles()),
+            (std::vector<std::string>{std::string(40, 'n') + "_64x64.png"}));
+}
+
 TEST_F(FilePanelsTest, SaveListsTheNewFileAtOnceAndStaysOpen) {
   paint(3, 60, {1, 0, 0, 1});
   saveAs("castle");

@@ -138,8 +138,11 @@ TEST(InputField, CountsTheCharacterLimitInCharacters) {
     s.focus();
     s.ui->type(c.typed);
     EXPECT_EQ(s.field->text(), c.expected) << c.typed;
+    int refusals = 0;
+    s.field->onLimitReached.add([&refusals] { ++refusals; });
     s.ui->type("z");
     EXPECT_EQ(s.field->text(), c.expected) << "typed beyond the limit";
+    EXPECT_EQ(refusals, 1) << "the full field says so";
   }
   FieldScene s(2);
   s.field->setText(kZhuk);
@@ -243,6 +246,45 @@ TEST(InputField, SetTextNotifiesUnlessSilent) {
   EXPECT_EQ(s.changes, (std::vector<std::string>{"loud"}));
   s.field->setText("");
   EXPECT_TRUE(s.hint->enabled());
+}
+
+// A text longer than the field slides left so that the caret, at the end where one types, stays
+// inside the field, and slides back when the caret goes home; the caret mark shows only while
+// editing.
+TEST(InputField, SlidesALongTextToKeepTheCaretInView) {
+  FieldScene s;
+  engine::ui::Image* mark = nullptr;
+  s.ui.reset();
+  s.ui.emplace([&](engine::Scene& scene, engine::Transform& canvas) {
+    engine::GameObject& object = uitest::makeRect(scene, canvas, "Field", s.area);
+    object.addComponent<engine::ui::Image>();
+    s.field = &object.addComponent<InputField>();
+    s.content = &uitest::makeFill(scene, object.transform(), "Text").addComponent<Text>();
+    s.content->alignment = engine::ui::TextAlignment::Left;
+    s.field->textComponent = s.content;
+    engine::GameObject& caret =
+        uitest::makeRect(scene, s.content->transform(), "Caret", {{0, 0}, {2, 30}});
+    mark = &caret.addComponent<engine::ui::Image>();
+    s.field->caret = caret.getComponent<engine::ui::RectTransform>();
+    uitest::makeRect(scene, canvas, "Elsewhere", s.elsewhere).addComponent<engine::ui::Image>();
+  });
+  auto caretX = [&] { return mark->rectTransform()->screenRect().min.x; };
+  EXPECT_FALSE(mark->gameObject().activeSelf());
+  s.focus();
+  EXPECT_TRUE(mark->gameObject().activeSelf());
+  s.ui->type("short");
+  EXPECT_EQ(s.content->rectTransform()->anchoredPosition.x, 0) << "a text that fits stays put";
+  EXPECT_GT(caretX(), s.area.min.x);
+  s.ui->type(std::string(60, 'W'));
+  ASSERT_GT(s.content->widthOf(s.field->text()), s.area.size.x) << "the text outgrew the field";
+  EXPECT_LT(s.content->rectTransform()->anchoredPosition.x, 0);
+  EXPECT_GE(caretX(), s.area.min.x);
+  EXPECT_LE(caretX(), s.area.max().x);
+  s.ui->key(Key::Home);
+  EXPECT_EQ(s.content->rectTransform()->anchoredPosition.x, 0);
+  EXPECT_NEAR(caretX(), s.area.min.x, 1);
+  s.ui->click(s.elsewhere.center());
+  EXPECT_FALSE(mark->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -286,4 +286,23 @@ TEST(Text, MeasuresInCanvasUnits) {
   EXPECT_EQ(s.label->rendered(2).texture, nullptr);
 }
 
+// A line cut with an ellipsis stays inside its rectangle; one that fits is drawn whole.
+TEST(Text, CutsALongLineWithAnEllipsisToItsWidth) {
+  Text* label = nullptr;
+  uitest::UiScene ui([&](engine::Scene& scene, engine::Transform& canvas) {
+    label = &uitest::makeRect(scene, canvas, "Label", {{100, 100}, {120, 30}}).addComponent<Text>();
+    label->fontSize = 20;
+    label->ellipsis = true;
+  });
+  label->text = "castle";
+  float whole = label->rendered(1).screenRect.size.x;
+  EXPECT_NEAR(whole, label->widthOf("castle"), 2) << "a name that fits is not cut";
+  label->text = "a_castle_with_a_very_long_name_indeed_64x64";
+  ASSERT_GT(label->widthOf(label->text), 120);
+  Text::Rendered cut = label->rendered(1);
+  EXPECT_LE(cut.screenRect.size.x, 120);
+  EXPECT_GT(cut.screenRect.size.x, 120 - label->widthOf("W\u2026") - 2)
+      << "as much as fits is kept";
+}
+
 }  // namespace
