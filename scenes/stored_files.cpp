@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "editor/recovery_files.h"
 #include "engine/storage/storage.h"
 #include "files/file_system.h"
 #include "palettes/menu_paltira.h"
@@ -18,6 +19,7 @@ void removeUnfinishedWrites() {
   for (const auto& directory :
        {directories.persistentData / FileSystem::DirectoryName,
         directories.persistentData / Program::UI::MenuPaltira::nameDirectory,
+        directories.persistentData / Program::Editor::RecoveryFiles::DirectoryName,
         directories.appData}) {
     engine::storage::removeLeftoverTemporaryFiles(directory, kUnfinishedAfter);
   }

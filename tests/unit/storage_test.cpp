@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/background_writer.h"
 #include "program/storage_message.h"
+#include "scenes/stored_files.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -255,6 +256,23 @@ TEST_F(StorageTest, TheBackgroundWriterWritesTheNewestBytesOfAPathAndReportsFail
   EXPECT_EQ(failures[0].code(), Code::NoPermission);
   EXPECT_TRUE(writer.takeFailures().empty()) << "each failure is reported once";
   EXPECT_EQ(bytesOf(file), (Bytes{3, 3}));
+}
+
+// At start the program looks for leftovers in each folder it writes to.
+TEST_F(StorageTest, TheProgramRemovesLeftoversFromEachOfItsFoldersAtStart) {
+  engine::storage::setDirectories(engine::storage::directoriesUnder(dir.path()));
+  const std::string ended = std::to_string(anEndedProcess());
+  const std::vector<std::string> leftovers{
+      "Textures/castle_64x64.png.tmp-" + ended + "-1", "Palitres/3.pl.tmp-" + ended + "-2",
+      "Recovery/skin.png.tmp-" + ended + "-3", "options.opt.tmp-" + ended + "-4"};
+  for (const std::string& name : leftovers) {
+    fs::create_directories((dir.path() / name).parent_path());
+    std::ofstream(dir.path() / name) << "partial";
+  }
+  std::ofstream(dir.path() / "Textures" / "castle_64x64.png") << "kept";
+  scenes::removeUnfinishedWrites();
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+  EXPECT_TRUE(fs::exists(dir.path() / "Textures" / "castle_64x64.png"));
 }
 
 }  // namespace
