@@ -80,12 +80,21 @@ Palitra MenuPaltira::Current() {
 
 void MenuPaltira::onStart() {
   breakBut->onClick.add([this] { ClosePanel(); });
-  deletFile->onClick.add(
-      [this] { Act(FileAction::DeletePalette, [this] { DeletPalitra(Current()); }); });
-  saveFile->onClick.add(
-      [this] { Act(FileAction::SavePalette, [this] { SavePalitra(Current()); }); });
-  exportGpl->onClick.add([this] { ExportGpl(); });
-  if (fromDevice != nullptr) fromDevice->onClick.add([this] { FromDevice(); });
+  deletFile->onClick.add([this] { DeleteTapped(); });
+  saveFile->onClick.add([this] {
+    armedDelete.reset();
+    Act(FileAction::SavePalette, [this] { SavePalitra(Current()); });
+  });
+  exportGpl->onClick.add([this] {
+    armedDelete.reset();
+    ExportGpl();
+  });
+  if (fromDevice != nullptr) {
+    fromDevice->onClick.add([this] {
+      armedDelete.reset();
+      FromDevice();
+    });
+  }
 }
 
 void MenuPaltira::ExportGpl() {
@@ -145,6 +154,7 @@ void MenuPaltira::Took(const engine::storage::PickedFile& file) {
 }
 
 void MenuPaltira::OpenCallBack() {
+  armedDelete.reset();
   panel->setActive(true);
   notice->ShowPlain("");
   UpdateList();
@@ -163,7 +173,10 @@ void MenuPaltira::Act(FileAction action, const std::function<void()>& step) {
   if (failed) notice->ShowFailure(action, *failed);
 }
 
-void MenuPaltira::CloseCallBack() { panel->setActive(false); }
+void MenuPaltira::CloseCallBack() {
+  armedDelete.reset();
+  panel->setActive(false);
+}
 
 fs::path MenuPaltira::CheckDirectory() const {
   fs::path directory = engine::storage::directories().persistentData / nameDirectory;
@@ -250,6 +263,47 @@ void MenuPaltira::DeletPalitra(const Palitra& palitra) {
       return;
     }
   }
+}
+
+std::optional<std::pair<fs::path, int>> MenuPaltira::SavedMatching(const Palitra& palitra) const {
+  std::vector<fs::path> files = SavedFiles();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      if (ReadPaletteFile(files[i]) == palitra) {
+        return std::pair{files[i], static_cast<int>(palitraData->Palitras.size() + i) + 1};
+      }
+    } catch (const std::exception& error) {
+      engine::log::error("skipped the palette file " + files[i].string() + ": " + error.what());
+    }
+  }
+  return std::nullopt;
+}
+
+void MenuPaltira::DeleteTapped() {
+  std::optional<std::pair<fs::path, int>> match;
+  Act(FileAction::DeletePalette, [&] { match = SavedMatching(Current()); });
+  if (notice->IsWarning()) {  // the storage failed, and the notice says how
+    armedDelete.reset();
+    return;
+  }
+  if (!match) {
+    armedDelete.reset();
+    notice->ShowWarning(
+        {"Ни одна сохранённая палитра не совпадает с цветами ячеек: удалять нечего.",
+         "No saved palette has the slots' colours: there is nothing to delete."});
+    return;
+  }
+  std::string number = std::to_string(match->second);
+  if (armedDelete != match->first) {
+    armedDelete = match->first;
+    notice->ShowWarning({"Удалить палитру " + number + "? Нажмите корзину ещё раз.",
+                         "Delete palette " + number + "? Tap the bin again."});
+    return;
+  }
+  armedDelete.reset();
+  Act(FileAction::DeletePalette, [this] { DeletPalitra(Current()); });
+  if (!notice->IsWarning())
+    notice->ShowPlain({"Палитра " + number + " удалена.", "Palette " + number + " deleted."});
 }
 
 }  // namespace Program::UI

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -22,7 +23,8 @@ using PalitraItemTemplate = std::function<PalitraItem&(engine::Transform& conten
 
 // The palette library: numbered rows of the built-in palettes and then the saved ones, ours and
 // those of other tools (.gpl, .hex, .pal) placed beside them; a row applies its palette; save
-// stores the slots' colours as a new file; delete removes the saved file equal to them. A save,
+// stores the slots' colours as a new file; delete removes the saved file equal to them, asking
+// once: the bin's first tap names the palette it would delete, the second deletes it. A save,
 // delete or listing that the storage refuses says so on the panel, which stays open.
 class MenuPaltira : public CenterPanel {
  public:
@@ -51,7 +53,10 @@ class MenuPaltira : public CenterPanel {
   static MenuPaltira* Singleton();
   // The registered one; a scene without it is wired wrong.
   static MenuPaltira& Required();
-  void NewTakePalitra(const Palitra& palitra) { TakePalitra.raise(palitra); }
+  void NewTakePalitra(const Palitra& palitra) {
+    armedDelete.reset();
+    TakePalitra.raise(palitra);
+  }
   // The rows in view, and how many palettes are listed.
   const std::vector<PalitraItem*>& Rows() const { return rows.Rows(); }
   std::size_t ListedCount() const { return rows.Items().size(); }
@@ -97,9 +102,15 @@ class MenuPaltira : public CenterPanel {
   void UpdateList();
   void SavePalitra(const Palitra& palitra);
   void DeletPalitra(const Palitra& palitra);
+  // The bin: asks first, deletes on the second tap.
+  void DeleteTapped();
+  // The first saved palette equal to the given one, with its number in the list.
+  std::optional<std::pair<std::filesystem::path, int>> SavedMatching(const Palitra& palitra) const;
   static Palitra Current();
 
   engine::ui::VirtualRows<PalitraItem, Listed> rows;
+  // The file the bin asked about, until it is deleted or the user does something else.
+  std::optional<std::filesystem::path> armedDelete;
 };
 
 }  // namespace Program::UI

@@ -61,7 +61,7 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
                            Place::at({1, 1}, {x, -margin}, {button, button}), assets.icon(icon));
   };
   library.breakBut = corner(0, "PaletteBack", "back");
-  library.deletFile = corner(1, "PaletteDelete", "close");
+  library.deletFile = corner(1, "PaletteDelete", "bin");
   library.saveFile = corner(2, "PaletteSave", "save");
   auto& noticeLabel =
       makeLabel(scene, *dialog.frame, "PaletteNotice",

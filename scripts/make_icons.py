@@ -133,6 +133,7 @@ def icons():
         "preview": render(*picture("preview")),
         "reset_camera": render(*picture("reset_camera")),
         "close": render(*picture("close")),
+        "bin": render(*picture("bin")),
         "back": render(*picture("back")),
         "hidden": render(*picture("hidden")),
         "check": render(*picture("check")),

@@ -86,7 +86,19 @@ TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsCol
   EXPECT_EQ(rows(), 6u);
   EXPECT_EQ(row(6).text->text, "6");
 
-  click("PaletteDelete");  // removes the first equal one
+  // The bin asks once, naming the first equal one (palette 5 after the four built in), and then
+  // removes it.
+  click("PaletteDelete");
+  EXPECT_EQ(files(), (std::vector<std::string>{"3.pl", "4.pl"}));
+  EXPECT_EQ(library().notice->Shown().english, "Delete palette 5? Tap the bin again.");
+  click("PaletteDelete");
+  EXPECT_EQ(files(), (std::vector<std::string>{"4.pl"}));
+  EXPECT_EQ(library().notice->Shown().english, "Palette 5 deleted.");
+  // Anything else between the two taps takes the question back.
+  click("PaletteDelete");
+  click("PaletteBack");
+  click("OpenPalitras");
+  click("PaletteDelete");
   EXPECT_EQ(files(), (std::vector<std::string>{"4.pl"}));
   // A save never takes the name of a palette still stored: the count plus 3 is 4 here.
   click("PaletteSave");
@@ -94,7 +106,10 @@ TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsCol
 
   PalitraPanel::ColorList()->EditColor({0.1f, 0.2f, 0.3f, 1});
   click("PaletteDelete");  // no saved palette holds the edited colours
+  click("PaletteDelete");
   EXPECT_EQ(files().size(), 2u);
+  EXPECT_EQ(library().notice->Shown().english,
+            "No saved palette has the slots' colours: there is nothing to delete.");
 }
 
 TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipped) {
