@@ -68,7 +68,18 @@ engine::MouseButton mouseButton(const std::string& name) {
   return engine::MouseButton::Left;
 }
 
-// One line an object: its path, whether it is switched off, and its components.
+// A number to two decimals, without the zeros a whole or half number leaves: 44.25, 6, 539.5.
+std::string shortNumber(float value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  std::string out = text;
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out == "-0" ? "0" : out;
+}
+
+// One line an object: its path, whether it is switched off, its components, a widget's rectangle
+// on the screen (x, y of its lower-left corner, width, height, in pixels) and a label's text.
 void printTree(const engine::Scene& scene) {
   std::function<void(const engine::Transform&, const std::string&)> print =
       [&print](const engine::Transform& t, const std::string& parentPath) {
@@ -80,6 +91,11 @@ void printTree(const engine::Scene& scene) {
           components += (components.empty() ? "" : ", ") + c->typeName();
         }
         if (!components.empty()) line += "  {" + components + "}";
+        if (const auto* rect = object.getComponent<engine::ui::RectTransform>()) {
+          engine::ui::Rect r = rect->screenRect();
+          line += "  rect " + shortNumber(r.min.x) + " " + shortNumber(r.min.y) + " " +
+                  shortNumber(r.size.x) + " " + shortNumber(r.size.y);
+        }
         if (const auto* label = object.getComponent<engine::ui::Text>())
           line += "  \"" + label->text + "\"";
         std::printf("%s\n", line.c_str());
@@ -100,7 +116,14 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
               [](R& r, const A& a) {
                 if (toInt(a[0]) <= 0 || toInt(a[1]) <= 0)
                   throw ScenarioFailure("the screen size must be positive");
-                r.runtime_.screen() = {toInt(a[0]), toInt(a[1])};
+                float perPoint = r.runtime_.screen().pixelsPerPoint;
+                r.runtime_.screen() = {toInt(a[0]), toInt(a[1]), perPoint};
+              }},
+      Command{"pixels-per-point",
+              [](R& r, const A& a) {
+                float perPoint = toFloat(a[0]);
+                if (!(perPoint > 0)) throw ScenarioFailure("pixels per point must be positive");
+                r.runtime_.screen().pixelsPerPoint = perPoint;
               }},
       Command{"scene",
               [](R& r, const A& a) {
@@ -232,7 +255,11 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
               }},
 
       // Looking into the scene.
-      Command{"tree", [](R& r, const A&) { printTree(sceneOf(r.runtime_)); }},
+      Command{"tree",
+              [](R& r, const A&) {
+                layoutCanvases(r.runtime_);
+                printTree(sceneOf(r.runtime_));
+              }},
   };
   return table;
 }

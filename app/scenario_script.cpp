@@ -19,6 +19,7 @@ struct Signature {
 
 constexpr std::array kCommands{
     Signature{"size", "ii", "size W H"},
+    Signature{"pixels-per-point", "f", "pixels-per-point N"},
     Signature{"scene", "i", "scene N"},
     Signature{"frames", "i", "frames N"},
     Signature{"down", "iff", "down ID X Y"},

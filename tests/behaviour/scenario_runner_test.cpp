@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,39 @@ TEST_F(ScenarioRunnerTest, AFileThatCannotBeWrittenStopsTheScriptAtItsLineAndKee
     EXPECT_EQ(bytesOf(file), std::vector<std::uint8_t>(old.begin(), old.end())) << c.command;
     EXPECT_EQ(filesIn(out.path()), std::vector<std::string>{c.name}) << c.command;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// `tree` gives each widget's rectangle on the screen in pixels. On an upright phone of 360 x 640
+// pixels the canvas is zoomed to 0.75 (its short side 480 units); the first tool button sits 4
+// units into the tool column, which hangs 4 units from the left and 71 below the top: its corner
+// 6 pixels in and 640 - 75 x 0.75 = 583.75 from the bottom, and 59 units, 44.25 pixels, square.
+TEST_F(ScenarioRunnerTest, TreeGivesEachWidgetsScreenRectangle) {
+  testing::internal::CaptureStdout();
+  runScript("size 360 640\nframes 1\ntree\n");
+  std::string printed = testing::internal::GetCapturedStdout();
+  std::istringstream lines(printed);
+  std::string paint;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("Canvas/ToolPanel/ToolColumn/Paint  ")) paint = line;
+  }
+  EXPECT_NE(paint.find("  rect 6 539.5 44.25 44.25"), std::string::npos) << paint;
+
+  // Three pixels a point: the same phone of 390 x 844 points is zoomed to 390 / 480 a point.
+  testing::internal::CaptureStdout();
+  runScript("size 1170 2532\npixels-per-point 3\nframes 1\ntree\n");
+  printed = testing::internal::GetCapturedStdout();
+  // 8 units in at 2.4375 pixels a unit, 59 units square; the corner 2532 - 75 x 2.4375 from the
+  // bottom, less the button's height.
+  std::istringstream again(printed);
+  paint.clear();
+  for (std::string line; std::getline(again, line);) {
+    if (line.starts_with("Canvas/ToolPanel/ToolColumn/Paint  ")) paint = line;
+  }
+  EXPECT_NE(paint.find("  rect 19.5 2205.38 143.81 143.81"), std::string::npos) << paint;
 }
 
 }  // namespace
