@@ -263,6 +263,28 @@ TEST_F(FileFaultsTest, AReadOnlyDirectoryRefusesTheSaveAndTheProgramCarriesOn) {
   EXPECT_EQ(failure, "");
 }
 
+TEST_F(FileFaultsTest, APaletteDeleteTheDirectoryRefusesIsShownAndKeepsTheFile) {
+  savePalette();
+  const fs::path saved = dataDir.path() / "Palitres" / "3.pl";
+  ASSERT_TRUE(fs::exists(saved));
+  std::string failure = inAChildThatObeysPermissions(dataDir.path(), [this, &saved] {
+    fs::permissions(saved.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    click("PaletteDelete");  // asks
+    click("PaletteDelete");  // deletes
+    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_TRUE(Program::UI::MenuPaltira::Singleton()->IsOpen());
+    EXPECT_EQ(paletteNotice().Shown(),
+              Program::FailureMessage(FileAction::DeletePalette, Code::NoPermission));
+    fs::permissions(saved.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    click("PaletteDelete");
+    click("PaletteDelete");
+    EXPECT_FALSE(fs::exists(saved));
+    EXPECT_FALSE(paletteNotice().IsWarning());
+  });
+  if (failure.starts_with("skip")) GTEST_SKIP() << failure;
+  EXPECT_EQ(failure, "");
+}
+
 // A child saves all three kinds of file in a loop and is killed at random moments; after each kill
 // every file is whole, and no temporary file left behind shows up as a texture.
 TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
