@@ -64,7 +64,8 @@ describe('the page on a phone', () => {
 
     await gotoFirstFrame(page, server.url);
     await openEditor(page);
-    assert.ok(near(await colourAt(page, model), before), 'a new visit starts on the default texture');
+    // The painting was not saved under its name when the tab went, but it is kept for a new visit.
+    assert.ok(near(await colourAt(page, model), paint), 'a new visit brings back the unsaved painting');
     await tap(page, menuBarButton(phone, 1));
     assert.deepEqual(await storedTextures(page), ['phone_64x64.png']);
     await tap(page, dialog.button(1));
