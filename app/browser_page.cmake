@@ -22,12 +22,19 @@ add_dependencies(blockpaint blockpaint_assets)
 # The assets are packed at the link, so a changed asset links the page again.
 file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET blockpaint APPEND PROPERTY LINK_DEPENDS ${page_assets})
-# The page is ours (web/), beside the program.
-add_custom_command(OUTPUT ${page_dir}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${page_dir}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
-  COMMENT "Copying the page")
-add_custom_target(blockpaint_page ALL DEPENDS ${page_dir}/index.html)
+# The page is ours (web/), beside the program; then the service worker, versioned by the files it
+# keeps, and every file precompressed for the server (web/serve.mjs).
+find_program(BLOCKPAINT_NODE NAMES node nodejs REQUIRED)
+set(page_sources index.html)
+set(program_files blockpaint.js blockpaint.wasm blockpaint.data)
+list(TRANSFORM page_sources PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_source_paths)
+add_custom_command(OUTPUT ${page_dir}/service-worker.js
+  COMMAND ${BLOCKPAINT_NODE} ${CMAKE_SOURCE_DIR}/web/finish_page.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir}
+    ${program_files} -- ${page_sources}
+  DEPENDS blockpaint ${page_source_paths} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+    ${CMAKE_SOURCE_DIR}/web/finish_page.mjs
+  COMMENT "Finishing the page: service worker and precompressed files")
+add_custom_target(blockpaint_page ALL DEPENDS ${page_dir}/service-worker.js)
 # The scenario runner is the desktop's and the tests'; the browser build's C++ library lacks the
 # from_chars of floats that it parses with.
 set_target_properties(blockpaint_scenario PROPERTIES EXCLUDE_FROM_ALL ON)

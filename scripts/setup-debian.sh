@@ -14,10 +14,11 @@ run_packages=(
   libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri
 )
 # Debian's emscripten, and what scripts/build-web-deps.sh needs to fetch and build the web
-# libraries from source packages; python3 serves the page, and its fonttools cut the page's font.
+# libraries from source packages; python3's fonttools cut the page's font; node finishes the page
+# (precompressed files, the service worker) and serves it.
 web_packages=(
   cmake ninja-build pkg-config make dpkg-dev
-  emscripten node-acorn nlohmann-json3-dev fonts-dejavu-core python3 python3-fonttools
+  emscripten nodejs node-acorn nlohmann-json3-dev fonts-dejavu-core python3 python3-fonttools
 )
 # Both of the above, and the tests': GoogleTest and Benchmark, the virtual screen, the validators
 # of the installed desktop files, Mono for the file format's peer, clang for the fuzz targets,

@@ -1,29 +1,21 @@
-// The page under test: a static server for build/web/page on 127.0.0.1, Debian's chromium through
+// The page under test: build/web/page served on 127.0.0.1, Debian's chromium through
 // playwright-core (never a browser of its own), real touch events and the colours on the screen.
-import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
 import { chromium } from 'playwright-core';
+import { servePage } from '../../web/serve.mjs';
 
 export const pageDir = process.env.BLOCKPAINT_PAGE_DIR ?? new URL('../../build/web/page/', import.meta.url).pathname;
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-
+// The page served as scripts/web.sh serves it.
 export async function serve() {
-  const server = createServer(async (request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (path === '/') path = '/index.html';
-    try {
-      const body = await readFile(join(pageDir, path));
-      response.writeHead(200, { 'content-type': types[extname(path)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  const server = await servePage(pageDir);
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => {
+      server.closeAllConnections();
+      server.close();
+    },
+  };
 }
 
 export async function launch() {

@@ -1,0 +1,101 @@
+// The page as an app kept offline: after one visit it starts and paints with the network gone,
+// and a new build's worker replaces the old build's files.
+import assert from 'node:assert/strict';
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { after, before, test } from 'node:test';
+import { colourSlot, editorButton } from './layout.mjs';
+import { colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, stroke, tap } from './page.mjs';
+import { servePage } from '../../web/serve.mjs';
+
+const webDir = new URL('../../web/', import.meta.url).pathname;
+const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
+
+let browser;
+const copies = [];
+const servers = [];
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await Promise.all(servers.map((stop) => stop()));
+  for (const dir of copies) rmSync(dir, { recursive: true, force: true });
+});
+
+// A server of its own for a copy of the page, so that a test can change the page or stop serving.
+async function serveCopy() {
+  const dir = mkdtempSync(join(tmpdir(), 'page-'));
+  copies.push(dir);
+  cpSync(pageDir, dir, { recursive: true });
+  const server = await servePage(dir);
+  const stop = () => new Promise((resolve) => {
+    server.closeAllConnections();
+    server.close(resolve);
+  });
+  servers.push(stop);
+  return { dir, url: `http://127.0.0.1:${server.address().port}/`, stop };
+}
+
+// Waits for a condition that the page reaches in its own time.
+async function until(condition, timeout = 20000) {
+  for (const deadline = Date.now() + timeout; !(await condition());) {
+    if (Date.now() > deadline) throw new Error(`not reached in ${timeout} ms: ${condition}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const workerInCharge = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+const keptVersions = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('blockpaint-')));
+const versionOf = (dir) => readFileSync(join(dir, 'service-worker.js'), 'utf8').match(/const version = "([0-9a-f]+)"/)[1];
+
+test('after one visit the page starts and paints with the network off', async () => {
+  const site = await serveCopy();
+  const page = await openPhone(browser, site.url);
+  await workerInCharge(page);
+  assert.deepEqual(await keptVersions(page), [`blockpaint-${versionOf(site.dir)}`]);
+
+  await site.stop();
+  await page.context().setOffline(true);
+  const answered = [];
+  page.on('response', (response) => answered.push([new URL(response.url()).pathname, response.fromServiceWorker()]));
+  await gotoFirstFrame(page, site.url);
+  assert.deepEqual(answered.sort(), [['/', true], ['/blockpaint.data', true], ['/blockpaint.js', true], ['/blockpaint.wasm', true]],
+    'every file from the kept copy');
+  await tap(page, editorButton(phone));
+  await frames(page, 5);
+  const model = { x: phone.width / 2, y: phone.height / 2 };
+  const slot = colourSlot(phone, 3);
+  await tap(page, slot);
+  const paint = await colourAt(page, { x: slot.x + 6, y: slot.y + 6 });
+  await stroke(page, [model, { x: model.x + 2, y: model.y }]);
+  assert.ok(near(await colourAt(page, model), paint), 'the stroke shows on the model, offline');
+  await page.context().close();
+});
+
+test('a new build\'s worker takes over and drops the old build\'s files', async () => {
+  const site = await serveCopy();
+  const page = await openPhone(browser, site.url);
+  await workerInCharge(page);
+  const old = versionOf(site.dir);
+
+  // The next build: a changed page, finished as the build finishes it.
+  const source = mkdtempSync(join(tmpdir(), 'web-'));
+  copies.push(source);
+  copyFileSync(join(webDir, 'service-worker.js'), join(source, 'service-worker.js'));
+  writeFileSync(join(source, 'index.html'),
+    readFileSync(join(webDir, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next">\n<title>'));
+  execFileSync(process.execPath, [join(webDir, 'finish_page.mjs'), source, site.dir,
+    'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data', '--', 'index.html']);
+  const next = versionOf(site.dir);
+  assert.notEqual(next, old);
+
+  // The visit after a new build still runs the old files; the browser finds the new worker then.
+  await gotoFirstFrame(page, site.url);
+  await until(async () => (await keptVersions(page)).join() === `blockpaint-${next}`);
+  await gotoFirstFrame(page, site.url);
+  assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]')?.content), 'next');
+  await page.context().close();
+});
