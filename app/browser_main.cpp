@@ -8,6 +8,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/window_app.h"
 #include "engine/backend/web/browser_files.h"
@@ -17,6 +19,7 @@
 #include "engine/backend/web/text_entry.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/rect_transform.h"
 #include "options/controller_laguage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
@@ -84,7 +87,36 @@ void frame() {
   }
 }
 
+bool isInside(const engine::GameObject& object, std::string_view ancestor) {
+  for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+    if (at->gameObject().name() == ancestor) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+// For the page's tests, which tap widgets wherever the layout puts them: the rectangle of the
+// shown object of this name (inside a shown object named `within`, unless that is empty), as
+// "x y width height" in canvas pixels from the bottom-left; empty when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* blockpaint_widget_rect(const char* name,
+                                                                  const char* within) {
+  static std::string answer;
+  answer.clear();
+  const engine::Scene* scene = program != nullptr ? program->runtime.scene() : nullptr;
+  if (scene == nullptr) return answer.c_str();
+  for (const auto& object : scene->objects()) {
+    if (object->name() != name || !object->activeInHierarchy()) continue;
+    if (*within != '\0' && !isInside(*object, within)) continue;
+    const auto* rect = object->getComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) continue;
+    engine::ui::Rect r = rect->screenRect();
+    answer = std::to_string(r.min.x) + " " + std::to_string(r.min.y) + " " +
+             std::to_string(r.size.x) + " " + std::to_string(r.size.y);
+    break;
+  }
+  return answer.c_str();
+}
 
 int main() {
   try {

@@ -10,12 +10,13 @@ target_link_libraries(blockpaint PRIVATE blockpaint_scenes blockpaint_window blo
   blockpaint_warnings)
 set_target_properties(blockpaint PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page_dir} SUFFIX .js)
 # WebGL 2 only (the renderer is GL ES 3.0); memory that grows with need; malloc and free for the
-# page's JavaScript that hands files over; FS for the page's tests, which list the stored files.
+# page's JavaScript that hands files over; FS and ccall for the page's tests, which list the stored
+# files and find widgets.
 target_link_options(blockpaint PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_js_functions}
   --preload-file ${BLOCKPAINT_ASSET_DIR}@/assets)
 add_dependencies(blockpaint blockpaint_assets)

@@ -5,7 +5,7 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
-import { colourSlot, editorButton, fileDialog, menuBarButton } from './layout.mjs';
+import { widget } from './layout.mjs';
 import {
   colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, serve, storedTextures, stroke, tap,
   writtenBack,
@@ -34,18 +34,18 @@ after(async () => {
   server?.close();
 });
 
-async function openEditor(page, viewport = phone) {
-  await tap(page, editorButton(viewport));
+async function openEditor(page) {
+  await tap(page, await widget(page, 'EditorButton'));
   await frames(page, 5);
 }
 
 describe('the page on a phone', () => {
-  test('paints with a finger, saves under a name, and finds the file again after a reload', async () => {
+  test('paints with a finger, saves under a name, and finds the work and the file again after a reload', async () => {
     const page = await openPhone(browser, server.url);
     await openEditor(page);
     const model = centre(phone);
     const before = await colourAt(page, model);
-    const slot = colourSlot(phone, 3);
+    const slot = await widget(page, 'Slot3');
     await tap(page, slot);
     const paint = await colourAt(page, { x: slot.x + 6, y: slot.y + 6 });
     assert.ok(!near(before, paint), `slot 3's colour ${paint} should differ from the model's ${before}`);
@@ -53,12 +53,11 @@ describe('the page on a phone', () => {
     await stroke(page, [model, { x: model.x + 2, y: model.y }, { x: model.x + 4, y: model.y }]);
     assert.ok(near(await colourAt(page, model), paint), 'the stroke shows the slot\'s colour on the model');
 
-    const dialog = fileDialog(phone);
-    await tap(page, menuBarButton(phone, 0));
-    await tap(page, dialog.field);
+    await tap(page, await widget(page, 'SaveFile'));
+    await tap(page, await widget(page, 'NameField', 'SavePanel'));
     await page.keyboard.type('phone');
     await frames(page);
-    await tap(page, dialog.button(1));
+    await tap(page, await widget(page, 'SaveButton'));
     await writtenBack(page);
     assert.deepEqual(await storedTextures(page), ['phone_64x64.png']);
 
@@ -66,9 +65,12 @@ describe('the page on a phone', () => {
     await openEditor(page);
     // The painting was not saved under its name when the tab went, but it is kept for a new visit.
     assert.ok(near(await colourAt(page, model), paint), 'a new visit brings back the unsaved painting');
-    await tap(page, menuBarButton(phone, 1));
+    await tap(page, await widget(page, 'NewFile'));
+    await tap(page, await widget(page, 'NewFileYes'));
+    assert.ok(near(await colourAt(page, model), before), 'a fresh texture');
+    await tap(page, await widget(page, 'LoadFile'));
     assert.deepEqual(await storedTextures(page), ['phone_64x64.png']);
-    await tap(page, dialog.button(1));
+    await tap(page, await widget(page, 'LoadButton'));
     assert.ok(near(await colourAt(page, model), paint), 'the file listed after the reload loads the painting');
     await page.context().close();
   });
@@ -76,8 +78,8 @@ describe('the page on a phone', () => {
   test('takes a PNG from the device under a safe name, and refuses a file that is not one', async () => {
     const page = await openPhone(browser, server.url);
     await openEditor(page);
-    await tap(page, menuBarButton(phone, 1));
-    const fromDevice = fileDialog(phone).button(2);
+    await tap(page, await widget(page, 'LoadFile'));
+    const fromDevice = await widget(page, 'LoadFromDevice');
     const choose = async (file) => {
       const chooser = page.waitForEvent('filechooser');
       await tap(page, fromDevice);
@@ -96,18 +98,17 @@ describe('the page on a phone', () => {
     const page = await openPhone(browser, server.url);
     await openEditor(page);
     const keyboardUp = () => page.evaluate(() => document.activeElement?.id === 'blockpaint-text-entry');
-    const dialog = fileDialog(phone);
-    await tap(page, menuBarButton(phone, 0));
+    await tap(page, await widget(page, 'SaveFile'));
     assert.equal(await keyboardUp(), false);
-    await tap(page, dialog.field);
+    await tap(page, await widget(page, 'NameField', 'SavePanel'));
     assert.equal(await keyboardUp(), true, 'editing the name focuses the page\'s text input');
     // Text that arrives without key events, as from an Android keyboard.
     await page.keyboard.insertText('телефон');
     await frames(page);
-    await tap(page, dialog.button(1));
+    await tap(page, await widget(page, 'SaveButton'));
     await writtenBack(page);
     assert.deepEqual(await storedTextures(page), ['телефон_64x64.png']);
-    await tap(page, dialog.button(0));
+    await tap(page, await widget(page, 'SaveBack'));
     assert.equal(await keyboardUp(), false, 'the keyboard goes with the panel');
     await page.context().close();
   });
@@ -119,13 +120,13 @@ describe('the page on a phone', () => {
       const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       assert.deepEqual(size, [viewport.width * 3, viewport.height * 3], `${name}: one canvas pixel a screen pixel`);
       await page.screenshot({ path: join(screenshots, `menu-${name}.png`) });
-      await openEditor(page, viewport);
+      await openEditor(page);
       await page.screenshot({ path: join(screenshots, `editor-${name}.png`) });
-      for (const [panel, index] of [['save', 0], ['load', 1]]) {
-        await tap(page, menuBarButton(viewport, index));
-        if (panel === 'save') await tap(page, fileDialog(viewport).button(1));  // a file for the lists
-        await page.screenshot({ path: join(screenshots, `${panel}-${name}.png`) });
-        await tap(page, fileDialog(viewport).button(0));
+      for (const panel of ['Save', 'Load']) {
+        await tap(page, await widget(page, `${panel}File`));
+        if (panel === 'Save') await tap(page, await widget(page, 'SaveButton'));  // a file for the lists
+        await page.screenshot({ path: join(screenshots, `${panel.toLowerCase()}-${name}.png`) });
+        await tap(page, await widget(page, `${panel}Back`));
       }
       // Turning the phone: the canvas follows.
       const turned = { width: viewport.height, height: viewport.width };

@@ -3,7 +3,7 @@
 // must show what a Russian start shows.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { editorButton, languageButton } from './layout.mjs';
+import { widget } from './layout.mjs';
 import { frames, gotoFirstFrame, launch, phone, serve, tap } from './page.mjs';
 
 let server;
@@ -34,7 +34,7 @@ async function firstVisit(languages) {
 
 // The menu's Editor button and its label, as a picture.
 async function editorLabel(page) {
-  const { x, y } = editorButton(phone);
+  const { x, y } = await widget(page, 'EditorButton');
   return page.screenshot({ clip: { x: x - 100, y: y - 20, width: 200, height: 40 } });
 }
 
@@ -56,7 +56,7 @@ test('a first visit speaks Russian when the browser puts Russian first, English 
     await page.context().close();
   }
 
-  await tap(english, languageButton(phone));
+  await tap(english, await widget(english, 'LanguageSwitchButton'));
   await frames(english, 3);
   assert.deepEqual(await editorLabel(english), russianLabel, 'the switch turns an English start Russian');
   await russian.context().close();

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
-import { colourSlot, editorButton } from './layout.mjs';
+import { widget } from './layout.mjs';
 import { colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, stroke, tap } from './page.mjs';
 import { servePage } from '../../web/serve.mjs';
 
@@ -64,10 +64,10 @@ test('after one visit the page starts and paints with the network off', async ()
   await gotoFirstFrame(page, site.url);
   assert.deepEqual(answered.sort(), [['/', true], ['/blockpaint.data', true], ['/blockpaint.js', true], ['/blockpaint.wasm', true]],
     'every file from the kept copy');
-  await tap(page, editorButton(phone));
+  await tap(page, await widget(page, 'EditorButton'));
   await frames(page, 5);
   const model = { x: phone.width / 2, y: phone.height / 2 };
-  const slot = colourSlot(phone, 3);
+  const slot = await widget(page, 'Slot3');
   await tap(page, slot);
   const paint = await colourAt(page, { x: slot.x + 6, y: slot.y + 6 });
   await stroke(page, [model, { x: model.x + 2, y: model.y }]);
