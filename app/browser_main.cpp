@@ -20,6 +20,7 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "options/controller_laguage.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
@@ -33,6 +34,7 @@ constexpr const char* kAssetDirectory = "/assets";
 struct Program {
   Program() : assets(kAssetDirectory), textEntry(runtime) {
     engine::storage::setDeviceFiles(&deviceFiles);
+    runtime.setCanQuit(false);
     scenes::removeUnfinishedWrites();
     scenes::registerScenes(runtime, assets);
     ::Program::UI::ControllerLaguage::StartIn(engine::web::browserLanguage());
@@ -94,28 +96,40 @@ bool isInside(const engine::GameObject& object, std::string_view ancestor) {
   return false;
 }
 
+// The shown object of this name, inside a shown object named `within` unless that is empty.
+const engine::GameObject* shownObject(std::string_view name, std::string_view within) {
+  const engine::Scene* scene = program != nullptr ? program->runtime.scene() : nullptr;
+  if (scene == nullptr) return nullptr;
+  for (const auto& object : scene->objects()) {
+    if (object->name() != name || !object->activeInHierarchy()) continue;
+    if (within.empty() || isInside(*object, within)) return object.get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-// For the page's tests, which tap widgets wherever the layout puts them: the rectangle of the
-// shown object of this name (inside a shown object named `within`, unless that is empty), as
-// "x y width height" in canvas pixels from the bottom-left; empty when there is none.
+// For the page's tests, which tap widgets wherever the layout puts them and read what they say:
+// a shown object's rectangle, as "x y width height" in canvas pixels from the bottom-left, and
+// its label's text; empty when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* blockpaint_widget_rect(const char* name,
                                                                   const char* within) {
   static std::string answer;
   answer.clear();
-  const engine::Scene* scene = program != nullptr ? program->runtime.scene() : nullptr;
-  if (scene == nullptr) return answer.c_str();
-  for (const auto& object : scene->objects()) {
-    if (object->name() != name || !object->activeInHierarchy()) continue;
-    if (*within != '\0' && !isInside(*object, within)) continue;
-    const auto* rect = object->getComponent<engine::ui::RectTransform>();
-    if (rect == nullptr) continue;
-    engine::ui::Rect r = rect->screenRect();
-    answer = std::to_string(r.min.x) + " " + std::to_string(r.min.y) + " " +
-             std::to_string(r.size.x) + " " + std::to_string(r.size.y);
-    break;
-  }
+  const engine::GameObject* object = shownObject(name, within);
+  const auto* rect = object ? object->getComponent<engine::ui::RectTransform>() : nullptr;
+  if (rect == nullptr) return answer.c_str();
+  engine::ui::Rect r = rect->screenRect();
+  answer = std::to_string(r.min.x) + " " + std::to_string(r.min.y) + " " +
+           std::to_string(r.size.x) + " " + std::to_string(r.size.y);
   return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* blockpaint_widget_text(const char* name,
+                                                                  const char* within) {
+  const engine::GameObject* object = shownObject(name, within);
+  const auto* label = object ? object->getComponent<engine::ui::Text>() : nullptr;
+  return label != nullptr ? label->text.c_str() : "";
 }
 
 int main() {

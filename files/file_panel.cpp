@@ -26,7 +26,6 @@ void FilePanel::onStart() {
   action->onClick.add([this] { Act(); });
   if (device != nullptr) device->onClick.add([this] { Device(); });
   if (showFolder != nullptr) showFolder->onClick.add([this] { ShowFolder(); });
-  notice->ShowPlain(FileSystem::Directory());
   rows.RowMade = [this](ItemFile& row) { RowMade(row); };
   inputField->onLimitReached.add([this] {
     std::string most = std::to_string(inputField->characterLimit);
@@ -41,7 +40,6 @@ void FilePanel::lateUpdate() {
 
 void FilePanel::OpenCallBack() {
   panel->setActive(true);
-  notice->ShowPlain(FileSystem::Directory());
   LoadList();
 }
 
@@ -68,6 +66,7 @@ void FilePanel::LoadList() {
   std::vector<std::string> files;
   try {
     files = FileSystem::ListFiles();
+    notice->ShowPlain(WhereFilesAreKept(FileSystem::Directory(), files.size()));
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListTextures, error);
   }

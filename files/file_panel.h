@@ -17,8 +17,8 @@
 namespace Program::UI {
 
 // What the save and the load panels share: a centre panel over the list of stored textures with a
-// name or filter field, a back button, the panel's own action, a notice showing the directory's
-// path or what went wrong, and where the platform has device files (the browser) a button that
+// name or filter field, a back button, the panel's own action, a notice showing where the files
+// are kept or what went wrong, and where the platform has device files (the browser) a button that
 // hands a PNG file to the user's device or takes one from it.
 class FilePanel : public CenterPanel {
  public:
@@ -33,7 +33,7 @@ class FilePanel : public CenterPanel {
   engine::Transform* content = nullptr;
   ItemFileTemplate rowTemplate;
   engine::ui::Text* text = nullptr;
-  // On the label of text: the directory's path, or what went wrong.
+  // On the label of text: where the files are kept, or what went wrong.
   Notice* notice = nullptr;
   // Only where the platform has device files.
   engine::ui::Button* device = nullptr;
@@ -44,7 +44,7 @@ class FilePanel : public CenterPanel {
   const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
   const std::vector<std::string>& listedFiles() const { return rows.Names(); }
 
-  // Shows the panel with the directory's path and the stored textures it lists.
+  // Shows the panel with the stored textures it lists, and where they are kept.
   void OpenCallBack() override;
   void CloseCallBack() override;
 
@@ -64,8 +64,8 @@ class FilePanel : public CenterPanel {
   // Each time a row is made: the list makes rows as it shows files.
   virtual void RowMade(ItemFile&) {}
 
-  // Rebuilds the rows from the store; a listing the storage refuses leaves the list empty and
-  // says why on the notice.
+  // Rebuilds the rows from the store and says on the notice where the files are kept; a listing
+  // the storage refuses leaves the list empty and says why instead.
   void LoadList();
 
  private:

@@ -58,17 +58,20 @@ void LoadPanel::Took(const engine::storage::PickedFile& file) {
     notice->ShowWarning(FailureMessage(FileAction::FromDevice, result.failure));
     return;
   }
+  if (IsOpen()) Show(result.fileName);
   notice->ShowPlain(
       {"Взят с устройства: " + result.fileName, "Taken from the device: " + result.fileName});
-  if (!IsOpen()) return;
+}
+
+void LoadPanel::Show(const std::string& fileName) {
   // Shown as any stored file: the filter gives way, and the new file is the one offered.
   inputField->setText("");
   LoadList();
   const std::vector<std::string>& listed = listedFiles();
-  if (std::find(listed.begin(), listed.end(), result.fileName) == listed.end()) return;
-  if (engine::TexturePtr picture = FileSystem::ReadPicture(result.fileName)) {
+  if (std::find(listed.begin(), listed.end(), fileName) == listed.end()) return;
+  if (engine::TexturePtr picture = FileSystem::ReadPicture(fileName)) {
     takeFile->gameObject().setActive(true);
-    Offer(picture, result.fileName);
+    Offer(picture, fileName);
   }
 }
 

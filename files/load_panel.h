@@ -33,6 +33,8 @@ class LoadPanel : public FilePanel {
   // Offers the file in the preview when it has the current model's size.
   void Offer(const engine::TexturePtr& texture, const std::string& fileName);
   void Took(const engine::storage::PickedFile& file);
+  // Lists the stored files unfiltered and offers this one.
+  void Show(const std::string& fileName);
 };
 
 }  // namespace Program::UI

@@ -11,6 +11,12 @@ namespace Program::UI {
 
 using engine::storage::StorageError;
 
+void SavePanel::onStart() {
+  FilePanel::onStart();
+  // Enter in the name field saves, as the save button does.
+  inputField->onSubmit.add([this](const std::string&) { Act(); });
+}
+
 void SavePanel::OpenCallBack() {
   savedFile.clear();
   FilePanel::OpenCallBack();
@@ -18,7 +24,6 @@ void SavePanel::OpenCallBack() {
 
 void SavePanel::Act() {
   const engine::Texture& texture = *Editor::EditModel::Required().CurrentModel()->GetTexture();
-  notice->ShowPlain(FileSystem::Directory());
   std::optional<StorageError> failed;
   try {
     savedFile = FileSystem::SaveFile(texture, inputField->text());

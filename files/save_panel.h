@@ -14,6 +14,7 @@ class SavePanel : public FilePanel {
   void OpenCallBack() override;
 
  protected:
+  void onStart() override;
   engine::Event<>& OpenedBy(MenuPanel& menu) const override { return menu.SaveFile; }
   // Saves under the typed name.
   void Act() override;

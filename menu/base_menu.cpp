@@ -28,11 +28,11 @@ void BaseMenu::ExitProgram() { runtime().quit(); }
 void UIMenu::onStart() {
   SceneReferences(*this, "scenes/main_menu_scene.cpp")
       .Need("loadProgram", loadProgram)
-      .Need("exit", exit)
+      .Need("exit", exit != nullptr || !runtime().canQuit())
       .Need("contentNews", contentNews)
       .Check();
   loadProgram->onClick.add([] { BaseMenu::Required().LoadEditor(); });
-  exit->onClick.add([] { BaseMenu::Required().ExitProgram(); });
+  if (exit != nullptr) exit->onClick.add([] { BaseMenu::Required().ExitProgram(); });
 }
 
 }  // namespace Program::Menu

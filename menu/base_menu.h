@@ -29,7 +29,7 @@ class UIMenu : public engine::Component {
 
   // Set in the scene.
   engine::ui::Button* loadProgram = nullptr;
-  engine::ui::Button* exit = nullptr;
+  engine::ui::Button* exit = nullptr;  // none where the platform cannot quit
   engine::Transform* contentNews = nullptr;
 
   engine::Transform& GetContentNews() const { return *contentNews; }

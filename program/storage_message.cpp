@@ -1,5 +1,7 @@
 #include "program/storage_message.h"
 
+#include "engine/storage/device_files.h"
+
 namespace Program {
 
 namespace {
@@ -62,6 +64,13 @@ Message FailureMessage(FileAction action, Code code) {
   Message what = WhatFailed(action);
   Message why = Why(code);
   return {what.russian + ": " + why.russian + ".", what.english + ": " + why.english + "."};
+}
+
+Message WhereFilesAreKept(const std::string& directory, std::size_t fileCount) {
+  if (engine::storage::deviceFiles() == nullptr) return {directory, directory};
+  std::string count = std::to_string(fileCount);
+  return {"Файлы хранятся в этом браузере (всего: " + count + ")",
+          "Files are kept in this browser (" + count + " in all)"};
 }
 
 }  // namespace Program

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/storage/storage.h"
@@ -28,5 +29,10 @@ enum class FileAction {
 // What the user is told, in both languages, when a file action fails for this reason: what did
 // not happen and why ("Not saved: the disk is full.").
 Message FailureMessage(FileAction action, engine::storage::StorageError::Code code);
+
+// Where the stored textures are, as a file panel says it: the directory's path where the user can
+// reach it, or, on a platform whose storage the user cannot see (the browser's), that the files
+// are kept there and how many there are.
+Message WhereFilesAreKept(const std::string& directory, std::size_t fileCount);
 
 }  // namespace Program

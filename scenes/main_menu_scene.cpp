@@ -91,7 +91,7 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   auto& editor = labelledButton("Editor", "editor");
   editor.gameObject().getComponent<engine::ui::Image>()->color = style::kButtonOn;
   menu.loadProgram = &editor;
-  menu.exit = &labelledButton("Exit", "exit");
+  if (scene.runtime().canQuit()) menu.exit = &labelledButton("Exit", "exit");
 
   // The settings the options file keeps: the language, then the volume.
   auto& language = scene.createObject("Language").addComponent<Program::UI::ControllerLaguage>();
@@ -129,7 +129,11 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   GameObject& newsPanel =
       makeImage(scene, ui, "NewsPanel", Place::fill(), style::kPanel).gameObject();
   auto& placement = newsPanel.addComponent<engine::ui::OrientationLayout>();
-  float columnHeight = title.at("height").get<float>() + 4 * buttonHeight + 7 * margin;
+  // The title and the rows under it (no Quit where the platform cannot quit), each spaced by a
+  // margin, below the column's own top margin.
+  float rows = static_cast<float>(column.transform().children().size() - 1);
+  float columnHeight =
+      title.at("height").get<float>() + rows * buttonHeight + (rows + 3) * margin;
   placement.portrait = {
       {0, 0}, {1, 1}, {0.5f, 0}, {0, margin}, {-2 * margin, -columnHeight - 2 * margin}};
   placement.landscape = {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}};

@@ -58,6 +58,10 @@ class Runtime {
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Whether the platform lets the program end itself (a browser tab does not): a scene offers
+  // no way out that would do nothing.
+  bool canQuit() const { return canQuit_; }
+  void setCanQuit(bool canQuit) { canQuit_ = canQuit; }
 
   // One frame: input, the event system, updates, fixed steps, late updates, render, deferred
   // destruction, then a pending scene load.
@@ -85,6 +89,7 @@ class Runtime {
   Screen screen_;
   float accumulator_ = 0;
   bool quitRequested_ = false;
+  bool canQuit_ = true;
   FrameRenderer* renderer_ = nullptr;
   FrameInputHandler* inputHandler_ = nullptr;
 };

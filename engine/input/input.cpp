@@ -31,6 +31,11 @@ void Input::queueText(std::string utf8) {
   e.text = std::move(utf8);
   queue_.push_back(std::move(e));
 }
+void Input::queueComposition(std::string utf8) {
+  Event e{Kind::Composition};
+  e.text = std::move(utf8);
+  queue_.push_back(std::move(e));
+}
 
 void Input::queueFileDrop(std::string path) {
   Event e{Kind::FileDrop};
@@ -95,6 +100,10 @@ bool Input::apply(const Event& e) {
     case Kind::Text:
       text_ += e.text;
       typing_.push_back({KeyPress{}, e.text});
+      composition_.clear();
+      return true;
+    case Kind::Composition:
+      composition_ = e.text;
       return true;
     case Kind::FileDrop:
       dropped_.push_back(e.text);

@@ -87,6 +87,9 @@ class Input {
   // A key went down (auto-repeat included); text typed arrives separately, as UTF-8.
   void queueKeyDown(KeyPress press);
   void queueText(std::string utf8);
+  // The word a keyboard is composing and has not committed yet (empty: none); typed text that
+  // follows commits it.
+  void queueComposition(std::string utf8);
   // A file dropped on the window (or named on the command line): its path.
   void queueFileDrop(std::string path);
 
@@ -117,6 +120,8 @@ class Input {
     std::string text;  // the UTF-8 typed, for typed text
   };
   const std::vector<Keystroke>& typing() const { return typing_; }
+  // The word being composed, until a newer one or typed text replaces it.
+  const std::string& composition() const { return composition_; }
   // The files dropped since the previous frame, in order.
   const std::vector<std::string>& filesDropped() const { return dropped_; }
 
@@ -131,6 +136,7 @@ class Input {
     Wheel,
     KeyDown,
     Text,
+    Composition,
     FileDrop
   };
   struct Event {
@@ -161,6 +167,7 @@ class Input {
   std::vector<KeyPress> keys_;
   std::string text_;
   std::vector<Keystroke> typing_;
+  std::string composition_;
   std::vector<std::string> dropped_;
 };
 

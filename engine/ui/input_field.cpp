@@ -61,8 +61,9 @@ void InputField::keepCaretInView() {
   if (rect == nullptr) return;
   float visible = rect->rect().size.x;
   if (visible < 4) return;  // not laid out yet
-  float at = shown->widthOf(std::string_view(text_).substr(0, caret_));
-  float whole = shown->widthOf(text_);
+  // The caret stands after a word being composed.
+  float at = shown->widthOf(text_.substr(0, caret_) + composition_);
+  float whole = shown->widthOf(text_ + composition_);
   // The caret a little inside the right edge while typing at the end; no gap left of the text.
   scrolled_ = std::clamp(scrolled_, at - visible + 2, at);
   scrolled_ = std::clamp(scrolled_, 0.0f, std::max(0.0f, whole - visible + 2));
@@ -83,12 +84,18 @@ void InputField::update() {
   }
   // In the order they came: "ab", Backspace, "c" is "ac". The key of a letter comes before the
   // text it types and does nothing itself.
+  const Input& input = runtime().input();
   bool any = false;
-  for (const Input::Keystroke& stroke : runtime().input().typing()) {
+  for (const Input::Keystroke& stroke : input.typing()) {
     bool changed = stroke.key.key == Key::Unknown ? type(stroke.text) : press(stroke.key);
     if (changed) textChanged();
     any = true;
     if (!editing_) break;
+  }
+  if (editing_ && input.composition() != composition_) {
+    composition_ = input.composition();
+    showText();
+    any = true;
   }
   if (any) keepCaretInView();
 }
@@ -145,7 +152,12 @@ bool InputField::press(KeyPress key) {
     case Key::End:
       caret_ = text_.size();
       return false;
-    case Key::Enter:
+    case Key::Enter: {
+      endEdit();
+      std::string value = text_;
+      onSubmit.raise(value);
+      return false;
+    }
     case Key::Escape:
       endEdit();
       return false;
@@ -164,13 +176,17 @@ void InputField::textChanged() {
 void InputField::endEdit() {
   editing_ = false;
   if (RectTransform* mark = caret.get()) mark->gameObject().setActive(false);
+  composition_.clear();
+  showText();
   std::string value = text_;
   onEndEdit.raise(value);
 }
 
 void InputField::showText() const {
-  if (Text* shown = textComponent.get()) shown->text = text_;
-  if (Text* hint = placeholder.get()) hint->setEnabled(text_.empty());
+  std::string shownText = text_;
+  if (editing_) shownText.insert(caret_, composition_);
+  if (Text* shown = textComponent.get()) shown->text = shownText;
+  if (Text* hint = placeholder.get()) hint->setEnabled(shownText.empty());
 }
 
 }  // namespace engine::ui

@@ -34,6 +34,9 @@ class InputField : public Selectable {
   Event<const std::string&> onEndEdit;
   // Raised when typed characters were refused because the text holds characterLimit already.
   Event<> onLimitReached;
+  // Raised with the text, after onEndEdit, when Enter ended editing: the user asks for what the
+  // field is for (a save under the name).
+  Event<const std::string&> onSubmit;
 
   const std::string& text() const { return text_; }
   // Replaces the text, cut to the character limit; the caret moves to the end.
@@ -68,6 +71,7 @@ class InputField : public Selectable {
 
   std::string text_;
   std::size_t caret_ = 0;  // a byte offset, always at a character boundary
+  std::string composition_;  // the keyboard's word not yet committed, shown at the caret
   bool editing_ = false;
   float scrolled_ = 0;  // canvas units the text slid left
 };

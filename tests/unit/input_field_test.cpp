@@ -37,6 +37,7 @@ struct FieldScene {
       field->placeholder = hint;
       field->onValueChanged.add([this](const std::string& v) { changes.push_back(v); });
       field->onEndEdit.add([this](const std::string& v) { ends.push_back(v); });
+      field->onSubmit.add([this](const std::string& v) { submits.push_back(v); });
       uitest::makeRect(scene, canvas, "Elsewhere", elsewhere).addComponent<engine::ui::Image>();
     });
   }
@@ -50,6 +51,7 @@ struct FieldScene {
   Text* hint = nullptr;
   std::vector<std::string> changes;
   std::vector<std::string> ends;
+  std::vector<std::string> submits;
   std::optional<uitest::UiScene> ui;
 };
 
@@ -153,15 +155,13 @@ TEST(InputField, EndsEditingOnEnterEscapeOrAClickElsewhere) {
   struct Case {
     const char* name;
     void (*end)(FieldScene&);
+    bool submits;  // Enter alone asks for the field's action
   };
   const Case cases[] = {
-      {"enter", [](FieldScene& s) { s.ui->key(Key::Enter); }},
-      {"escape", [](FieldScene& s) { s.ui->key(Key::Escape); }},
-      {"click elsewhere", [](FieldScene& s) { s.ui->click(s.elsewhere.center()); }},
-      {"click on nothing",
-       [](FieldScene& s) {
-         s.ui->click({1000, 600});
-       }},
+      {"enter", [](FieldScene& s) { s.ui->key(Key::Enter); }, true},
+      {"escape", [](FieldScene& s) { s.ui->key(Key::Escape); }, false},
+      {"click elsewhere", [](FieldScene& s) { s.ui->click(s.elsewhere.center()); }, false},
+      {"click on nothing", [](FieldScene& s) { s.ui->click({1000, 600}); }, false},
   };
   for (const Case& c : cases) {
     FieldScene s;
@@ -170,6 +170,8 @@ TEST(InputField, EndsEditingOnEnterEscapeOrAClickElsewhere) {
     c.end(s);
     EXPECT_FALSE(s.field->isEditing()) << c.name;
     EXPECT_EQ(s.ends, (std::vector<std::string>{"skin"})) << c.name;
+    EXPECT_EQ(s.submits, c.submits ? std::vector<std::string>{"skin"} : std::vector<std::string>{})
+        << c.name;
     s.ui->type("more");
     s.ui->key(Key::Backspace);
     EXPECT_EQ(s.field->text(), "skin") << c.name << ": edited after the end";
@@ -234,6 +236,47 @@ TEST(InputField, KeysAndTextInOneFrameApplyInTheOrderTheyCame) {
     s.ui->frame();
     EXPECT_EQ(s.field->text(), c.result) << c.what;
   }
+}
+
+TEST(InputField, ShowsTheWordBeingComposedAtTheCaretUntilItIsCommitted) {
+  FieldScene s;
+  engine::Input& input = s.ui->runtime.input();
+  s.focus();
+  s.ui->type("ab");
+  s.ui->key(Key::Left);
+  // A phone keyboard composes "дом" one letter at a time between a and b, then commits it.
+  for (std::size_t letters = 1; letters <= 3; ++letters) {
+    input.queueComposition(kDom.substr(0, 2 * letters));
+    s.ui->frame();
+    EXPECT_EQ(s.content->text, "a" + kDom.substr(0, 2 * letters) + "b") << letters;
+    EXPECT_EQ(s.field->text(), "ab") << "a composition is not the field's text yet";
+  }
+  input.queueText(kDom);
+  s.ui->frame();
+  EXPECT_EQ(s.field->text(), "a" + kDom + "b");
+  EXPECT_EQ(s.content->text, s.field->text()) << "committed, the word shows once";
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"ab", "a" + kDom + "b"}));
+
+  // A word dropped before it is committed leaves nothing.
+  input.queueComposition(kZhuk);
+  s.ui->frame();
+  input.queueComposition("");
+  s.ui->frame();
+  EXPECT_EQ(s.content->text, s.field->text());
+}
+
+TEST(InputField, AComposedWordShowsOnAnEmptyFieldAndGoesWhenEditingEnds) {
+  FieldScene s;
+  engine::Input& input = s.ui->runtime.input();
+  s.focus();
+  input.queueComposition(kZhuk);
+  s.ui->frame();
+  EXPECT_EQ(s.content->text, kZhuk);
+  EXPECT_FALSE(s.hint->enabled()) << "the placeholder gives way to the composed word";
+  s.ui->key(Key::Escape);
+  EXPECT_EQ(s.content->text, "");
+  EXPECT_TRUE(s.hint->enabled());
+  EXPECT_TRUE(s.changes.empty());
 }
 
 TEST(InputField, SetTextNotifiesUnlessSilent) {

@@ -5,7 +5,7 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
-import { widget } from './layout.mjs';
+import { shown, widget, widgetText } from './layout.mjs';
 import {
   colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, serve, storedTextures, stroke, tap,
   writtenBack,
@@ -110,6 +110,53 @@ describe('the page on a phone', () => {
     assert.deepEqual(await storedTextures(page), ['телефон_64x64.png']);
     await tap(page, await widget(page, 'SaveBack'));
     assert.equal(await keyboardUp(), false, 'the keyboard goes with the panel');
+    await page.context().close();
+  });
+
+  test('a word a phone keyboard composes shows in the name field, and Enter saves under the name', async () => {
+    const page = await openPhone(browser, server.url);
+    await openEditor(page);
+    await tap(page, await widget(page, 'SaveFile'));
+    await tap(page, await widget(page, 'NameField', 'SavePanel'));
+    const cdp = await page.context().newCDPSession(page);
+    for (const word of ['д', 'до', 'дом']) {
+      await cdp.send('Input.imeSetComposition', { text: word, selectionStart: word.length, selectionEnd: word.length });
+      await frames(page);
+      assert.equal(await widgetText(page, 'NameText', 'SavePanel'), word, 'the composition as it grows');
+    }
+    await cdp.send('Input.insertText', { text: 'дом' });
+    await frames(page);
+    assert.equal(await widgetText(page, 'NameText', 'SavePanel'), 'дом', 'committed, the word shows once');
+    await page.keyboard.press('Enter');
+    await frames(page);
+    await writtenBack(page);
+    assert.deepEqual(await storedTextures(page), ['дом_64x64.png']);
+    await cdp.detach();
+    await page.context().close();
+  });
+
+  test('no Quit in the browser, and the file panels say the files are kept in the browser, in both languages', async () => {
+    const page = await openPhone(browser, server.url);
+    assert.equal(await shown(page, 'ExitButton'), false);
+    assert.equal(await shown(page, 'LanguageSwitchButton'), true);
+    await page.screenshot({ path: join(screenshots, 'menu-english.png') });
+    await openEditor(page);
+    await tap(page, await widget(page, 'SaveFile'));
+    assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Files are kept in this browser (0 in all)');
+    await tap(page, await widget(page, 'SaveButton'));
+    await writtenBack(page);
+    assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Files are kept in this browser (1 in all)');
+    await page.screenshot({ path: join(screenshots, 'save-english.png') });
+
+    await tap(page, await widget(page, 'SaveBack'));
+    await tap(page, await widget(page, 'LoadMenu'));
+    await frames(page, 5);
+    await tap(page, await widget(page, 'LanguageSwitchButton'));
+    await page.screenshot({ path: join(screenshots, 'menu-russian.png') });
+    await openEditor(page);
+    await tap(page, await widget(page, 'LoadFile'));
+    assert.equal(await widgetText(page, 'TextureDirectory', 'LoadPanel'), 'Файлы хранятся в этом браузере (всего: 1)');
+    await page.screenshot({ path: join(screenshots, 'load-russian.png') });
     await page.context().close();
   });
 

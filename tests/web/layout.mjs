@@ -4,7 +4,7 @@
 // Names: the main menu's EditorButton, ExitButton and LanguageSwitchButton; the editor's menu bar
 // SaveFile, LoadFile and NewFile; the colour slots Slot0..; the file panels (SavePanel,
 // LoadPanel) with their NameField, SaveBack/LoadBack, SaveButton/LoadButton and
-// SaveToDevice/LoadFromDevice.
+// SaveToDevice/LoadFromDevice, the field's NameText and the panel's notice, TextureDirectory.
 export async function widget(page, name, within = '') {
   const found = await page.evaluate(([n, w]) => {
     const answer = Module.ccall('blockpaint_widget_rect', 'string', ['string', 'string'], [n, w]);
@@ -22,3 +22,7 @@ export async function widget(page, name, within = '') {
 // Whether a widget of this name is shown at all.
 export const shown = (page, name, within = '') => page.evaluate(([n, w]) =>
   Module.ccall('blockpaint_widget_rect', 'string', ['string', 'string'], [n, w]) !== '', [name, within]);
+
+// What a shown widget's label says ('' when it has none).
+export const widgetText = (page, name, within = '') => page.evaluate(([n, w]) =>
+  Module.ccall('blockpaint_widget_text', 'string', ['string', 'string'], [n, w]), [name, within]);

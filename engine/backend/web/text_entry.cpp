@@ -30,16 +30,27 @@ EM_JS(void, createTextInput, (), {
                         "font-size:16px;border:0;padding:0;pointer-events:none";
   document.body.appendChild(input);
   let composing = false;
-  const pass = function() {
-    if (composing || input.value === "") return;
-    const text = allocateUTF8(input.value);
-    input.value = "";
-    _blockpaint_text_typed(text);
+  const hand = function(to, value) {
+    const text = allocateUTF8(value);
+    to(text);
     _free(text);
+  };
+  // A word being composed is shown as it grows; committed, it arrives as typed text, which takes
+  // its place in the field.
+  const pass = function() {
+    if (composing) {
+      hand(_blockpaint_text_composing, input.value);
+      return;
+    }
+    if (input.value === "") return;
+    const value = input.value;
+    input.value = "";
+    hand(_blockpaint_text_typed, value);
   };
   input.addEventListener("compositionstart", function() { composing = true; });
   input.addEventListener("compositionend", function() {
     composing = false;
+    if (input.value === "") hand(_blockpaint_text_composing, "");
     pass();
   });
   input.addEventListener("input", pass);
@@ -85,13 +96,21 @@ void TextEntry::follow() {
   if (editing == editing_) return;
   editing_ = editing;
   showKeyboard(editing ? 1 : 0);
+  // A word left half composed goes with the keyboard, and does not turn up in the next field.
+  if (!editing) runtime_.input().queueComposition("");
 }
 
 void TextEntry::typed(const char* text) { runtime_.input().queueText(text); }
+
+void TextEntry::composing(const char* text) { runtime_.input().queueComposition(text); }
 
 }  // namespace engine::web
 
 extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_text_typed(const char* text) {
   if (engine::web::instance != nullptr) engine::web::instance->typed(text);
   engine::web::wake();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_text_composing(const char* text) {
+  if (engine::web::instance != nullptr) engine::web::instance->composing(text);
 }
