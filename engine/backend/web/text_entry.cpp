@@ -113,4 +113,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_text_typed(const char* text) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_text_composing(const char* text) {
   if (engine::web::instance != nullptr) engine::web::instance->composing(text);
+  engine::web::wake();
 }
