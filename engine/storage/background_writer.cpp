@@ -62,7 +62,7 @@ void run(Shared* state) {
 
 // A process forked while the thread runs has no such thread in the child, and the child's copy of
 // the shared state may be mid-use: the fork waits until the thread is idle, and the child starts
-// afresh (its thread comes again with its first write).
+// afresh with nothing to write (its thread comes again with its first write).
 void beforeFork() {
   shared->mutex.lock();
   while (shared->busy) {
@@ -73,9 +73,8 @@ void beforeFork() {
 }
 void afterForkInParent() { shared->mutex.unlock(); }
 void afterForkInChild() {
-  Shared* fresh = new Shared;
-  fresh->pending = std::move(shared->pending);
-  shared = fresh;  // the parent's copy stays locked and unused in the child
+  // What waited is the parent's to write; the parent's copy stays locked and unused here.
+  shared = new Shared;
 }
 #endif
 
