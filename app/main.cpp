@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -84,8 +85,16 @@ int main(int argc, char** argv) {
           runtime, *options.script, [&runtime] { runtime.frame(kScriptFrameSeconds); }, nullptr));
     }
     if (!options.script) {
-      app::WindowApp(runtime, app::WindowApp::ScreenSize::FollowWindow).runUntilQuit();
-      return finish(0);
+      app::WindowApp window(runtime, app::WindowApp::ScreenSize::FollowWindow);
+      window.runUntilQuit();
+      // The scene's components go, storing what they keep, and every write reaches the disk.
+      // The window, its GL context and the sound device are left to the end of the process,
+      // which closes them at once: SDL's sound threads would hold the exit back for a tenth of a
+      // second.
+      runtime.unloadScene();
+      finish(0);
+      std::fflush(nullptr);
+      std::_Exit(0);
     }
     app::WindowApp window(runtime, app::WindowApp::ScreenSize::Scripted);
     return finish(app::runScenarioFile(

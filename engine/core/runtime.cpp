@@ -29,12 +29,16 @@ void Runtime::loadSceneNow(int buildIndex) {
   if (builder == builders_.end()) {
     throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   }
-  pendingLoad_.reset();
-  scene_.reset();  // destroys every component of the previous scene
-  inputHandler_ = nullptr;
+  unloadScene();  // destroys every component of the previous scene
   scene_ = std::make_unique<Scene>(*this, buildIndex);
   builder->second(*scene_);
   scene_->bringToLife();
+}
+
+void Runtime::unloadScene() {
+  pendingLoad_.reset();
+  scene_.reset();
+  inputHandler_ = nullptr;
 }
 
 void Runtime::frame(float deltaTime) {

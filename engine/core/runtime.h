@@ -55,6 +55,8 @@ class Runtime {
   // Loads at once, outside a frame (the first scene).
   void loadSceneNow(int buildIndex);
   Scene* scene() const { return scene_.get(); }
+  // Destroys the running scene's components now, outside a frame (the program's end).
+  void unloadScene();
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

@@ -132,6 +132,17 @@ TEST_F(LifecycleTest, LoadingASceneDestroysEveryComponentOfThePreviousOne) {
                                              "new:create", "new:enable"}));
 }
 
+TEST_F(LifecycleTest, UnloadingTheSceneAtTheEndDestroysItsComponentsAndDropsAPendingLoad) {
+  load([](Scene& s) { s.createObject("last").addComponent<Recorder>(); });
+  runtime.registerScene(1, [](Scene& s) { s.createObject("next").addComponent<Recorder>(); });
+  runtime.loadScene(1);
+  runtime.unloadScene();
+  EXPECT_EQ(calls, (std::vector<std::string>{"last:disable", "last:destroy"}));
+  EXPECT_EQ(runtime.scene(), nullptr);
+  runtime.frame(0.1f);
+  EXPECT_EQ(calls.size(), 2u) << "nothing runs, nothing loads";
+}
+
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndStopsOnlyThatCall) {
   load([](Scene& s) {
     s.createObject("thrower").addComponent<Recorder>().onUpdate = [](Recorder&) {

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/audio_output.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -8,10 +9,21 @@
 
 namespace engine::sdl {
 
-AudioOutput::AudioOutput() {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kOpening = std::launch::deferred;  // no threads in a browser: at first use
+#else
+constexpr std::launch kOpening = std::launch::async;
+#endif
+
+}  // namespace
+
+AudioOutput::AudioOutput() : opening_(std::async(kOpening, &AudioOutput::open)) {}
+
+AudioOutput::Opened AudioOutput::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::info(std::string("sound: off, no audio driver (") + SDL_GetError() + ")");
-    return;
+    return {0, std::string("sound: off, no audio driver (") + SDL_GetError() + ")"};
   }
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
@@ -20,16 +32,31 @@ AudioOutput::AudioOutput() {
   wanted.samples = 512;
   wanted.callback = nullptr;  // queued from the main thread
   SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (device_ == 0) {
-    log::info(std::string("sound: off, no audio device (") + SDL_GetError() + ")");
+  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device == 0) {
+    std::string problem = std::string("sound: off, no audio device (") + SDL_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return {0, problem};
   }
-  SDL_PauseAudioDevice(device_, 0);
+  SDL_PauseAudioDevice(device, 0);
+  return {device, ""};
+}
+
+void AudioOutput::takeOpened(bool wait) {
+  if (!opening_.valid()) return;
+  if (!wait && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+  Opened opened = opening_.get();
+  device_ = opened.device;
+  if (device_ == 0) log::info(opened.problem);
+}
+
+bool AudioOutput::hasDevice() {
+  takeOpened(/*wait=*/true);
+  return device_ != 0;
 }
 
 AudioOutput::~AudioOutput() {
+  takeOpened(/*wait=*/true);
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,6 +75,7 @@ void AudioOutput::queue(const std::vector<float>& samples) {
 }
 
 void AudioOutput::mix(const Scene& scene, double now) {
+  takeOpened(/*wait=*/false);
   if (device_ == 0) return;
   std::int64_t endSample = std::llround(now * kRate);
   std::int64_t span = nextSample_ ? endSample - *nextSample_ : 0;

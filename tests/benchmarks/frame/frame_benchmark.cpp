@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/window_app.h"
 #include "engine/core/runtime.h"
@@ -69,6 +71,28 @@ void EditorFrameAtRest(benchmark::State& state) {
   for (auto _ : state) window.frame(kFrameSeconds);
 }
 BENCHMARK(EditorFrameAtRest)->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// From the program's start to its first frame in the window: the scenes registered, the first
+// one built, the window, its GL context and the sound device opened, and the frame drawn and shown.
+void StartToFirstFrame(benchmark::State& state) {
+  scenes::Assets assets(BLOCKPAINT_ASSET_DIR);
+  for (auto _ : state) {
+    auto start = Clock::now();
+    engine::Runtime runtime;
+    scenes::registerScenes(runtime, assets);
+    runtime.loadSceneNow(runtime.firstScene());
+    app::WindowApp window(runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/false);
+    window.timedFrame();
+    state.SetIterationTime(secondsSince(start));
+  }
+}
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
 
