@@ -94,6 +94,34 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
+  test('the palette library takes a GIMP palette from the device and hands the slots back as one', async () => {
+    const page = await openPhone(browser, server.url);
+    await openEditor(page);
+    await tap(page, await widget(page, 'OpenPalitras'));
+    const chooser = page.waitForEvent('filechooser');
+    await tap(page, await widget(page, 'PaletteFromDevice'));
+    await (await chooser).setFiles({
+      name: 'sunset.gpl', mimeType: 'text/plain',
+      buffer: Buffer.from('GIMP Palette\nName: sunset\n255 0 0 red\n0 0 255 blue\n'),
+    });
+    await frames(page, 5);
+    await writtenBack(page);
+    const palettes = await page.evaluate(() => {
+      const dir = '/home/web_user/.local/share/blockpaint/Palitres';
+      return Module.FS.analyzePath(dir).exists ? Module.FS.readdir(dir).filter((n) => !n.startsWith('.')) : [];
+    });
+    assert.deepEqual(palettes, ['sunset.gpl']);
+
+    const download = page.waitForEvent('download');
+    await tap(page, await widget(page, 'PaletteExport'));
+    const file = await download;
+    assert.equal(file.suggestedFilename(), 'palette.gpl');
+    const text = readFileSync(await file.path(), 'utf8');
+    assert.match(text, /^GIMP Palette\n/);
+    assert.match(text, /\n255 {3}0 {3}0\t#FF0000\n {2}0 {3}0 255\t#0000FF\n/, 'the slots took the palette');
+    await page.context().close();
+  });
+
   test('a name field brings up the keyboard, and text a phone\'s keyboard composes reaches it', async () => {
     const page = await openPhone(browser, server.url);
     await openEditor(page);
