@@ -288,11 +288,13 @@ TEST_F(FileFaultsTest, APaletteDeleteTheDirectoryRefusesIsShownAndKeepsTheFile) 
 // A child saves all three kinds of file in a loop and is killed at random moments; after each kill
 // every file is whole, and no temporary file left behind shows up as a texture.
 TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
-  int started[2];
-  ASSERT_EQ(::pipe(started), 0);
   std::mt19937 random(20240611);
   const fs::path textures = dataDir.path() / "Textures";
   for (int kill = 0; kill < 30; ++kill) {
+    // A pipe per child, whose write end only the child holds: a child that dies before its first
+    // round ends the parent's read instead of leaving it waiting for ever.
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     std::fflush(nullptr);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -315,9 +317,11 @@ TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
       }
       ::_exit(2);  // never back into the test runner
     }
+    ::close(started[1]);
     char signal = 0;
-    ASSERT_EQ(::read(started[0], &signal, 1), 1)
-        << "the child did not get through a round of saves";
+    const ssize_t got = ::read(started[0], &signal, 1);
+    ::close(started[0]);
+    ASSERT_EQ(got, 1) << "the child did not get through a round of saves";
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -344,8 +348,6 @@ TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
           Program::Option::FilersOption::Decode(bytesOf(dataDir.path() / "options.opt")));
     }
   }
-  ::close(started[0]);
-  ::close(started[1]);
   EXPECT_FALSE(FileSystem::LoadFiles().empty());
 }
 
