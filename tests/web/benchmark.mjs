@@ -6,7 +6,7 @@
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { editorButton } from './layout.mjs';
+import { widget } from './layout.mjs';
 import { frames, gotoFirstFrame, launch, openPhone, pageDir, phone, serve, tap } from './page.mjs';
 
 const seconds = Number(process.argv[2] ?? 5);
@@ -70,7 +70,7 @@ try {
   console.log(`page, gzip: ${sizes.map((s) => `${s.name} ${s.kb.toFixed(0)} KB`).join(' + ')} = ${pageKb.toFixed(0)} KB (goal ${goals.pageKb})`);
   console.log(`cold load to the first frame, median of 5: ${(await coldFirstFrame(browser, server.url)).toFixed(0)} ms (goal ${goals.coldFirstFrameMs})`);
   const page = await openPhone(browser, server.url);
-  await tap(page, editorButton(phone));
+  await tap(page, await widget(page, 'EditorButton'));
   for (const slowdown of [1, 4]) {
     const { restMsPerSecond, turningMsPerFrame } = await measure(page, slowdown);
     const label = slowdown === 1 ? 'full speed' : `CPU slowed ${slowdown}x`;

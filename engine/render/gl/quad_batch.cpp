@@ -59,7 +59,8 @@ QuadBatch::QuadBatch()
 
 void QuadBatch::begin(int screenWidth, int screenHeight, TextureCache& textures) {
   textures_ = &textures;
-  drawCalls_ = 0;
+  vertices_.clear();
+  runs_.clear();
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -74,8 +75,9 @@ void QuadBatch::begin(int screenWidth, int screenHeight, TextureCache& textures)
 
 void QuadBatch::add(const TexturePtr& texture, const ui::Rect& screenRect, const ui::Rect& uv,
                     Color color) {
-  if (texture != texture_) flush();
-  texture_ = texture;
+  if (runs_.empty() || runs_.back().texture != texture)
+    runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+  runs_.back().count += 6;
   Vec2 p0 = screenRect.min;
   Vec2 p1 = screenRect.max();
   Vec2 t0 = uv.min;
@@ -89,25 +91,24 @@ void QuadBatch::add(const TexturePtr& texture, const ui::Rect& screenRect, const
   for (int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[corner]);
 }
 
-void QuadBatch::flush() {
-  if (vertices_.empty()) return;
-  textures_->bind(texture_, 0);
-  glBindVertexArray(vertexArray_.get());
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  glBindVertexArray(0);
-  vertices_.clear();
-  ++drawCalls_;
-}
-
 int QuadBatch::end() {
-  flush();
-  texture_.reset();
+  if (!vertices_.empty()) {
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+      textures_->bind(run.texture, 0);
+      glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glBindVertexArray(0);
+  }
+  int drawCalls = static_cast<int>(runs_.size());
+  vertices_.clear();
+  runs_.clear();  // the textures are not held past the frame
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  return drawCalls_;
+  return drawCalls;
 }
 
 }  // namespace engine::gl

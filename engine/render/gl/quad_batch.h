@@ -11,7 +11,8 @@
 namespace engine::gl {
 
 // Screen-space quads, alpha-blended, gathered into one draw call for as long as they share a
-// texture. Positions are screen pixels with the origin at the bottom-left.
+// texture; the quads of a whole run of begin() to end() go to the GPU in one upload. Positions are
+// screen pixels with the origin at the bottom-left.
 class QuadBatch {
  public:
   QuadBatch();
@@ -20,14 +21,19 @@ class QuadBatch {
   void begin(int screenWidth, int screenHeight, TextureCache& textures);
   // A quad showing the texels at texture coordinates `uv` (0..1), each multiplied by the colour.
   void add(const TexturePtr& texture, const ui::Rect& screenRect, const ui::Rect& uv, Color color);
-  // Draws what is gathered; returns the number of draw calls made since begin().
+  // Draws what is gathered; returns the number of draw calls made.
   int end();
 
  private:
   struct Vertex {
     float x, y, u, v, r, g, b, a;
   };
-  void flush();
+  // Quads in a row that share a texture: one draw call.
+  struct Run {
+    TexturePtr texture;
+    GLint first = 0;  // vertex
+    GLsizei count = 0;
+  };
 
   ProgramName program_;
   GLint projection_;
@@ -35,9 +41,8 @@ class QuadBatch {
   VertexArrayName vertexArray_;
   BufferName vertexBuffer_;
   std::vector<Vertex> vertices_;
-  TexturePtr texture_;  // of the quads gathered
+  std::vector<Run> runs_;
   TextureCache* textures_ = nullptr;
-  int drawCalls_ = 0;
 };
 
 }  // namespace engine::gl
