@@ -116,8 +116,8 @@ void buildOptions(Scene& scene) {
   GameObject& object = scene.createObject("Options");
   auto& options = object.addComponent<Program::Option::OptionController>();
   // The main menu's order.
-  options.options = {&object.addComponent<Program::UI::ControllerLaguage>(),
-                     &object.addComponent<Program::Audio::VolumeAudio>(),
+  options.options = {&object.addComponent<Program::Audio::VolumeAudio>(),
+                     &object.addComponent<Program::UI::ControllerLaguage>(),
                      &object.addComponent<Program::UI::RecentColorsOption>()};
 }
 

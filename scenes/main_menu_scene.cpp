@@ -122,8 +122,9 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
 
   auto& options = scene.createObject("Options").addComponent<Program::Option::OptionController>();
   auto& recent = options.gameObject().addComponent<Program::UI::RecentColorsOption>();
-  // The order of the file's values; new settings go at the end.
-  options.options = {&language, &volume, &recent};
+  // The order of the file's values, the one other programs' options files have (the volume, then
+  // the language); new settings go at the end.
+  options.options = {&volume, &language, &recent};
 
   // The news: below the column on a phone held upright, the right half of a wide screen.
   GameObject& newsPanel =

@@ -80,14 +80,14 @@ TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTh
   EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.8f);
   quit();
 
-  // The file holds the values in the list's order, in the binary object format: the language,
-  // the volume and the recent colours (none painted with yet).
+  // The file holds the values in the list's order, in the binary object format: the volume, the
+  // language and the recent colours (none painted with yet).
   Program::Option::FileOption stored = Program::Option::FilersOption::Decode(
       engine::storage::readFile(dataDir.path() / "options.opt", 1 << 16));
   ASSERT_TRUE(stored.Options);
   ASSERT_EQ(stored.Options->size(), 3u);
-  EXPECT_TRUE((*stored.Options)[0].boolean());
-  EXPECT_FLOAT_EQ((*stored.Options)[1].single(), 0.8f);
+  EXPECT_FLOAT_EQ((*stored.Options)[0].single(), 0.8f);
+  EXPECT_TRUE((*stored.Options)[1].boolean());
   EXPECT_TRUE((*stored.Options)[2].floatArray().empty());
 
   start();
@@ -179,26 +179,43 @@ TEST_F(MainMenuTest, ADamagedFileChangesNoSettingAnOlderOneGivesWhatItHoldsAndBo
   struct Case {
     std::vector<std::uint8_t> bytes;
     const char* editorLabel;
+    float volume;
   };
   const Case cases[] = {
-      {{1, 2, 3}, "Редактор"},
+      {{1, 2, 3}, "Редактор", 0.5f},
       // Written when the list held fewer settings: the first ones take their values.
-      {Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(true)}}), "Editor"},
+      {Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(0.25f)}}), "Редактор",
+       0.25f},
       // A value of the wrong type stops there: the settings before it have theirs.
-      {Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(true), Boxed(true)}}),
-       "Editor"},
+      {Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(0.25f), Boxed(0.75f)}}),
+       "Редактор", 0.25f},
   };
   for (const Case& c : cases) {
     engine::storage::writeFileReplacing(dataDir.path() / "options.opt", c.bytes);
     start();
     EXPECT_EQ(label("EditorLabel"), c.editorLabel);
-    EXPECT_FLOAT_EQ(volumeSlider().value(), 0.5f);
+    EXPECT_FLOAT_EQ(volumeSlider().value(), c.volume);
     quit();
     // The next save writes the settings in the present shape.
     auto stored = Program::Option::FilersOption::LoadFile();
     ASSERT_TRUE(stored && stored->Options);
     EXPECT_EQ(stored->Options->size(), 3u);
   }
+}
+
+// An options file written by another program (.NET's serializer): the volume, then the language.
+TEST_F(MainMenuTest, AnotherProgramsOptionsFileGivesItsVolumeAndLanguage) {
+  quit();
+  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/options-0.5-english.opt",
+                dataDir.path() / "options.opt", fs::copy_options::overwrite_existing);
+  VolumeAudio::Volume = 0.9f;
+  runtime = std::make_unique<engine::Runtime>();
+  scenes::registerScenes(*runtime, assets);
+  ControllerLaguage::StartIn("ru_RU.UTF-8");
+  runtime->loadSceneNow(runtime->firstScene());
+  frames(1);
+  EXPECT_EQ(label("EditorLabel"), "Editor");
+  EXPECT_FLOAT_EQ(volumeSlider().value(), 0.5f);
 }
 
 TEST_F(MainMenuTest, NewsRowsFollowTheirLineCountsAndTheButtonsLeadOnAndOut) {

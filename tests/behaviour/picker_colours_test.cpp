@@ -136,7 +136,7 @@ TEST_F(PickerColoursTest, TheRecentColoursAreKeptInTheOptionsAndAnOlderFileStill
   frames(1);
   engine::storage::writeFileReplacing(
       dataDir.path() / "options.opt",
-      Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(true), Boxed(0.3f)}}));
+      Program::Option::FilersOption::Encode({std::vector<Boxed>{Boxed(0.3f), Boxed(true)}}));
   runtime.loadSceneNow(Program::kEditorScene);
   frames(1);
   EXPECT_TRUE(Program::UI::ControllerLaguage::isActive());
