@@ -15,6 +15,7 @@
 #include "engine/backend/web/browser_files.h"
 #include "engine/backend/web/browser_language.h"
 #include "engine/backend/web/main_loop_rest.h"
+#include "engine/backend/web/page_notice.h"
 #include "engine/backend/web/persistent_storage.h"
 #include "engine/backend/web/text_entry.h"
 #include "engine/core/runtime.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "options/controller_laguage.h"
+#include "program/storage_message.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 #include "scenes/stored_files.h"
@@ -71,11 +73,22 @@ void fail(const char* what) {
   emscripten_cancel_main_loop();
 }
 
+// In the language chosen, for as long as the browser's storage fails.
+void showStorageProblem() {
+  std::string text;
+  if (auto problem = engine::web::persistentStorageProblem()) {
+    ::Program::Message message = ::Program::BrowserStorageMessage(problem->reading, problem->code);
+    text = ::Program::UI::ControllerLaguage::isActive() ? message.english : message.russian;
+  }
+  engine::web::showPageNotice(text);
+}
+
 void frame() {
   if (!engine::web::persistentStorageReady()) return;
   try {
     bool first = program == nullptr;
     if (first) program = new Program;
+    showStorageProblem();
     bool delivered = program->deviceFiles.deliver();
     if (!first && !delivered && program->window->idle()) {
       engine::web::rest();
@@ -113,7 +126,7 @@ const engine::GameObject* shownObject(std::string_view name, std::string_view wi
 // a shown object's rectangle, as "x y width height" in canvas pixels from the bottom-left, and
 // its label's text; empty when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* blockpaint_widget_rect(const char* name,
-                                                                  const char* within) {
+                                                                   const char* within) {
   static std::string answer;
   answer.clear();
   const engine::GameObject* object = shownObject(name, within);
@@ -126,7 +139,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* blockpaint_widget_rect(const char* n
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* blockpaint_widget_text(const char* name,
-                                                                  const char* within) {
+                                                                   const char* within) {
   const engine::GameObject* object = shownObject(name, within);
   const auto* label = object ? object->getComponent<engine::ui::Text>() : nullptr;
   return label != nullptr ? label->text.c_str() : "";

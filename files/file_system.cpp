@@ -175,6 +175,7 @@ std::string FileSystem::NameFromDeviceFile(const std::string& deviceFileName) {
 
 ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   const std::string& deviceFileName = file.name;
+  if (file.unreadable) return refuse(deviceFileName, Code::Other, "the device would not read it");
   if (file.tooLarge || file.bytes.size() > MaxImportBytes) {
     return refuse(deviceFileName, Code::TooLarge,
                   "it is larger than " + std::to_string(MaxImportBytes) + " bytes");

@@ -143,6 +143,11 @@ void MenuPaltira::Took(const engine::storage::PickedFile& file) {
         Message{"Файл слишком велик для палитры.", "The file is too large for a palette."});
     return;
   }
+  if (file.unreadable) {
+    notice->ShowWarning(
+        FailureMessage(FileAction::FromDevice, engine::storage::StorageError::Code::Other));
+    return;
+  }
   PaletteImport imported = ImportPalette(file.name, file.bytes);
   if (imported.palitra) {
     NewTakePalitra(*imported.palitra);

@@ -66,6 +66,16 @@ Message FailureMessage(FileAction action, Code code) {
   return {what.russian + ": " + why.russian + ".", what.english + ": " + why.english + "."};
 }
 
+Message BrowserStorageMessage(bool reading, Code code) {
+  Message what = reading ? Message{"Файлы, сохранённые в этом браузере, не прочитаны",
+                                   "The files saved in this browser could not be read"}
+                         : Message{"Последние изменения не сохранены в этом браузере",
+                                   "The latest changes are not kept in this browser"};
+  Message why = Why(code);
+  return {what.russian + ": " + why.russian + ". Новая попытка — через несколько секунд.",
+          what.english + ": " + why.english + ". Trying again in a few seconds."};
+}
+
 Message WhereFilesAreKept(const std::string& directory, std::size_t fileCount) {
   if (engine::storage::deviceFiles() == nullptr) return {directory, directory};
   std::string count = std::to_string(fileCount);

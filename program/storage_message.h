@@ -30,6 +30,11 @@ enum class FileAction {
 // not happen and why ("Not saved: the disk is full.").
 Message FailureMessage(FileAction action, engine::storage::StorageError::Code code);
 
+// What the user is told while the browser's storage fails, which is tried again until it works:
+// the files saved there on earlier visits cannot be read (reading), or the latest changes cannot
+// be written there.
+Message BrowserStorageMessage(bool reading, engine::storage::StorageError::Code code);
+
 // Where the stored textures are, as a file panel says it: the directory's path where the user can
 // reach it, or, on a platform whose storage the user cannot see (the browser's), that the files
 // are kept there and how many there are.

@@ -13,7 +13,8 @@ namespace engine::storage {
 struct PickedFile {
   std::string name;  // as the device names it: outside input, maybe with folders, maybe empty
   std::vector<std::uint8_t> bytes;
-  bool tooLarge = false;  // over the size asked for: the bytes were not read
+  bool tooLarge = false;    // over the size asked for: the bytes were not read
+  bool unreadable = false;  // the device would not give the bytes
 };
 
 // Files passed between the program and the user's device, on a platform whose own storage the

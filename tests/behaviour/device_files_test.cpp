@@ -156,6 +156,8 @@ TEST_F(DeviceFilesTest, ThePaletteLibraryTakesAPaletteFileFromTheDevice) {
       {{"picture.png", {1, 2, 3}},
        "The palette \"picture\" was not added: it is not a palette file (.gpl, .hex, .pal, .pl)."},
       {{"huge.gpl", {}, true}, "The file is too large for a palette."},
+      {{"gone.gpl", {}, false, true},
+       "The file was not taken from the device: the system reported an error."},
   };
   for (const Case& c : refused) {
     click("PaletteFromDevice");

@@ -112,6 +112,7 @@ TEST_F(ImportTest, WhatIsNotAPictureOfOursIsRefusedWithAReasonAndStoresNothing) 
        {"big.png", std::vector<std::uint8_t>(FileSystem::MaxImportBytes + 1)},
        Code::TooLarge},
       {"too large to read", {"huge.png", {}, true}, Code::TooLarge},
+      {"not read by the device", {"gone.png", {}, false, true}, Code::Other},
       // A header alone that promises 16384 x 16384: refused before anything is decoded.
       {"a huge promise",
        {"promise.png", {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00,

@@ -45,20 +45,24 @@ EM_JS(void, openFileDialog, (const char* accept, double maxBytes), {
     const file = input.files && input.files[0];
     input.remove();
     if (!file) return;
-    const hand = function(bytes, tooLarge) {
+    // What became of the bytes: 0 read, 1 not read as too large, 2 the browser would not read them.
+    const hand = function(bytes, problem) {
       const name = allocateUTF8(file.name);
       const data = _malloc(Math.max(1, bytes.length));
       HEAPU8.set(bytes, data);
-      _blockpaint_file_arrived(name, data, bytes.length, tooLarge ? 1 : 0);
+      _blockpaint_file_arrived(name, data, bytes.length, problem);
       _free(data);
       _free(name);
     };
     if (file.size > maxBytes) {
-      hand(new Uint8Array(0), true);
+      hand(new Uint8Array(0), 1);
       return;
     }
-    file.arrayBuffer().then(function(buffer) { hand(new Uint8Array(buffer), false); },
-                            function(error) { console.error("blockpaint: cannot read " + file.name + ":", error); });
+    file.arrayBuffer().then(function(buffer) { hand(new Uint8Array(buffer), 0); },
+                            function(error) {
+                              console.error("blockpaint: cannot read " + file.name + ":", error);
+                              hand(new Uint8Array(0), 2);
+                            });
   });
   input.click();
 });
@@ -101,10 +105,10 @@ bool BrowserFiles::deliver() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void blockpaint_file_arrived(const char* name,
                                                              const std::uint8_t* bytes,
-                                                             std::size_t size, int tooLarge) {
+                                                             std::size_t size, int problem) {
   if (engine::web::instance == nullptr) return;
-  engine::storage::PickedFile file{name, {}, tooLarge != 0};
-  if (!file.tooLarge) file.bytes.assign(bytes, bytes + size);
+  engine::storage::PickedFile file{name, {}, problem == 1, problem == 2};
+  if (problem == 0) file.bytes.assign(bytes, bytes + size);
   engine::web::instance->arrived(std::move(file));
   engine::web::wake();
 }

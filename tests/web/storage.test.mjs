@@ -1,0 +1,149 @@
+// The browser's storage as a user meets it: two tabs never delete each other's files, a storage
+// that fails is shown on the page in the user's language and tried again until it works, and a
+// picked file the browser cannot read is answered on the panel.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { shown, widget, widgetText } from './layout.mjs';
+import { frames, gotoFirstFrame, launch, openPhone, phone, serve, storedTextures, tap, writtenBack } from './page.mjs';
+
+const screenshots = new URL('../../build/web/screenshots/', import.meta.url).pathname;
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  mkdirSync(screenshots, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A phone's browser whose first language is given; its tabs share their storage.
+const phoneBrowser = async (language = 'en-US') => {
+  const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: language });
+  await context.addInitScript((list) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+  }, [language]);
+  return context;
+};
+
+async function tab(context, prepare) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  if (prepare) await page.addInitScript(prepare);
+  await gotoFirstFrame(page, server.url);
+  return page;
+}
+
+async function saveAs(page, name) {
+  if (await shown(page, 'EditorButton')) {
+    await tap(page, await widget(page, 'EditorButton'));
+    await frames(page, 5);
+  }
+  await tap(page, await widget(page, 'SaveFile'));
+  await tap(page, await widget(page, 'NameField', 'SavePanel'));
+  await page.keyboard.insertText(name);
+  await frames(page);
+  await tap(page, await widget(page, 'SaveButton'));
+  await tap(page, await widget(page, 'SaveBack'));
+}
+
+const notice = (page) => page.evaluate(() => {
+  const line = document.getElementById('blockpaint-notice');
+  return line && !line.hidden ? line.textContent : '';
+});
+const problem = (page) => page.evaluate(() => Module.blockpaintStorage.problem);
+
+test('two tabs each keep what the other saved', async () => {
+  const context = await phoneBrowser();
+  const a = await tab(context);
+  const b = await tab(context);
+  await saveAs(a, 'alpha');
+  await writtenBack(a);
+  await saveAs(b, 'beta');
+  await writtenBack(b);
+  assert.deepEqual((await storedTextures(b)).sort(), ['alpha_64x64.png', 'beta_64x64.png'], 'the second tab took in the first one\'s');
+  const fresh = await tab(context);
+  assert.deepEqual((await storedTextures(fresh)).sort(), ['alpha_64x64.png', 'beta_64x64.png'], 'a new visit finds both');
+  await context.close();
+});
+
+test('a write-back the browser refuses is shown and tried again until it is kept', async () => {
+  const context = await phoneBrowser();
+  const page = await tab(context);
+  await page.evaluate(() => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException('the quota is used up', 'QuotaExceededError');
+    };
+  });
+  await saveAs(page, 'kept');
+  await page.waitForFunction(() => Module.blockpaintStorage.problem !== null);
+  await frames(page);
+  assert.deepEqual(await problem(page), { reading: false, code: 1 });
+  assert.equal(await notice(page), 'The latest changes are not kept in this browser: the disk is full. Trying again in a few seconds.');
+  await page.screenshot({ path: join(screenshots, 'storage-full-english.png') });
+
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = window.realPut;
+  });
+  await page.waitForFunction(() => Module.blockpaintStorage.problem === null, null, { timeout: 20000 });
+  await frames(page);
+  assert.equal(await notice(page), '', 'the notice goes once the changes are kept');
+  const fresh = await tab(context);
+  assert.ok((await storedTextures(fresh)).includes('kept_64x64.png'), 'the retried write-back kept the file');
+  await context.close();
+});
+
+test('files that cannot be read at the start are shown as such, in Russian, and come in when the storage works again', async () => {
+  const context = await phoneBrowser('ru-RU');
+  const first = await tab(context);
+  await saveAs(first, 'старое');
+  await writtenBack(first);
+  await first.close();
+
+  const page = await tab(context, () => {
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+      if (!window.storageAllowed) throw new DOMException('not now', 'SecurityError');
+      return open.apply(this, args);
+    };
+  });
+  await frames(page);
+  assert.deepEqual(await problem(page), { reading: true, code: 2 });
+  assert.equal(await notice(page),
+    'Файлы, сохранённые в этом браузере, не прочитаны: нет разрешения на запись или чтение. Новая попытка — через несколько секунд.');
+  assert.deepEqual(await storedTextures(page), []);
+  await page.screenshot({ path: join(screenshots, 'storage-unread-russian.png') });
+
+  await page.evaluate(() => {
+    window.storageAllowed = true;
+  });
+  await page.waitForFunction(() => Module.blockpaintStorage.problem === null, null, { timeout: 20000 });
+  await frames(page);
+  assert.equal(await notice(page), '');
+  assert.ok((await storedTextures(page)).includes('старое_64x64.png'), 'the earlier visit\'s file is there');
+  await context.close();
+});
+
+test('a picked file the browser cannot read is answered on the panel', async () => {
+  const page = await openPhone(browser, server.url);
+  await page.evaluate(() => {
+    File.prototype.arrayBuffer = () => Promise.reject(new DOMException('gone', 'NotReadableError'));
+  });
+  await tap(page, await widget(page, 'EditorButton'));
+  await frames(page, 5);
+  await tap(page, await widget(page, 'LoadFile'));
+  const chooser = page.waitForEvent('filechooser');
+  await tap(page, await widget(page, 'LoadFromDevice'));
+  await (await chooser).setFiles({ name: 'gone_16x16.png', mimeType: 'image/png', buffer: Buffer.from('x') });
+  await page.waitForFunction(() => Module.ccall('blockpaint_widget_text', 'string', ['string', 'string'],
+    ['TextureDirectory', 'LoadPanel']).startsWith('The file was not taken'));
+  assert.equal(await widgetText(page, 'TextureDirectory', 'LoadPanel'),
+    'The file was not taken from the device: the system reported an error.');
+  await page.context().close();
+});
