@@ -215,14 +215,20 @@ describe('the page on a phone', () => {
   });
 });
 
-test('measures: the page\'s files gzipped and the time to the first frame', async () => {
+test('measures: the page\'s files gzipped, the bytes a first visit takes and the time to the first frame', async () => {
   const sizes = ['index.html', 'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data'].map((name) => {
     const bytes = readFileSync(join(pageDir, name));
     return `${name} ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`;
   });
   const page = await (await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true })).newPage();
+  // What came over the network for the page itself, as sent (compressed, with headers).
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  let wire = 0;
+  cdp.on('Network.loadingFinished', (event) => { wire += event.encodedDataLength; });
   const firstFrame = await gotoFirstFrame(page, server.url);
   console.log(`page files: ${sizes.join('; ')}`);
-  console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
+  console.log(`first visit: ${wire} bytes on the wire to the first frame, ${firstFrame.toFixed(0)} ms after navigation`);
+  await cdp.detach();
   await page.context().close();
 });

@@ -1,5 +1,5 @@
-// The page as an app kept offline: after one visit it starts and paints with the network gone,
-// and a new build's worker replaces the old build's files.
+// The page as an app: installable from its manifest, and kept offline: after one visit it starts
+// and paints with the network gone, and a new build's worker replaces the old build's files.
 import assert from 'node:assert/strict';
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -51,6 +51,36 @@ const workerInCharge = (page) => page.waitForFunction(() => navigator.serviceWor
 const keptVersions = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('blockpaint-')));
 const versionOf = (dir) => readFileSync(join(dir, 'service-worker.js'), 'utf8').match(/const version = "([0-9a-f]+)"/)[1];
 
+// The width and height a PNG's header gives.
+const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+
+test('the browser can install the page as an app: its manifest, icons and worker', async () => {
+  const site = await serveCopy();
+  const page = await openPhone(browser, site.url);
+  await workerInCharge(page);
+  const cdp = await page.context().newCDPSession(page);
+  const { errors, data } = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, 'blockpaint');
+  assert.equal(manifest.short_name, 'blockpaint');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'any');
+  assert.equal(manifest.theme_color, '#292b33');
+  assert.equal(manifest.background_color, '#292b33');
+  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+  for (const icon of manifest.icons) {
+    const side = Number(icon.sizes.split('x')[0]);
+    assert.deepEqual(pngSize(readFileSync(join(site.dir, icon.src))), [side, side], icon.src);
+  }
+  // The tests' browser profile is a private one, which alone keeps it from installing anything.
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), [],
+    'nothing in the page keeps the browser from installing it');
+  await cdp.detach();
+  await page.context().close();
+});
+
 test('after one visit the page starts and paints with the network off', async () => {
   const site = await serveCopy();
   const page = await openPhone(browser, site.url);
@@ -62,8 +92,10 @@ test('after one visit the page starts and paints with the network off', async ()
   const answered = [];
   page.on('response', (response) => answered.push([new URL(response.url()).pathname, response.fromServiceWorker()]));
   await gotoFirstFrame(page, site.url);
-  assert.deepEqual(answered.sort(), [['/', true], ['/blockpaint.data', true], ['/blockpaint.js', true], ['/blockpaint.wasm', true]],
-    'every file from the kept copy');
+  for (const file of ['/', '/blockpaint.data', '/blockpaint.js', '/blockpaint.wasm']) {
+    assert.ok(answered.some(([path]) => path === file), `${file} was asked for`);
+  }
+  assert.deepEqual(answered.filter(([, kept]) => !kept), [], 'every file from the kept copy');
   await tap(page, await widget(page, 'EditorButton'));
   await frames(page, 5);
   const model = { x: phone.width / 2, y: phone.height / 2 };
@@ -87,8 +119,10 @@ test('a new build\'s worker takes over and drops the old build\'s files', async 
   copyFileSync(join(webDir, 'service-worker.js'), join(source, 'service-worker.js'));
   writeFileSync(join(source, 'index.html'),
     readFileSync(join(webDir, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next">\n<title>'));
+  copyFileSync(join(webDir, 'manifest.webmanifest'), join(source, 'manifest.webmanifest'));
   execFileSync(process.execPath, [join(webDir, 'finish_page.mjs'), source, site.dir,
-    'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data', '--', 'index.html']);
+    'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data', 'blockpaint-192.png', 'blockpaint-512.png',
+    '--', 'index.html', 'manifest.webmanifest']);
   const next = versionOf(site.dir);
   assert.notEqual(next, old);
 

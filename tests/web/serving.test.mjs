@@ -31,7 +31,7 @@ const decode = { br: brotliDecompressSync, gzip: gunzipSync, undefined: (body) =
 function finishPage(dir, files) {
   for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
   execFileSync(process.execPath, [join(webDir, 'finish_page.mjs'), webDir, dir,
-    'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data', '--', 'index.html']);
+    'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data', '--', 'index.html', 'manifest.webmanifest']);
   const worker = readFileSync(join(dir, 'service-worker.js'), 'utf8');
   return {
     version: worker.match(/const version = "([0-9a-f]+)"/)[1],
@@ -84,6 +84,7 @@ describe('the page as served', () => {
       ['/blockpaint.js', 'text/javascript; charset=utf-8'],
       ['/blockpaint.wasm', 'application/wasm'],
       ['/blockpaint.data', 'application/octet-stream'],
+      ['/manifest.webmanifest', 'application/manifest+json'],
     ];
     for (const [path, type] of types) {
       const response = await get(server, path, { 'accept-encoding': 'gzip' });
@@ -107,7 +108,7 @@ describe('the page as served', () => {
   });
 
   test('the service worker keeps every file, under a version that changes with any of them', () => {
-    assert.deepEqual(page.files, ['./', 'blockpaint.data', 'blockpaint.js', 'blockpaint.wasm', 'index.html']);
+    assert.deepEqual(page.files, ['./', 'blockpaint.data', 'blockpaint.js', 'blockpaint.wasm', 'index.html', 'manifest.webmanifest']);
     const other = mkdtempSync(join(tmpdir(), 'page-'));
     try {
       const files = { 'blockpaint.js': 'a', 'blockpaint.wasm': 'b', 'blockpaint.data': 'c' };
