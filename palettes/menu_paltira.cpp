@@ -193,13 +193,20 @@ std::vector<fs::path> MenuPaltira::SavedFiles() const {
   std::vector<fs::path> files = engine::storage::listFiles(CheckDirectory(), "");
   std::erase_if(files,
                 [](const fs::path& file) { return !IsPaletteFileName(file.filename().string()); });
-  // Saved palettes in the order they were saved: by number, other names after them.
-  auto order = [](const fs::path& file) {
+  // Saved palettes in the order they were saved: by number, other names after them. Each file's
+  // place is worked out once.
+  using Place = std::tuple<bool, long long, std::string>;
+  std::vector<std::pair<Place, fs::path>> placed;
+  placed.reserve(files.size());
+  for (fs::path& file : files) {
     std::optional<long long> number = NumberOf(file);
-    return std::tuple{!number.has_value(), number.value_or(0), file.filename().string()};
-  };
-  std::sort(files.begin(), files.end(),
-            [&order](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
+    placed.push_back(
+        {{!number.has_value(), number.value_or(0), file.filename().string()}, std::move(file)});
+  }
+  std::sort(placed.begin(), placed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  files.clear();
+  for (auto& entry : placed) files.push_back(std::move(entry.second));
   return files;
 }
 

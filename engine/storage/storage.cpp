@@ -213,7 +213,9 @@ std::vector<fs::path> listFiles(const fs::path& directory, std::string_view suff
     }
   }
   if (error) throw failure("cannot list", directory, error);
-  std::sort(found.begin(), found.end());
+  // All in one directory: by name, compared as whole strings (paths compare part by part, slowly).
+  std::sort(found.begin(), found.end(),
+            [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
   return found;
 }
 
