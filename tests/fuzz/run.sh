@@ -2,7 +2,8 @@
 # Runs the fuzz targets of a tree built with the preset fuzz, each for the given number of seconds,
 # starting from the seed files in the repository and from what earlier runs in that tree found.
 #   tests/fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
-# Targets: nrbf png texture_store device_import scenario_script typed_text (all when none is named).
+# Targets: nrbf png texture_store device_import scenario_script typed_text palette_formats (all when
+# none is named).
 # Runs as many targets at a time as there are cores; fails when any of them crashes or breaks a
 # property, naming the input that did it.
 set -euo pipefail
@@ -16,24 +17,31 @@ build=$1
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store device_import scenario_script typed_text)
+[ ${#targets[@]} -gt 0 ] || targets=(nrbf png texture_store device_import scenario_script typed_text palette_formats)
 
 seeds_of() {
   case $1 in
     nrbf) ls tests/fixtures/nrbf/*.pl tests/fixtures/nrbf/*.opt ;;
     png | texture_store | device_import) ls assets/textures/*.png assets/icons/*.png ;;
     scenario_script | typed_text) ls tests/scripts/*.script tests/e2e/*.script ;;
+    palette_formats) ls tests/fixtures/palettes/three.* ;;
     *) echo "unknown fuzz target: $1" >&2; return 1 ;;
   esac
 }
 
-# Copies the seeds into a directory; a file from the device starts with the device's name for it.
+# Copies the seeds into a directory; a file from the device starts with the device's name for it,
+# a palette of another tool with the byte that names its format (0 .gpl, 1 .hex, 2 .pal).
 make_seeds() {
   local target=$1 into=$2 seed copy
   for seed in $(seeds_of "$target"); do
     copy=$into/$(basename "$(dirname "$seed")")-$(basename "$seed")
     if [ "$target" = device_import ]; then
       { printf 'Downloads/%s\n' "$(basename "$seed")"; cat "$seed"; } >"$copy"
+    elif [ "$target" = palette_formats ]; then
+      case $seed in
+        *.gpl) printf '\0' ;; *.hex) printf '\1' ;; *.pal) printf '\2' ;;
+      esac >"$copy"
+      cat "$seed" >>"$copy"
     else
       cp "$seed" "$copy"
     fi

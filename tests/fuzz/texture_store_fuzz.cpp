@@ -1,6 +1,6 @@
 // The texture store over a directory that holds one file of the input's bytes, as the load and save
-// panels list it: the file is listed with the picture it decodes to, or left out with a log line
-// that names it.
+// panels list it: the file is listed with the picture it decodes to when that is no larger than a
+// model's texture, or left out with a log line that names it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::log::Capture log;
   log.silence(true);
   std::vector<TextureFile> files = FileSystem::LoadFiles();
-  auto decoded = engine::png::decode(std::span<const std::uint8_t>(data, size));
+  // The store takes no picture larger than a model's texture.
+  auto decoded =
+      engine::png::decode(std::span<const std::uint8_t>(data, size), FileSystem::MaxImportSide);
 
   if (auto* image = std::get_if<engine::png::Image>(&decoded)) {
     FUZZ_CHECK(files.size() == 1 && files[0].Name == "fuzz_64x64.png" && log.lines().empty());
