@@ -91,7 +91,7 @@ void frame() {
     showStorageProblem();
     bool delivered = program->deviceFiles.deliver();
     if (!first && !delivered && program->window->idle()) {
-      engine::web::rest();
+      engine::web::rest(program->window->restTimeout());
       return;
     }
     program->window->timedFrame();

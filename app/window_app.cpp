@@ -29,8 +29,9 @@ void WindowApp::frame(float deltaTime) {
 
 void WindowApp::timedFrame() {
   auto now = std::chrono::steady_clock::now();
-  // Nothing happened during a rest: the time slept is not the program's to catch up on.
-  if (atRest() && lastFrame_) {
+  // Nothing happened during a rest: the time slept is not the program's to catch up on, unless
+  // something asked to wake within it.
+  if (atRest() && lastFrame_ && !runtime_.wakeRequested()) {
     *lastFrame_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<float>(lastDeltaTime_));
   }
@@ -44,9 +45,15 @@ bool WindowApp::idle() const {
   return atRest() && !runtime_.input().hasQueuedEvents() && !platform_.eventWaiting();
 }
 
+std::optional<float> WindowApp::restTimeout() const {
+  std::optional<float> wake = runtime_.wakeRequested();
+  if (!wake) return std::nullopt;
+  return std::min(*wake, kMaxFrameSeconds);
+}
+
 void WindowApp::runUntilQuit() {
   while (!runtime_.quitRequested()) {
-    if (idle()) platform_.waitForEvent();
+    if (idle()) platform_.waitForEvent(restTimeout());
     timedFrame();
   }
 }

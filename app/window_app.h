@@ -34,6 +34,10 @@ class WindowApp {
   void timedFrame();
   // Whether the program is at rest and no event waits: a frame now would change nothing.
   bool idle() const;
+  // How long a rest may last: until the frame that something asked for (a note counting its
+  // seconds), but no longer than kMaxFrameSeconds, so that the time slept counts in full; none
+  // when nothing asked.
+  std::optional<float> restTimeout() const;
   // Runs timed frames until the program quits, sleeping while at rest.
   void runUntilQuit();
   // The last frame drawn, bottom row first.

@@ -31,7 +31,11 @@ void Notice::Show(const Message& message, bool warning) {
 void Notice::update() {
   if (showSeconds <= 0 || shown_ == Message{}) return;
   shownFor_ += runtime().time().deltaTime;
-  if (shownFor_ >= showSeconds) Show({}, false);
+  if (shownFor_ >= showSeconds) {
+    Show({}, false);
+  } else {
+    runtime().wakeWithin(showSeconds - shownFor_);
+  }
 }
 
 void Notice::ShowFailure(FileAction action, const engine::storage::StorageError& error) {

@@ -56,7 +56,11 @@ void OutsideFiles::update() {
   for (const std::string& path : runtime().input().filesDropped()) Open(path);
   if (!notice->activeSelf()) return;
   shownFor += runtime().time().deltaTime;
-  if (shownFor >= noticeSeconds) notice->setActive(false);
+  if (shownFor >= noticeSeconds) {
+    notice->setActive(false);
+  } else {
+    runtime().wakeWithin(noticeSeconds - shownFor);
+  }
 }
 
 void OutsideFiles::Show(const std::string& russian, const std::string& english) {

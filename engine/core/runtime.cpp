@@ -1,5 +1,6 @@
 #include "engine/core/runtime.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,10 @@ void Runtime::unloadScene() {
   inputHandler_ = nullptr;
 }
 
+void Runtime::wakeWithin(float seconds) { wake_ = std::min(wake_.value_or(seconds), seconds); }
+
 void Runtime::frame(float deltaTime) {
+  wake_.reset();
   time_.deltaTime = deltaTime;
   time_.time += deltaTime;
   ++time_.frameCount;

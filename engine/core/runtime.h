@@ -69,6 +69,12 @@ class Runtime {
   // destruction, then a pending scene load.
   void frame(float deltaTime);
 
+  // A component that counts time while nothing is drawn (a note shown for a few seconds) asks
+  // for another frame within this many seconds, so that a program at rest still wakes for it.
+  // The requests of a frame hold until the next frame begins.
+  void wakeWithin(float seconds);
+  std::optional<float> wakeRequested() const { return wake_; }
+
   Input& input() { return input_; }
   const Time& time() const { return time_; }
   void setFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
@@ -90,6 +96,7 @@ class Runtime {
   Time time_;
   Screen screen_;
   float accumulator_ = 0;
+  std::optional<float> wake_;
   bool quitRequested_ = false;
   bool canQuit_ = true;
   FrameRenderer* renderer_ = nullptr;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,30 @@ class Drifter : public engine::Component {
   }
 };
 
+// Turns its object's image blue once a third of a second has passed, as a note that goes away
+// after its seconds does; until then nothing it shows changes.
+class Countdown : public engine::Component {
+ public:
+  using Component::Component;
+  static constexpr float kSeconds = 0.3f;
+  bool done = false;
+
+ protected:
+  void update() override {
+    if (done) return;
+    counted += runtime().time().deltaTime;
+    if (counted >= kSeconds) {
+      gameObject().getComponent<engine::ui::Image>()->color = {0, 0, 1, 1};
+      done = true;
+    } else {
+      runtime().wakeWithin(kSeconds - counted);
+    }
+  }
+
+ private:
+  float counted = 0;
+};
+
 // A canvas with one image, which drifts when asked to, and a sound source with a long clip.
 void buildScene(Scene& s, bool drifting) {
   s.createObject("events").addComponent<engine::ui::EventSystem>();
@@ -47,8 +73,11 @@ void buildScene(Scene& s, bool drifting) {
 
 class WindowAppTest : public ::testing::Test, public window_tests::TestDrivers {
  protected:
-  void start(bool drifting) {
-    runtime.registerScene(0, [drifting](Scene& s) { buildScene(s, drifting); });
+  void start(bool drifting, bool countingDown = false) {
+    runtime.registerScene(0, [drifting, countingDown](Scene& s) {
+      buildScene(s, drifting);
+      if (countingDown) s.find("image")->addComponent<Countdown>();
+    });
     runtime.loadSceneNow(0);
     runtime.screen() = {64, 48};
     window = std::make_unique<app::WindowApp>(runtime, app::WindowApp::ScreenSize::Scripted,
@@ -119,6 +148,33 @@ TEST_F(WindowAppTest, StaysAwakeWhileSomethingAnimatesOrSounds) {
   EXPECT_EQ(framesUntilRest(), -1) << "a sound playing";
   sound().stop();
   EXPECT_NE(framesUntilRest(), -1) << "the sound stopped";
+}
+
+// The program rests while a note counts its seconds, but wakes in time for its end, and the time
+// it slept counts towards them.
+TEST_F(WindowAppTest, ARestEndsInTimeForWhatCountsItsSeconds) {
+  start(/*drifting=*/false, /*countingDown=*/true);
+  ASSERT_NE(framesUntilRest(), -1) << "counting shows nothing new";
+  ASSERT_TRUE(window->restTimeout());
+  EXPECT_LE(*window->restTimeout(), app::WindowApp::kMaxFrameSeconds);
+
+  const Countdown& countdown =
+      *runtime.scene()->find("image")->getComponent<Countdown>();
+  const auto began = std::chrono::steady_clock::now();
+  const auto limit = began + std::chrono::seconds(3);
+  while (!countdown.done && std::chrono::steady_clock::now() < limit) {
+    if (window->idle()) {
+      std::optional<float> timeout = window->restTimeout();
+      ASSERT_TRUE(timeout) << "a rest with no end while the note counts";
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*timeout * 1000)));
+    }
+    window->timedFrame();
+  }
+  EXPECT_TRUE(countdown.done) << "the seconds slept at rest did not count";
+  EXPECT_GE(std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count(),
+            Countdown::kSeconds - 0.1f);
+  EXPECT_NE(framesUntilRest(), -1);
+  EXPECT_FALSE(window->restTimeout()) << "nothing counts any more";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/platform.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/backend/sdl/audio_output.h"
@@ -39,7 +40,13 @@ bool Platform::eventWaiting() const {
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
-void Platform::waitForEvent() const { SDL_WaitEvent(nullptr); }
+void Platform::waitForEvent(std::optional<float> timeoutSeconds) const {
+  if (timeoutSeconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*timeoutSeconds * 1000)));
+  } else {
+    SDL_WaitEvent(nullptr);
+  }
+}
 
 bool Platform::takeExposed() { return parts_->events.takeExposed(); }
 

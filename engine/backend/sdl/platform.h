@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -41,8 +42,8 @@ class Platform {
   bool pumpEvents();
   // Whether an event waits to be pumped.
   bool eventWaiting() const;
-  // Sleeps until an event waits.
-  void waitForEvent() const;
+  // Sleeps until an event waits, or at most this many seconds when given.
+  void waitForEvent(std::optional<float> timeoutSeconds = std::nullopt) const;
   // Whether the window showed again since the last call and lost its picture.
   bool takeExposed();
   // Queues the sound of the running scene's audio sources up to the runtime's present time.

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cmath>
+
 namespace engine::web {
 
 namespace {
@@ -35,9 +37,14 @@ EM_JS(void, setSoundAsleep, (int asleep), {
 });
 // clang-format on
 
+void wakeLater(void*) { wake(); }
+
 }  // namespace
 
-void rest() {
+void rest(std::optional<float> timeoutSeconds) {
+  if (timeoutSeconds) {
+    emscripten_async_call(wakeLater, nullptr, static_cast<int>(std::ceil(*timeoutSeconds * 1000)));
+  }
   if (resting) return;
   if (!watching) {
     watchForInput();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 namespace engine::web {
 
 // The browser's animation frames stop while the program rests: rest() pauses the main loop, and
 // the page's next input event (pointer, touch, key, wheel, text, focus or the window's size) or a
 // call of wake() brings it back. Nothing runs on the main thread in between: the sound context
 // sleeps too (the program rests only when no sound plays).
-void rest();
+// With a timeout the loop also comes back by itself after that many seconds.
+void rest(std::optional<float> timeoutSeconds = std::nullopt);
 void wake();
 
 }  // namespace engine::web
