@@ -18,6 +18,7 @@
 #include "program/storage_message.h"
 #include "scenes/stored_files.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/storage_failure.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -26,16 +27,6 @@ namespace fs = std::filesystem;
 using engine::storage::StorageError;
 using Code = StorageError::Code;
 using Bytes = std::vector<std::uint8_t>;
-
-template <class F>
-std::optional<Code> failureOf(F&& call) {
-  try {
-    call();
-  } catch (const StorageError& error) {
-    return error.code();
-  }
-  return std::nullopt;
-}
 
 Bytes bytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

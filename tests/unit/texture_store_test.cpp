@@ -8,6 +8,7 @@
 #include "engine/storage/storage.h"
 #include "files/file_system.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/storage_failure.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -15,17 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::storage::StorageError;
 using Code = StorageError::Code;
-
-// The code of the storage failure the call throws, or none.
-template <class F>
-std::optional<Code> failureOf(F&& call) {
-  try {
-    call();
-  } catch (const StorageError& error) {
-    return error.code();
-  }
-  return std::nullopt;
-}
 
 class TextureStoreTest : public ::testing::Test {
  protected:
