@@ -14,6 +14,11 @@ int cellsAlong(float length, float cell, float padding, float spacing) {
   return std::max(
       1, static_cast<int>(std::floor((length - 2 * padding + spacing) / (cell + spacing))));
 }
+// Cells to a line when `count` cells take as few lines of at most `most` as they can, evenly.
+int evenPerLine(int count, int most) {
+  int lines = std::max(1, (count + most - 1) / most);
+  return std::max(1, (count + lines - 1) / lines);
+}
 float lengthOf(int cells, float cell, float padding, float spacing) {
   return 2 * padding + static_cast<float>(cells) * cell +
          static_cast<float>(std::max(0, cells - 1)) * spacing;
@@ -36,10 +41,11 @@ void FitBetween::apply(const Rect& parentRect) {
   Transform* parent = transform().parent();
   if (own == nullptr || parent == nullptr) return;
   // The others' rectangles in the parent's space.
-  auto local = [parent](const RectTransform* other) {
+  const Mat4 toParent = parent->worldToLocal();
+  auto local = [&toParent](const RectTransform* other) {
     Rect r = other->screenRect();
-    Vec3 a = parent->inverseTransformPoint({r.min.x, r.min.y, 0});
-    Vec3 b = parent->inverseTransformPoint({r.max().x, r.max().y, 0});
+    Vec3 a = toParent.transformPoint({r.min.x, r.min.y, 0});
+    Vec3 b = toParent.transformPoint({r.max().x, r.max().y, 0});
     return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
                 {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
   };
@@ -127,14 +133,12 @@ void ListLayout::arrange(const Rect& parentRect) {
     perLine = cellsAlong(width, cellSize.x, padding, spacing);
   } else if (flow == Flow::EvenRows) {
     // As few rows as the width allows, filled evenly.
-    int most = cellsAlong(parentRect.size.x - reservedWidth, cellSize.x, padding, spacing);
-    int rows = std::max(1, (count + most - 1) / most);
-    perLine = std::max(1, (count + rows - 1) / rows);
+    perLine = evenPerLine(
+        count, cellsAlong(parentRect.size.x - reservedWidth, cellSize.x, padding, spacing));
   } else {
     // As few columns as the height allows, filled evenly.
-    int most = cellsAlong(parentRect.size.y - reservedHeight, cellSize.y, padding, spacing);
-    int columns = std::max(1, (count + most - 1) / most);
-    perLine = std::max(1, (count + columns - 1) / columns);
+    perLine = evenPerLine(
+        count, cellsAlong(parentRect.size.y - reservedHeight, cellSize.y, padding, spacing));
   }
   bool byRows = flow != Flow::ColumnsFirst;
   bool listed = flow == Flow::RowsFirst && cellCount >= 0;

@@ -1,11 +1,12 @@
 #include "engine/backend/sdl/platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "engine/audio/audio_source.h"
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/backend/sdl/event_pump.h"
-#include "engine/backend/sdl/voice_mixer.h"
 #include "engine/backend/sdl/window.h"
 
 namespace engine::sdl {
@@ -60,7 +61,10 @@ bool Platform::soundIsOn() const { return parts_->audio && parts_->audio->hasDev
 
 bool Platform::soundPlaying() const {
   const Scene* scene = runtime_.scene();
-  return scene != nullptr && !soundingVoices(*scene).empty();
+  if (scene == nullptr) return false;
+  const auto sources = scene->componentsOfType<AudioSource>();
+  return std::any_of(sources.begin(), sources.end(),
+                     [](const AudioSource* source) { return !source->activeVoices().empty(); });
 }
 
 Screen Platform::drawableSize() const { return parts_->window.drawableSize(); }
