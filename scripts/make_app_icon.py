@@ -15,7 +15,7 @@ Legend beyond the interface's: "T" the tile, "t" its lit rim, "P" the brush's am
 import argparse
 from pathlib import Path
 
-from make_icons import PALETTE, SIZE, render
+from make_icons import SIZE, render
 from png_writer import write_png
 
 ROOT = Path(__file__).resolve().parent.parent

@@ -25,6 +25,7 @@
 #include "program/storage_message.h"
 #include "tests/behaviour/editor_fixture.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/storage_failure.h"
 
 namespace {
 
@@ -186,12 +187,10 @@ TEST_F(FileFaultsTest, ANameTheFileSystemRefusesIsShownAndChangesNothing) {
   fs::create_directory(dataDir.path() / "Textures" / "tower_64x64.png");
   const auto before = filesUnder(dataDir.path());
   // The save panel takes 40 characters, too few to reach the limit: the store gets it directly.
-  try {
-    FileSystem::SaveFile(*app::findModel("skin").GetTexture(), std::string(300, 'n'));
-    ADD_FAILURE() << "a name of 300 characters was saved";
-  } catch (const engine::storage::StorageError& error) {
-    EXPECT_EQ(error.code(), Code::NameTooLong);
-  }
+  EXPECT_EQ(failureOf([] {
+              FileSystem::SaveFile(*app::findModel("skin").GetTexture(), std::string(300, 'n'));
+            }),
+            Code::NameTooLong);
   saveTexture("tower");
   EXPECT_TRUE(loggedError("tower_64x64.png")) << logText();
   expectFailureShown(*this, kKinds[0], Code::IsADirectory);

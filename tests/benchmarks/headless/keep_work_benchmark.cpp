@@ -4,43 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/scene_probe.h"
 #include "editor/recovery_files.h"
-#include "engine/core/log.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
-#include "scenes/assets.h"
-#include "scenes/scene_list.h"
+#include "tests/benchmarks/headless/headless_editor.h"
 
 namespace {
 
-class Editor {
+class Editor : public HeadlessEditor {
  public:
-  Editor() : dir_(std::filesystem::temp_directory_path() / "blockpaint-bench-keep-work") {
-    log_.silence(true);
-    std::filesystem::remove_all(dir_);
-    engine::storage::setDirectories(engine::storage::directoriesUnder(dir_));
-    assets_ = std::make_unique<scenes::Assets>(BLOCKPAINT_ASSET_DIR);
-    scenes::registerScenes(runtime, *assets_);
-    runtime.loadSceneNow(Program::kEditorScene);
-    runtime.frame(1.0f / 60);
-  }
-  ~Editor() {
-    engine::storage::BackgroundWriter::instance().flush();
-    std::filesystem::remove_all(dir_);
-  }
+  Editor() : HeadlessEditor("blockpaint-bench-keep-work") {}
   Program::Editor::Model& skin() { return app::findModel("skin"); }
-
-  engine::Runtime runtime;
-
- private:
-  std::filesystem::path dir_;
-  engine::log::Capture log_;
-  std::unique_ptr<scenes::Assets> assets_;
 };
 
 void StrokeEndKeepsWork(benchmark::State& state) {

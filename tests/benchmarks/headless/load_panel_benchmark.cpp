@@ -8,54 +8,35 @@
 #include <string>
 
 #include "app/scene_probe.h"
-#include "engine/core/log.h"
-#include "engine/storage/storage.h"
 #include "engine/ui/rect_transform.h"
 #include "files/file_system.h"
 #include "files/load_panel.h"
-#include "scenes/assets.h"
-#include "scenes/scene_list.h"
+#include "tests/benchmarks/headless/headless_editor.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kFrameSeconds = HeadlessEditor::kFrameSeconds;
 // The goals: opening the panel over 5,000 stored skins, and a frame with it open over 5,000
 // against one over 5.
 constexpr double kOpenGoalMs = 50;
 constexpr double kFrameGrowthGoal = 1.2;
 
 // The editor over a texture directory of `count` stored skins, each a little different.
-class EditorWithSkins {
+class EditorWithSkins : public HeadlessEditor {
  public:
   explicit EditorWithSkins(int count)
-      : dir_(std::filesystem::temp_directory_path() /
-             ("blockpaint-bench-load-" + std::to_string(count))) {
-    log_.silence(true);
-    std::filesystem::remove_all(dir_);
-    engine::storage::setDirectories(engine::storage::directoriesUnder(dir_));
-    std::mt19937 random(5);
-    engine::Texture skin(64, 64);
-    for (int i = 0; i < count; ++i) {
-      skin.setPixel(static_cast<int>(random() % 64), static_cast<int>(random() % 64), {1, 0, 0, 1});
-      FileSystem::SaveFile(skin, "skin" + std::to_string(i));
-    }
-    assets_ = std::make_unique<scenes::Assets>(BLOCKPAINT_ASSET_DIR);
-    scenes::registerScenes(runtime, *assets_);
-    runtime.loadSceneNow(Program::kEditorScene);
-    runtime.frame(kFrameSeconds);
-  }
-  ~EditorWithSkins() { std::filesystem::remove_all(dir_); }
+      : HeadlessEditor("blockpaint-bench-load-" + std::to_string(count), [count] {
+          std::mt19937 random(5);
+          engine::Texture skin(64, 64);
+          for (int i = 0; i < count; ++i) {
+            skin.setPixel(static_cast<int>(random() % 64), static_cast<int>(random() % 64),
+                          {1, 0, 0, 1});
+            FileSystem::SaveFile(skin, "skin" + std::to_string(i));
+          }
+        }) {}
   Program::UI::LoadPanel& panel() {
     return *runtime.scene()->componentsOfType<Program::UI::LoadPanel>().front();
   }
-
- private:
-  engine::log::Capture log_;
-  std::filesystem::path dir_;
-  std::unique_ptr<scenes::Assets> assets_;
-
- public:
-  engine::Runtime runtime;  // goes first, while the assets it uses are still there
 };
 
 double millisecondsOf(const std::function<void()>& work, int times) {

@@ -1,53 +1,33 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/scene_probe.h"
-#include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra_file.h"
-#include "scenes/assets.h"
-#include "scenes/scene_list.h"
+#include "tests/benchmarks/headless/headless_editor.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kFrameSeconds = HeadlessEditor::kFrameSeconds;
 
 // The editor over a palette library of `count` saved palettes.
-class EditorWithPalettes {
+class EditorWithPalettes : public HeadlessEditor {
  public:
   explicit EditorWithPalettes(int count)
-      : dir_(std::filesystem::temp_directory_path() /
-             ("blockpaint-bench-palettes-" + std::to_string(count))) {
-    log_.silence(true);
-    std::filesystem::remove_all(dir_);
-    engine::storage::setDirectories(engine::storage::directoriesUnder(dir_));
-    assets_ = std::make_unique<scenes::Assets>(BLOCKPAINT_ASSET_DIR);
-    scenes::registerScenes(runtime, *assets_);
-    runtime.loadSceneNow(Program::kEditorScene);
-    runtime.frame(kFrameSeconds);
-    std::filesystem::path directory =
-        engine::storage::directories().persistentData / Program::UI::MenuPaltira::nameDirectory;
-    std::filesystem::create_directories(directory);
-    const Palitra palitra{{1, 0, 0.5f}, {0, 1, 0.25f}, {0, 0, 1}, {1, 1, 1}};
-    for (int i = 0; i < count; ++i) {
-      engine::storage::writeFileReplacing(directory / (std::to_string(i + 3) + ".pl"),
-                                          PalitraFile::Write(palitra));
-    }
-  }
-  ~EditorWithPalettes() { std::filesystem::remove_all(dir_); }
+      : HeadlessEditor("blockpaint-bench-palettes-" + std::to_string(count), [count] {
+          std::filesystem::path directory = engine::storage::directories().persistentData /
+                                            Program::UI::MenuPaltira::nameDirectory;
+          std::filesystem::create_directories(directory);
+          const Palitra palitra{{1, 0, 0.5f}, {0, 1, 0.25f}, {0, 0, 1}, {1, 1, 1}};
+          for (int i = 0; i < count; ++i) {
+            engine::storage::writeFileReplacing(directory / (std::to_string(i + 3) + ".pl"),
+                                                PalitraFile::Write(palitra));
+          }
+        }) {}
   Program::UI::MenuPaltira& library() { return *Program::UI::MenuPaltira::Singleton(); }
-
- private:
-  engine::log::Capture log_;
-  std::filesystem::path dir_;
-  std::unique_ptr<scenes::Assets> assets_;
-
- public:
-  engine::Runtime runtime;  // goes first, while the assets it uses are still there
 };
 
 // Opening the library: the directory is listed, and the palettes in view are read.
