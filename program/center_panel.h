@@ -31,7 +31,6 @@ class CenterPanel : public engine::Component {
   virtual void CloseCallBack() {}
 
  private:
-  friend class ProgramUI;
   bool isOpen = false;
 };
 

@@ -16,9 +16,7 @@ class ProgramUI : public engine::Component {
     CenterPanel* recorded = centerPanel.get();
     if (recorded != nullptr && recorded->IsOpen()) return;
     centerPanel = &panel;
-    panel.isOpen = true;
-    panel.OpenCallBack();
-    panel.EditOpen.raise();
+    panel.OpenPanel();
   }
 
  private:

@@ -46,9 +46,6 @@ void OutsideFiles::onStart() {
       .Need("notice", notice)
       .Need("noticeText", noticeText)
       .Check();
-  if (notice == nullptr || noticeText == nullptr) {
-    throw std::logic_error("OutsideFiles needs its notice and noticeText set in the scene");
-  }
   notice->setActive(false);
 }
 
