@@ -40,9 +40,7 @@ std::optional<long long> NumberOf(const fs::path& file) {
 }
 
 Palitra ReadPaletteFile(const fs::path& file) {
-  std::vector<std::uint8_t> bytes = engine::storage::readFile(file, kMaxPaletteFileBytes);
-  if (auto format = PaletteFormats::FormatOf(file)) return PaletteFormats::Read(*format, bytes);
-  return PalitraFile::Read(bytes);
+  return ReadPalette(file.string(), engine::storage::readFile(file, kMaxPaletteFileBytes));
 }
 
 }  // namespace

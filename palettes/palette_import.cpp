@@ -50,13 +50,6 @@ std::string ExtensionOf(const std::string& outsideName) {
   return "";
 }
 
-Palitra ReadAs(const std::string& outsideName, std::span<const std::uint8_t> bytes) {
-  if (auto format = PaletteFormats::FormatOf(outsideName)) {
-    return PaletteFormats::Read(*format, bytes);
-  }
-  return PalitraFile::Read(bytes);
-}
-
 PaletteImport Refuse(const std::string& shown, const std::string& russianWhy,
                      const std::string& englishWhy, const std::string& logged) {
   engine::log::error("the palette " + shown + " was not taken: " + logged);
@@ -65,6 +58,11 @@ PaletteImport Refuse(const std::string& shown, const std::string& russianWhy,
 }
 
 }  // namespace
+
+Palitra ReadPalette(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+  if (auto format = PaletteFormats::FormatOf(fileName)) return PaletteFormats::Read(*format, bytes);
+  return PalitraFile::Read(bytes);
+}
 
 bool IsPaletteFileName(const std::string& fileName) {
   fs::path path(fileName);
@@ -80,7 +78,7 @@ PaletteImport ImportPalette(const std::string& outsideName, std::span<const std:
   }
   Palitra palitra;
   try {
-    palitra = ReadAs(outsideName, bytes);
+    palitra = ReadPalette(outsideName, bytes);
   } catch (const PaletteFormats::Error& error) {
     return Refuse(shown, "файл повреждён", "the file is damaged", error.what());
   } catch (const engine::nrbf::Error& error) {

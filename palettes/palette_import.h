@@ -21,6 +21,10 @@ struct PaletteImport {
 // Whether a file's name says it is a palette: ours (.pl) or another tool's (.gpl, .hex, .pal).
 bool IsPaletteFileName(const std::string& fileName);
 
+// Reads a palette's bytes in the format its name says: another tool's, or else ours. Throws the
+// reader's error when they do not read.
+Palitra ReadPalette(const std::string& fileName, std::span<const std::uint8_t> bytes);
+
 // Reads a palette file of any of the formats the library lists, chosen by its name, and stores a
 // copy in the palette directory under that name made safe (folders, odd characters and long names
 // go; a taken name gets a number), so the library lists it from now on. Nothing stored is
