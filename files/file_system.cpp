@@ -48,24 +48,6 @@ bool isRefusedByFileSystems(char32_t c) {
          engine::text::utf8::isBidiControl(c);
 }
 
-bool refusesNothing(char32_t) { return false; }
-
-// The printable characters of outside text, at most `limit` of them, less those that `drop`
-// refuses; bad UTF-8 goes too.
-std::string keepPrintable(std::string_view text, std::size_t limit, bool (*drop)(char32_t)) {
-  std::string kept;
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < text.size() && characters < limit;) {
-    engine::text::utf8::Decoded c = engine::text::utf8::decodeAt(text, at);
-    if (c.valid && engine::text::utf8::isPrintable(c.codePoint) && !drop(c.codePoint)) {
-      kept.append(text.substr(at, c.length));
-      ++characters;
-    }
-    at += c.length;
-  }
-  return kept;
-}
-
 bool isTrimmed(char c) { return c == '.' || c == ' '; }
 
 // The device's name for a file, as messages show it.
@@ -74,7 +56,7 @@ constexpr std::size_t kMaxShownCharacters = 80;
 using Code = engine::storage::StorageError::Code;
 
 ImportResult refuse(const std::string& deviceFileName, Code why, const std::string& reason) {
-  std::string shown = keepPrintable(deviceFileName, kMaxShownCharacters, refusesNothing);
+  std::string shown = engine::text::utf8::keepPrintable(deviceFileName, kMaxShownCharacters);
   ImportResult result{false, "", "cannot take \"" + shown + "\" from the device: " + reason, why};
   engine::log::error(result.message);
   return result;
@@ -166,7 +148,8 @@ std::string FileSystem::NameFromDeviceFile(const std::string& deviceFileName) {
   if (endsWithIgnoringCase(name, Type)) name.remove_suffix(std::string_view(Type).size());
   name = withoutSizeSuffix(name);
 
-  std::string safe = keepPrintable(name, kMaxNameCharacters, isRefusedByFileSystems);
+  std::string safe =
+      engine::text::utf8::keepPrintable(name, kMaxNameCharacters, isRefusedByFileSystems);
   auto first = std::find_if_not(safe.begin(), safe.end(), isTrimmed);
   auto last = std::find_if_not(safe.rbegin(), safe.rend(), isTrimmed).base();
   safe = first < last ? std::string(first, last) : std::string();

@@ -192,10 +192,15 @@ int Byte(float channel) {
 
 }  // namespace
 
-std::optional<Format> FormatOf(const std::filesystem::path& file) {
+std::string LowerCaseExtension(const std::filesystem::path& file) {
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+std::optional<Format> FormatOf(const std::filesystem::path& file) {
+  std::string extension = LowerCaseExtension(file);
   if (extension == ".gpl") return Format::Gpl;
   if (extension == ".hex") return Format::Hex;
   if (extension == ".pal") return Format::JascPal;

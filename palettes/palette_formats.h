@@ -24,6 +24,9 @@ class Error : public std::runtime_error {
 // More colours than any of these tools makes; a file with more is not taken for a palette.
 inline constexpr std::size_t kMaxColors = 4096;
 
+// A file's extension in lower case, as the formats are named, whatever case a tool wrote it in.
+std::string LowerCaseExtension(const std::filesystem::path& file);
+
 // The format that a file's extension names (any case), if it is one of these.
 std::optional<Format> FormatOf(const std::filesystem::path& file);
 

@@ -35,21 +35,6 @@ std::string SafeStem(const std::string& outsideName) {
   return safe.empty() ? "palette" : safe;
 }
 
-// The extension the stored copy gets: the format's own, in lower case.
-std::string ExtensionOf(const std::string& outsideName) {
-  fs::path path(outsideName);
-  if (path.extension() == MenuPaltira::typeFile) return MenuPaltira::typeFile;
-  switch (*PaletteFormats::FormatOf(path)) {
-    case PaletteFormats::Format::Gpl:
-      return ".gpl";
-    case PaletteFormats::Format::Hex:
-      return ".hex";
-    case PaletteFormats::Format::JascPal:
-      return ".pal";
-  }
-  return "";
-}
-
 PaletteImport Refuse(const std::string& shown, const std::string& russianWhy,
                      const std::string& englishWhy, const std::string& logged) {
   engine::log::error("the palette " + shown + " was not taken: " + logged);
@@ -65,8 +50,8 @@ Palitra ReadPalette(const std::string& fileName, std::span<const std::uint8_t> b
 }
 
 bool IsPaletteFileName(const std::string& fileName) {
-  fs::path path(fileName);
-  return path.extension() == MenuPaltira::typeFile || PaletteFormats::FormatOf(path).has_value();
+  return PaletteFormats::LowerCaseExtension(fileName) == MenuPaltira::typeFile ||
+         PaletteFormats::FormatOf(fileName).has_value();
 }
 
 PaletteImport ImportPalette(const std::string& outsideName, std::span<const std::uint8_t> bytes) {
@@ -84,7 +69,8 @@ PaletteImport ImportPalette(const std::string& outsideName, std::span<const std:
   } catch (const engine::nrbf::Error& error) {
     return Refuse(shown, "файл повреждён", "the file is damaged", error.what());
   }
-  std::string extension = ExtensionOf(outsideName);
+  // The stored copy's extension is the format's own, in lower case.
+  std::string extension = PaletteFormats::LowerCaseExtension(outsideName);
   try {
     fs::path directory = engine::storage::directories().persistentData / MenuPaltira::nameDirectory;
     engine::storage::ensureDirectory(directory);

@@ -18,7 +18,8 @@ struct PaletteImport {
   std::string english;
 };
 
-// Whether a file's name says it is a palette: ours (.pl) or another tool's (.gpl, .hex, .pal).
+// Whether a file's name says it is a palette: ours (.pl) or another tool's (.gpl, .hex, .pal),
+// in any case.
 bool IsPaletteFileName(const std::string& fileName);
 
 // Reads a palette's bytes in the format its name says: another tool's, or else ours. Throws the

@@ -72,35 +72,20 @@ void buildTools(Scene& scene, Program::Editor::CameraMove& move,
   wire(tools.addComponent<Program::Editor::Erase>());
 }
 
-// What became of a file dropped on the window, over everything just below the menu bar.
-void buildOutsideFiles(Scene& scene, engine::Transform& canvas, const json& config) {
-  float top = config.at("top").get<float>();
-  engine::Vec2 size{config.at("width").get<float>(), config.at("height").get<float>()};
-  auto& panel = makeImage(scene, canvas, "OutsideFileNotice", Place::at({0.5f, 1}, {0, -top}, size),
-                          style::kDialog);
-  panel.raycastTarget = false;
-  engine::ui::Text& label = makeLabel(scene, panel.transform(), "OutsideFileNoticeText",
-                                      Place::fill(config.at("margin").get<float>()), "",
-                                      config.at("fontSize").get<float>());
-  label.wrap = true;
-  auto& text = label.gameObject().addComponent<Program::UI::EditText>();
-  text.text = &label;
-  auto& files = scene.createObject("OutsideFiles").addComponent<Program::UI::OutsideFiles>();
-  files.notice = &panel.gameObject();
-  files.noticeText = &text;
-  files.noticeSeconds = config.at("seconds").get<float>();
-}
-
-// A line below the menu bar (and below the note on dropped files) for what the editor tells the
-// user between panels (work brought back, work that cannot be kept), on a backing so it reads over
-// the model; empty, it is hidden.
-Program::UI::Notice& buildNote(Scene& scene, engine::Transform& canvas, const json& config) {
+// A note below the menu bar, on a backing so that it reads over the model; empty, it is hidden.
+// The editor has two, so that one never hides the other: what became of a file dropped on the
+// window, just below the bar and over everything; and below it what the editor tells the user
+// between panels (work brought back, work that cannot be kept), beneath the centre panels so that
+// a panel's own message stands over it.
+Program::UI::Notice& buildNote(Scene& scene, engine::Transform& canvas, const std::string& name,
+                               const json& config) {
   float top = config.at("top").get<float>();
   engine::Vec2 size{config.at("width").get<float>(), config.at("height").get<float>()};
   auto& backing =
-      makeImage(scene, canvas, "EditorNote", Place::at({0.5f, 1}, {0, -top}, size), style::kDialog);
+      makeImage(scene, canvas, name, Place::at({0.5f, 1}, {0, -top}, size), style::kDialog);
   backing.raycastTarget = false;
-  auto& label = makeLabel(scene, backing.transform(), "EditorNoteText", Place::fill(6), "",
+  auto& label = makeLabel(scene, backing.transform(), name + "Text",
+                          Place::fill(config.at("margin").get<float>()), "",
                           config.at("fontSize").get<float>());
   label.wrap = true;
   Program::UI::Notice& notice = addNotice(label);
@@ -167,7 +152,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
   markCurrentModel(scene, menu, body);
   // Under the veil and the centre panels: a panel's own message stands over the editor's note.
-  Program::UI::Notice& note = buildNote(scene, ui, config.at("note"));
+  Program::UI::Notice& note = buildNote(scene, ui, "EditorNote", config.at("note"));
   programStart.notice = &note;
   keepWork.notice = &note;
   GameObject& veil = makeVeil(scene, ui);
@@ -186,7 +171,8 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   modal.veil = &veil;
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())
     modal.panels.push_back(panel);
-  buildOutsideFiles(scene, ui, config.at("outsideFiles"));
+  scene.createObject("OutsideFiles").addComponent<Program::UI::OutsideFiles>().notice =
+      &buildNote(scene, ui, "OutsideFileNotice", config.at("outsideFiles"));
   addClickSounds(scene);
 }
 

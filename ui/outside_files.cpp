@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "editor/edit_model.h"
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
+#include "engine/text/utf8.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palette_import.h"
 #include "program/menu_panel.h"
@@ -20,18 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxShownBytes = 60;
+constexpr std::size_t kMaxShownCharacters = 60;
 // No picture of a model's size, nor any palette, comes near this; larger files are not read.
 constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
 // The file's name as messages show it: no folders, no control characters, not too long.
 std::string Shown(const fs::path& path) {
-  std::string name = path.filename().string();
-  std::string shown;
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) shown += c;
-  }
-  if (shown.size() > kMaxShownBytes) shown = shown.substr(0, kMaxShownBytes) + "…";
+  namespace utf8 = engine::text::utf8;
+  // One character more than is shown tells whether the name goes on.
+  std::string shown = utf8::keepPrintable(path.filename().string(), kMaxShownCharacters + 1);
+  if (utf8::length(shown) > kMaxShownCharacters)
+    shown = shown.substr(0, utf8::offsetOfCharacter(shown, kMaxShownCharacters)) + "…";
   return "\"" + shown + "\"";
 }
 
@@ -42,28 +41,11 @@ std::string Size(int width, int height) {
 }  // namespace
 
 void OutsideFiles::onStart() {
-  SceneReferences(*this, "scenes/editor_scene.cpp")
-      .Need("notice", notice)
-      .Need("noticeText", noticeText)
-      .Check();
-  notice->setActive(false);
+  SceneReferences(*this, "scenes/editor_scene.cpp").Need("notice", notice).Check();
 }
 
 void OutsideFiles::update() {
   for (const std::string& path : runtime().input().filesDropped()) Open(path);
-  if (!notice->activeSelf()) return;
-  shownFor += runtime().time().deltaTime;
-  if (shownFor >= noticeSeconds) {
-    notice->setActive(false);
-  } else {
-    runtime().wakeWithin(noticeSeconds - shownFor);
-  }
-}
-
-void OutsideFiles::Show(const std::string& russian, const std::string& english) {
-  noticeText->SetParams(russian, english);
-  notice->setActive(true);
-  shownFor = 0;
 }
 
 void OutsideFiles::Open(const std::string& pathText) {
@@ -74,25 +56,29 @@ void OutsideFiles::Open(const std::string& pathText) {
     bytes = engine::storage::readFile(path, kMaxFileBytes);
   } catch (const engine::storage::StorageError& error) {
     engine::log::error(error.what());
-    Show("Не открыто: " + shown + " не читается.", "Not opened: " + shown + " cannot be read.");
+    notice->ShowWarning(
+        {"Не открыто: " + shown + " не читается.", "Not opened: " + shown + " cannot be read."});
     return;
   }
   if (IsPaletteFileName(path.filename().string())) {
     PaletteImport imported = ImportPalette(path.filename().string(), bytes);
-    if (imported.palitra) {
-      if (MenuPaltira* library = MenuPaltira::Singleton()) {
-        library->NewTakePalitra(*imported.palitra);
-        library->Refresh();
-      }
+    Message said{imported.russian, imported.english};
+    if (!imported.palitra) {
+      notice->ShowWarning(said);
+      return;
     }
-    Show(imported.russian, imported.english);
+    if (MenuPaltira* library = MenuPaltira::Singleton()) {
+      library->NewTakePalitra(*imported.palitra);
+      library->Refresh();
+    }
+    notice->ShowPlain(said);
     return;
   }
   auto decoded = engine::png::decode(bytes, Editor::kLargestTextureSide);
   if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
     engine::log::error("cannot open " + path.string() + ": " + error->message);
-    Show("Не открыто: " + shown + " — не картинка PNG и не палитра.",
-         "Not opened: " + shown + " is neither a PNG picture nor a palette.");
+    notice->ShowWarning({"Не открыто: " + shown + " — не картинка PNG и не палитра.",
+                         "Not opened: " + shown + " is neither a PNG picture nor a palette."});
     return;
   }
   engine::png::Image& image = std::get<engine::png::Image>(decoded);
@@ -105,17 +91,17 @@ void OutsideFiles::Open(const std::string& pathText) {
   } else {
     engine::log::error("cannot open " + path.string() + ": it is " +
                        Size(image.width, image.height));
-    Show("Не открыто: " + shown + " — " + Size(image.width, image.height) +
-             "; открываются 64 × 64 и 16 × 16.",
-         "Not opened: " + shown + " is " + Size(image.width, image.height) +
-             "; pictures of 64 × 64 and 16 × 16 open.");
+    notice->ShowWarning({"Не открыто: " + shown + " — " + Size(image.width, image.height) +
+                             "; открываются 64 × 64 и 16 × 16.",
+                         "Not opened: " + shown + " is " + Size(image.width, image.height) +
+                             "; pictures of 64 × 64 and 16 × 16 open."});
     return;
   }
   engine::Texture picture(image.width, image.height);
   picture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
   models.CurrentModel()->LoadTexture(picture);
   engine::log::info("opened " + path.string());
-  Show("Открыто: " + shown + ".", "Opened " + shown + ".");
+  notice->ShowPlain({"Открыто: " + shown + ".", "Opened " + shown + "."});
 }
 
 }  // namespace Program::UI

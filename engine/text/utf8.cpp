@@ -104,4 +104,18 @@ bool isBidiControl(char32_t c) {
          (c >= 0x2066 && c <= 0x2069);
 }
 
+std::string keepPrintable(std::string_view text, std::size_t limit, bool (*drop)(char32_t)) {
+  std::string kept;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size() && characters < limit;) {
+    Decoded c = decodeAt(text, at);
+    if (c.valid && isPrintable(c.codePoint) && (drop == nullptr || !drop(c.codePoint))) {
+      kept.append(text.substr(at, c.length));
+      ++characters;
+    }
+    at += c.length;
+  }
+  return kept;
+}
+
 }  // namespace engine::text::utf8

@@ -39,4 +39,9 @@ bool isPrintable(char32_t codePoint);
 // isolates), which can make a name read otherwise than it is.
 bool isBidiControl(char32_t codePoint);
 
+// The printable characters of text from outside, at most `limit` of them, less those that `drop`
+// refuses (when given); bad UTF-8 goes too. Cuts between characters, never inside one.
+std::string keepPrintable(std::string_view text, std::size_t limit,
+                          bool (*drop)(char32_t) = nullptr);
+
 }  // namespace engine::text::utf8

@@ -5,7 +5,7 @@
 #include "app/command_line.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
-#include "options/edit_text.h"
+#include "options/notice.h"
 #include "palettes/palitra_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -32,9 +32,10 @@ class OutsideFilesTest : public EditorTest {
     frames(1);
   }
   bool noticeShown() { return app::findObject(runtime, "OutsideFileNotice").activeSelf(); }
-  const Program::UI::EditText& notice() {
-    return *app::findObject(runtime, "OutsideFileNoticeText").getComponent<Program::UI::EditText>();
+  const Program::UI::Notice& note() {
+    return *app::findObject(runtime, "OutsideFileNoticeText").getComponent<Program::UI::Notice>();
   }
+  const Program::Message& notice() { return note().Shown(); }
   Program::Editor::Model* current() {
     return Program::Editor::EditModel::Singleton()->CurrentModel();
   }
@@ -57,6 +58,7 @@ TEST_F(OutsideFilesTest, ADroppedPictureOpensInTheModelOfItsSize) {
     EXPECT_EQ(pixel(c.opened, 1, 2), kMark) << c.opened;
     EXPECT_EQ(pixel(c.opened, 2, 2), (Color32{0, 0, 0, 0})) << c.opened;
     EXPECT_TRUE(noticeShown());
+    EXPECT_FALSE(note().IsWarning());
     EXPECT_EQ(notice().english, "Opened \"my picture.png\".");
     EXPECT_EQ(notice().russian, "Открыто: \"my picture.png\".");
   }
@@ -81,6 +83,7 @@ TEST_F(OutsideFilesTest, AFileThatIsNoPictureOfAModelsSizeChangesNothingAndSaysW
     drop(c.file);
     EXPECT_EQ(notice().english, c.english);
     EXPECT_FALSE(notice().russian.empty());
+    EXPECT_TRUE(note().IsWarning());
     EXPECT_EQ(current(), &model("skin"));
     auto now = model("skin").GetTexture()->pixels();
     EXPECT_TRUE(std::equal(now.begin(), now.end(), before.pixels().begin(), before.pixels().end()))
@@ -108,6 +111,37 @@ TEST_F(OutsideFilesTest, ADroppedPaletteIsAddedToTheLibraryUnderItsNameAndApplie
   EXPECT_FALSE(fs::exists(palettes / "bad.hex"));
   EXPECT_EQ(notice().english, "The palette \"bad\" was not added: the file is damaged.");
   EXPECT_EQ(notice().russian, "Палитра \"bad\" не добавлена: файл повреждён.");
+  EXPECT_TRUE(note().IsWarning());
+}
+
+TEST_F(OutsideFilesTest, APalettesExtensionIsTakenInAnyCaseAndStoredInLowerCase) {
+  fs::path fixtures(BLOCKPAINT_FIXTURE_DIR);
+  struct Case {
+    fs::path from;
+    const char* dropped;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {fixtures / "nrbf" / "palette-3-colours.pl", "OURS.PL", "OURS.pl"},
+      {fixtures / "palettes" / "three.gpl", "gimp.Gpl", "gimp.gpl"},
+      {fixtures / "palettes" / "three.hex", "list.HEX", "list.hex"},
+  };
+  for (const Case& c : cases) {
+    fs::copy_file(c.from, outside.path() / c.dropped);
+    drop(outside.path() / c.dropped);
+    EXPECT_EQ(notice().english, std::string("Palette added: ") + c.stored + ".") << c.dropped;
+    EXPECT_TRUE(fs::exists(dataDir.path() / "Palitres" / c.stored)) << c.dropped;
+  }
+}
+
+TEST_F(OutsideFilesTest, ALongNameIsShownCutBetweenCharacters) {
+  // Sixty characters are shown, and ж takes two bytes: sixty bytes would end inside a letter.
+  std::string name = "a";
+  for (int i = 0; i < 69; ++i) name += "ж";
+  drop(outside.path() / (name + ".png"));
+  std::string shown = "a";
+  for (int i = 0; i < 59; ++i) shown += "ж";
+  EXPECT_EQ(notice().english, "Not opened: \"" + shown + "…\" cannot be read.");
 }
 
 TEST(CommandLine, TakesOneFileToOpenBesideTheOptions) {
