@@ -10,9 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "options/controller_laguage.h"
-#include "options/option_controller.h"
 #include "options/volume_audio.h"
-#include "palettes/recent_colors_option.h"
 #include "preview/load_render.h"
 #include "preview/program_start.h"
 #include "program/program_ui.h"
@@ -22,6 +20,7 @@
 #include "scenes/file_panels_ui.h"
 #include "scenes/palette_library_ui.h"
 #include "scenes/scene_audio.h"
+#include "scenes/scene_options.h"
 #include "scenes/uv_views_ui.h"
 #include "scenes/widgets.h"
 #include "ui/keyboard_shortcuts.h"
@@ -98,12 +97,9 @@ Program::UI::Notice& buildNote(Scene& scene, engine::Transform& canvas, const st
 // The options file's settings, kept in the editor too so that what changes here (the recent
 // colours) is stored when the editor ends, with the language and the volume as they are.
 void buildOptions(Scene& scene) {
-  GameObject& object = scene.createObject("Options");
-  auto& options = object.addComponent<Program::Option::OptionController>();
-  // The main menu's order.
-  options.options = {&object.addComponent<Program::Audio::VolumeAudio>(),
-                     &object.addComponent<Program::UI::ControllerLaguage>(),
-                     &object.addComponent<Program::UI::RecentColorsOption>()};
+  GameObject& settings = scene.createObject("Settings");
+  auto& volume = settings.addComponent<Program::Audio::VolumeAudio>();
+  addOptions(scene, volume, settings.addComponent<Program::UI::ControllerLaguage>());
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include "menu/base_menu.h"
 #include "menu/news.h"
 #include "options/controller_laguage.h"
-#include "options/option_controller.h"
 #include "options/volume_audio.h"
-#include "palettes/recent_colors_option.h"
 #include "scenes/scene_audio.h"
+#include "scenes/scene_options.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
@@ -93,7 +92,7 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   menu.loadProgram = &editor;
   if (scene.runtime().canQuit()) menu.exit = &labelledButton("Exit", "exit");
 
-  // The settings the options file keeps: the language, then the volume.
+  // The settings the options file keeps.
   auto& language = scene.createObject("Language").addComponent<Program::UI::ControllerLaguage>();
   language.button = &labelledButton("LanguageSwitch", "language");
 
@@ -120,11 +119,7 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   auto& volume = track.addComponent<Program::Audio::VolumeAudio>();
   volume.slider = &slider;
 
-  auto& options = scene.createObject("Options").addComponent<Program::Option::OptionController>();
-  auto& recent = options.gameObject().addComponent<Program::UI::RecentColorsOption>();
-  // The order of the file's values, the one other programs' options files have (the volume, then
-  // the language); new settings go at the end.
-  options.options = {&volume, &language, &recent};
+  addOptions(scene, volume, language);
 
   // The news: below the column on a phone held upright, the right half of a wide screen.
   GameObject& newsPanel =
