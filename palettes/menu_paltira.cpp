@@ -208,18 +208,6 @@ std::vector<fs::path> MenuPaltira::SavedFiles() const {
   return files;
 }
 
-std::vector<MenuPaltira::SavedPalitra> MenuPaltira::ReadSaved() const {
-  std::vector<SavedPalitra> saved;
-  for (const fs::path& file : SavedFiles()) {
-    try {
-      saved.push_back({file, ReadPaletteFile(file)});
-    } catch (const std::exception& error) {
-      engine::log::error("skipped the palette file " + file.string() + ": " + error.what());
-    }
-  }
-  return saved;
-}
-
 bool MenuPaltira::ShowRow(PalitraItem& row, const Listed& listed, std::size_t index) {
   std::optional<Palitra> palitra = listed.builtIn;
   if (!palitra) {
@@ -266,15 +254,6 @@ void MenuPaltira::SavePalitra(const Palitra& palitra) {
                                       PalitraFile::Write(palitra));
 }
 
-void MenuPaltira::DeletPalitra(const Palitra& palitra) {
-  for (const SavedPalitra& entry : ReadSaved()) {
-    if (entry.palitra == palitra) {
-      engine::storage::removeFile(entry.file);
-      return;
-    }
-  }
-}
-
 std::optional<std::pair<fs::path, int>> MenuPaltira::SavedMatching(const Palitra& palitra) const {
   std::vector<fs::path> files = SavedFiles();
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -291,7 +270,15 @@ std::optional<std::pair<fs::path, int>> MenuPaltira::SavedMatching(const Palitra
 
 void MenuPaltira::DeleteTapped() {
   std::optional<std::pair<fs::path, int>> match;
-  Act(FileAction::DeletePalette, [&] { match = SavedMatching(Current()); });
+  bool deleted = false;
+  Act(FileAction::DeletePalette, [&] {
+    match = SavedMatching(Current());
+    // The second tap on the palette the first one named deletes its file.
+    if (match && armedDelete == match->first) {
+      engine::storage::removeFile(match->first);
+      deleted = true;
+    }
+  });
   if (notice->IsWarning()) {  // the storage failed, and the notice says how
     armedDelete.reset();
     return;
@@ -304,16 +291,14 @@ void MenuPaltira::DeleteTapped() {
     return;
   }
   std::string number = std::to_string(match->second);
-  if (armedDelete != match->first) {
-    armedDelete = match->first;
-    notice->ShowWarning({"Удалить палитру " + number + "? Нажмите корзину ещё раз.",
-                         "Delete palette " + number + "? Tap the bin again."});
+  if (deleted) {
+    armedDelete.reset();
+    notice->ShowPlain({"Палитра " + number + " удалена.", "Palette " + number + " deleted."});
     return;
   }
-  armedDelete.reset();
-  Act(FileAction::DeletePalette, [this] { DeletPalitra(Current()); });
-  if (!notice->IsWarning())
-    notice->ShowPlain({"Палитра " + number + " удалена.", "Palette " + number + " deleted."});
+  armedDelete = match->first;
+  notice->ShowWarning({"Удалить палитру " + number + "? Нажмите корзину ещё раз.",
+                       "Delete palette " + number + "? Tap the bin again."});
 }
 
 }  // namespace Program::UI

@@ -80,10 +80,6 @@ class MenuPaltira : public CenterPanel {
     std::optional<Palitra> builtIn;
     std::filesystem::path file;
   };
-  struct SavedPalitra {
-    std::filesystem::path file;
-    Palitra palitra;
-  };
 
   // Runs a file step of the user's, then shows the list again; a storage failure of either is
   // shown on the panel.
@@ -95,14 +91,11 @@ class MenuPaltira : public CenterPanel {
   std::filesystem::path CheckDirectory() const;
   // The palette files in the order of their numbers, none of them read.
   std::vector<std::filesystem::path> SavedFiles() const;
-  // The readable palette files in that order; others are named in the log.
-  std::vector<SavedPalitra> ReadSaved() const;
   bool ShowRow(PalitraItem& row, const Listed& listed, std::size_t index);
   // The built-in palettes and the saved ones; a failure to read the saved ones is shown.
   void UpdateList();
   void SavePalitra(const Palitra& palitra);
-  void DeletPalitra(const Palitra& palitra);
-  // The bin: asks first, deletes on the second tap.
+  // The bin: asks first, deletes the saved file equal to the slots' colours on the second tap.
   void DeleteTapped();
   // The first saved palette equal to the given one, with its number in the list.
   std::optional<std::pair<std::filesystem::path, int>> SavedMatching(const Palitra& palitra) const;
