@@ -29,12 +29,11 @@ class FileList {
   const std::vector<ItemFile*>& Rows() const { return rows.Rows(); }
   // Raised with a row when it is made.
   std::function<void(ItemFile&)> RowMade;
-
- private:
   // The picture of a listed file, read once while it stays near the view; none when it does not
   // read.
   engine::TexturePtr Picture(const std::string& name);
 
+ private:
   engine::ui::VirtualRows<ItemFile, std::string> rows;
   std::unordered_map<std::string, engine::TexturePtr> pictures;  // of the files near the view
 };

@@ -43,6 +43,8 @@ class FilePanel : public CenterPanel {
   // The rows in view, and every file listed.
   const std::vector<ItemFile*>& itemFiles() const { return rows.Rows(); }
   const std::vector<std::string>& listedFiles() const { return rows.Names(); }
+  // A listed file's picture, read once while its row is near the view; none when it does not read.
+  engine::TexturePtr listedPicture(const std::string& fileName) { return rows.Picture(fileName); }
 
   // Shows the panel with the stored textures it lists, and where they are kept.
   void OpenCallBack() override;

@@ -103,14 +103,6 @@ std::string FileSystem::SaveFile(const engine::Texture& texture, const std::stri
   return fileName;
 }
 
-std::vector<TextureFile> FileSystem::LoadFiles() {
-  std::vector<TextureFile> files;
-  for (const std::string& name : ListFiles()) {
-    if (engine::TexturePtr picture = ReadPicture(name)) files.push_back({name, std::move(picture)});
-  }
-  return files;
-}
-
 std::vector<std::string> FileSystem::ListFiles() {
   std::vector<std::string> names;
   for (const auto& path : engine::storage::listFiles(CheckDirectory(), Type))

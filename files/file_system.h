@@ -9,12 +9,6 @@
 #include "engine/storage/device_files.h"
 #include "engine/storage/storage.h"
 
-// One stored texture file: its name with the size suffix and extension, and its picture.
-struct TextureFile {
-  std::string Name;
-  engine::TexturePtr Texture;
-};
-
 // What became of a file taken from the user's device.
 struct ImportResult {
   bool stored = false;
@@ -38,14 +32,11 @@ class FileSystem {
   // name and size whole; returns the stored file's name. A name with a directory separator is
   // refused (code NameRefused) and writes nothing, as does one the file system refuses.
   static std::string SaveFile(const engine::Texture& texture, const std::string& name);
-  // Every stored texture that reads and decodes, by file name; a file that does not is left out
-  // and named in the log, and so is one whose header promises a picture larger than any model's,
-  // before it is decoded. Throws when the directory itself cannot be made or read.
-  static std::vector<TextureFile> LoadFiles();
-  // The names of the stored texture files, in order, none of them read. Throws as LoadFiles.
+  // The names of the stored texture files, in order, none of them read. Makes the directory when
+  // it is missing; throws when it cannot be made or read.
   static std::vector<std::string> ListFiles();
   // The picture of a stored file; none, and the file named in the log, when it does not read or
-  // decode.
+  // decode, or when its header promises a picture larger than any model's (found before decoding).
   static engine::TexturePtr ReadPicture(const std::string& fileName);
 
   // The texture directory: the persistent data directory followed by "/Textures".

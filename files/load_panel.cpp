@@ -69,7 +69,7 @@ void LoadPanel::Show(const std::string& fileName) {
   LoadList();
   const std::vector<std::string>& listed = listedFiles();
   if (std::find(listed.begin(), listed.end(), fileName) == listed.end()) return;
-  if (engine::TexturePtr picture = FileSystem::ReadPicture(fileName)) {
+  if (engine::TexturePtr picture = listedPicture(fileName)) {
     takeFile->gameObject().setActive(true);
     Offer(picture, fileName);
   }

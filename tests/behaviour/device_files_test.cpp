@@ -93,7 +93,7 @@ TEST_F(DeviceFilesTest, ATakenPictureIsListedAndOfferedAtOnceAndABadOneIsExplain
   EXPECT_EQ(loadPanel().notice->Shown(),
             Program::FailureMessage(Program::FileAction::FromDevice,
                                     engine::storage::StorageError::Code::Damaged));
-  EXPECT_TRUE(FileSystem::LoadFiles().empty());
+  EXPECT_TRUE(FileSystem::ListFiles().empty());
 
   click("LoadFromDevice");
   device.choose({"Downloads/castle_64x64.png", png(64, {0, 0, 1, 1})});
@@ -111,7 +111,7 @@ TEST_F(DeviceFilesTest, AnAnswerAfterThePanelIsGoneIsDropped) {
   runtime.loadScene(runtime.firstScene());
   frames(2);
   device.choose({"late.png", png(16, {1, 1, 1, 1})});
-  EXPECT_TRUE(FileSystem::LoadFiles().empty());
+  EXPECT_TRUE(FileSystem::ListFiles().empty());
 }
 
 using DesktopFilePanelsTest = EditorTest;

@@ -337,8 +337,7 @@ TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
           << name << ": " << problem;
       EXPECT_EQ(decoded.width(), 64) << name;
     }
-    for (const TextureFile& file : FileSystem::LoadFiles())
-      EXPECT_EQ(file.Name, "castle_64x64.png");
+    for (const std::string& name : FileSystem::ListFiles()) EXPECT_EQ(name, "castle_64x64.png");
     for (const auto& file : engine::storage::listFiles(dataDir.path() / "Palitres", ".pl")) {
       EXPECT_NO_THROW(PalitraFile::Read(bytesOf(file))) << file;
     }
@@ -347,7 +346,7 @@ TEST_F(FileFaultsTest, AProcessKilledWhileSavingLeavesOnlyWholeFiles) {
           Program::Option::FilersOption::Decode(bytesOf(dataDir.path() / "options.opt")));
     }
   }
-  EXPECT_FALSE(FileSystem::LoadFiles().empty());
+  EXPECT_FALSE(FileSystem::ListFiles().empty());
 }
 
 }  // namespace

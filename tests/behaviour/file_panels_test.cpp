@@ -54,9 +54,9 @@ TEST_F(FilePanelsTest, SaveListsTheNewFileAtOnceAndStaysOpen) {
   EXPECT_EQ(captions(savePanel().itemFiles()), (std::vector<std::string>{"castle_64x64.png"}));
   EXPECT_EQ(savePanel().text->text, (dataDir.path() / "Textures").string());
   // The file holds the painted texel in the file's own row order (top-down).
-  std::vector<TextureFile> files = FileSystem::LoadFiles();
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].Texture->getPixel32(3, 60), (Color32{255, 0, 0, 255}));
+  engine::TexturePtr saved = FileSystem::ReadPicture("castle_64x64.png");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->getPixel32(3, 60), (Color32{255, 0, 0, 255}));
   // Clicking a row of the save panel does nothing and keeps the typed name.
   frames(1);
   click("FileRow");

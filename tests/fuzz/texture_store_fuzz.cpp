@@ -1,6 +1,6 @@
 // The texture store over a directory that holds one file of the input's bytes, as the load and save
-// panels list it: the file is listed with the picture it decodes to when that is no larger than a
-// model's texture, or left out with a log line that names it.
+// panels list it: the file is listed, and its row gets the picture it decodes to when that is no
+// larger than a model's texture, or none and a log line that names it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,19 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   engine::log::Capture log;
   log.silence(true);
-  std::vector<TextureFile> files = FileSystem::LoadFiles();
+  FUZZ_CHECK(FileSystem::ListFiles() == std::vector<std::string>{"fuzz_64x64.png"});
+  engine::TexturePtr picture = FileSystem::ReadPicture("fuzz_64x64.png");
   // The store takes no picture larger than a model's texture.
   auto decoded =
       engine::png::decode(std::span<const std::uint8_t>(data, size), FileSystem::MaxImportSide);
 
   if (auto* image = std::get_if<engine::png::Image>(&decoded)) {
-    FUZZ_CHECK(files.size() == 1 && files[0].Name == "fuzz_64x64.png" && log.lines().empty());
-    const engine::Texture& texture = *files[0].Texture;
+    FUZZ_CHECK(picture && log.lines().empty());
+    const engine::Texture& texture = *picture;
     FUZZ_CHECK(texture.width() == image->width && texture.height() == image->height);
     FUZZ_CHECK(std::equal(image->rgbaBottomUp.begin(), image->rgbaBottomUp.end(),
                           texture.pixels().begin(), texture.pixels().end()));
   } else {
-    FUZZ_CHECK(files.empty() && log.lines().size() == 1);
+    FUZZ_CHECK(!picture && log.lines().size() == 1);
     FUZZ_CHECK(log.lines()[0].level == engine::log::Level::Error &&
                log.lines()[0].text.find(file.string()) != std::string::npos);
   }

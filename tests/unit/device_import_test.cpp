@@ -77,10 +77,10 @@ TEST_F(ImportTest, APngWithinTheLimitsIsStoredDecodedAndListed) {
   ImportResult result = FileSystem::ImportFile({"leaf.png", bytes});
   ASSERT_TRUE(result.stored) << result.message;
   EXPECT_EQ(result.fileName, "leaf_16x16.png");
-  std::vector<TextureFile> files = FileSystem::LoadFiles();
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].Name, "leaf_16x16.png");
-  EXPECT_EQ(files[0].Texture->getPixel32(0, 0), (engine::Color32{0, 255, 0, 255}));
+  EXPECT_EQ(FileSystem::ListFiles(), std::vector<std::string>{"leaf_16x16.png"});
+  engine::TexturePtr stored = FileSystem::ReadPicture("leaf_16x16.png");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->getPixel32(0, 0), (engine::Color32{0, 255, 0, 255}));
   EXPECT_EQ(FileSystem::ReadFile("leaf_16x16.png"), bytes);
 }
 

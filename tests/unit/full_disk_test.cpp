@@ -88,10 +88,13 @@ std::string fillTheDisk(const fs::path& root) {
       return std::string("the full disk gave another code: ") + error.what();
   }
   if (bytesOf(kept) != before) return "keep changed on the full disk";
-  std::vector<TextureFile> listed = FileSystem::LoadFiles();
+  std::vector<std::string> listed = FileSystem::ListFiles();
   if (listed.size() != static_cast<std::size_t>(saved) + 1)
-    return std::to_string(listed.size()) + " files read back, " + std::to_string(saved + 1) +
+    return std::to_string(listed.size()) + " files listed, " + std::to_string(saved + 1) +
            " were saved";
+  for (const std::string& name : listed) {
+    if (!FileSystem::ReadPicture(name)) return name + " does not read back";
+  }
   for (const auto& entry : fs::directory_iterator(root / "Textures")) {
     if (engine::storage::isTemporaryFileName(entry.path().filename().string()))
       return "a temporary file was left: " + entry.path().filename().string();

@@ -29,29 +29,25 @@ class TextureStoreTest : public ::testing::Test {
     return t;
   }
   fs::path textures() const { return dir.path() / "Textures"; }
-  std::vector<std::string> names() {
-    std::vector<std::string> out;
-    for (const TextureFile& f : FileSystem::LoadFiles()) out.push_back(f.Name);
-    return out;
-  }
 
   TempDir dir;
   engine::log::Capture log;
 };
 
 TEST_F(TextureStoreTest, SavesByNameAndSizeAndListsWhatItSaved) {
-  EXPECT_TRUE(FileSystem::LoadFiles().empty());
+  EXPECT_TRUE(FileSystem::ListFiles().empty());
   EXPECT_TRUE(fs::is_directory(textures()));
 
   EXPECT_EQ(FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "castle"), "castle_64x64.png");
   EXPECT_EQ(FileSystem::SaveFile(picture(16, {0, 1, 0, 1}), "castle"), "castle_16x16.png");
   EXPECT_EQ(FileSystem::SaveFile(picture(64, {0, 0, 1, 1}), ""), "_64x64.png");
-  EXPECT_EQ(names(),
+  EXPECT_EQ(FileSystem::ListFiles(),
             (std::vector<std::string>{"_64x64.png", "castle_16x16.png", "castle_64x64.png"}));
 
-  std::vector<TextureFile> files = FileSystem::LoadFiles();
-  EXPECT_EQ(files[2].Texture->width(), 64);
-  EXPECT_EQ(files[2].Texture->getPixel32(1, 2), (engine::Color32{255, 0, 0, 255}));
+  engine::TexturePtr castle = FileSystem::ReadPicture("castle_64x64.png");
+  ASSERT_TRUE(castle);
+  EXPECT_EQ(castle->width(), 64);
+  EXPECT_EQ(castle->getPixel32(1, 2), (engine::Color32{255, 0, 0, 255}));
 }
 
 TEST_F(TextureStoreTest, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFiles) {
@@ -74,7 +70,7 @@ TEST_F(TextureStoreTest, NamesWithSeparatorsAreRefused) {
               Code::NameRefused)
         << name;
   }
-  EXPECT_TRUE(names().empty());
+  EXPECT_TRUE(FileSystem::ListFiles().empty());
   EXPECT_TRUE(fs::is_empty(dir.path() / "Textures"));
 }
 
@@ -91,15 +87,16 @@ TEST_F(TextureStoreTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
       EXPECT_NE(std::string(error.what()).find("castle_64x64.png"), std::string::npos);
     }
   }
-  ASSERT_EQ(FileSystem::LoadFiles().size(), 1u);
-  EXPECT_EQ(FileSystem::LoadFiles()[0].Texture->getPixel32(1, 2),
-            (engine::Color32{255, 0, 0, 255}));
+  ASSERT_EQ(FileSystem::ListFiles(), std::vector<std::string>{"castle_64x64.png"});
+  engine::TexturePtr kept = FileSystem::ReadPicture("castle_64x64.png");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->getPixel32(1, 2), (engine::Color32{255, 0, 0, 255}));
   // A name too long for the file system is a failed write like any other.
   EXPECT_EQ(failureOf([&] {
               FileSystem::SaveFile(picture(16, {1, 1, 1, 1}), std::string(300, 'x'));
             }),
             Code::NameTooLong);
-  EXPECT_EQ(names().size(), 1u);
+  EXPECT_EQ(FileSystem::ListFiles().size(), 1u);
 }
 
 TEST_F(TextureStoreTest, UnreadableFilesAreSkippedAndNamedAndOthersAreNotListed) {
@@ -107,7 +104,9 @@ TEST_F(TextureStoreTest, UnreadableFilesAreSkippedAndNamedAndOthersAreNotListed)
   std::ofstream(textures() / "broken.png") << "this is not a PNG";
   std::ofstream(textures() / "notes.txt") << "not a texture";
   fs::create_directory(textures() / "folder.png");
-  EXPECT_EQ(names(), (std::vector<std::string>{"good_16x16.png"}));
+  EXPECT_EQ(FileSystem::ListFiles(), (std::vector<std::string>{"broken.png", "good_16x16.png"}));
+  EXPECT_TRUE(FileSystem::ReadPicture("good_16x16.png"));
+  EXPECT_FALSE(FileSystem::ReadPicture("broken.png"));
   bool named = false;
   for (const auto& line : log.lines())
     named = named || line.text.find("broken.png") != std::string::npos;
