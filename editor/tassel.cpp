@@ -2,11 +2,12 @@
 
 #include "editor/camera_move.h"
 #include "editor/edit_model.h"
-#include "editor/uv_panel.h"
+#include "editor/uv_mode.h"
 #include "engine/core/runtime.h"
 #include "options/audio_controller.h"
 #include "program/holder.h"
 #include "program/instruments.h"
+#include "program/uv_panel.h"
 
 namespace Program::Editor {
 
@@ -39,7 +40,7 @@ void Tassel::update() {
         acted = true;
       }
     } else {
-      engine::Vec2 pos = Holder<UVPanel>::Required().GetMousePostion();
+      engine::Vec2 pos = UVMode::GetMousePostion();
       if (!engine::nearlyEqual(pos, {-1, -1})) {
         OpenRecordIfTouchBegan();
         WorkUV(pos);

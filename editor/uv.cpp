@@ -1,9 +1,10 @@
 #include "editor/uv.h"
 
-#include "editor/uv_panel.h"
+#include "editor/uv_mode.h"
 #include "engine/core/runtime.h"
 #include "program/holder.h"
 #include "program/scene_wiring.h"
+#include "program/uv_panel.h"
 
 namespace Program::Editor {
 
@@ -17,7 +18,7 @@ void UV::onStart() {
                .Need("close", close)
                .Need("basePanel", basePanel))
       .Check();
-  close->onClick.add([] { Holder<UVPanel>::Required().Close(); });
+  close->onClick.add([] { UVMode::Close(); });
   grid->onClick.add([] { Holder<UVPanel>::Required().ToggleGrid(); });
   Holder<UVPanel>::Required().EditGrid.add(this, &UV::EditGrid);
   EditGrid();
@@ -25,6 +26,16 @@ void UV::onStart() {
 
 void UV::onDestroy() {
   if (UVPanel* state = Holder<UVPanel>::Get()) state->EditGrid.remove(this, &UV::EditGrid);
+}
+
+void UV::OpenCallBack() {
+  basePanel->setActive(true);
+  Holder<UVPanel>::Required().SetActive(true);
+}
+
+void UV::CloseCallBack() {
+  basePanel->setActive(false);
+  Holder<UVPanel>::Required().SetActive(false);
 }
 
 void UV::EditGrid() { gridOn->gameObject().setActive(Holder<UVPanel>::Required().ShowGrid()); }

@@ -31,8 +31,9 @@ class UV : public UI::CenterPanel {
   void Open() { programUI->OpenCenterPanel(*this); }
   void Close() { ClosePanel(); }
 
-  void OpenCallBack() override { basePanel->setActive(true); }
-  void CloseCallBack() override { basePanel->setActive(false); }
+  // Show or hide the view and tell the UV mode.
+  void OpenCallBack() override;
+  void CloseCallBack() override;
   // The whole-number texel under touch 0, or (-1, -1) off the picture.
   virtual engine::Vec2 GetPositionMouse() const = 0;
   // Shows the texture; later writes into it show at once.

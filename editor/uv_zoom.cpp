@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/uv_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "program/holder.h"
 #include "program/scene_wiring.h"
+#include "program/uv_panel.h"
 
 namespace Program::Editor {
 

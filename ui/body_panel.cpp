@@ -1,5 +1,6 @@
 #include "ui/body_panel.h"
 
+#include "editor/uv_mode.h"
 #include "engine/core/game_object.h"
 #include "program/scene_wiring.h"
 #include "program/singleton.h"
@@ -38,7 +39,7 @@ void BodyPanel::onCreate() {
   Holder<Render>::Make();
   Holder<Editor::UVPanel>::Make();
 
-  openUV->onClick.add([] { UVEditor()->Open(); });
+  openUV->onClick.add([] { Editor::UVMode::Open(); });
   renderButton->onClick.add([] { StartRender()->StartRender(); });
   layerDownButton->onClick.add([this] {
     LayerDown()->SetEnable(!LayerDown()->Enable());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/uv_panel.h"
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
+#include "program/uv_panel.h"
 
 namespace Program::UI {
 

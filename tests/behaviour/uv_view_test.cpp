@@ -1,12 +1,15 @@
 #include "editor/uv.h"
+#include "editor/uv_mode.h"
 #include "palettes/palitra_panel.h"
 #include "tests/behaviour/editor_fixture.h"
+#include "program/program_ui.h"
 #include "ui/body_panel.h"
 
 namespace {
 
 using engine::Color32;
 using engine::Vec2;
+using Program::Editor::UVMode;
 using Program::UI::BodyPanel;
 using Program::UI::PalitraPanel;
 
@@ -23,7 +26,7 @@ class UVViewTest : public EditorTest {
   Vec2 answerAt(Vec2 screen) {
     input().queueTouchDown(5, screen);
     frames(1);
-    Vec2 answer = BodyPanel::UVEditor()->GetMousePostion();
+    Vec2 answer = UVMode::GetMousePostion();
     input().queueTouchUp(5);
     frames(2);
     return answer;
@@ -31,7 +34,7 @@ class UVViewTest : public EditorTest {
 };
 
 TEST_F(UVViewTest, AnswersTheTexelUnderTheTouchAndTheOutsideMarkAtTheEdges) {
-  EXPECT_EQ(BodyPanel::UVEditor()->GetMousePostion(), (Vec2{-1, -1}));  // nothing opened yet
+  EXPECT_EQ(UVMode::GetMousePostion(), (Vec2{-1, -1}));  // nothing opened yet
   click("UVButton");
   ASSERT_TRUE(BodyPanel::UVEditor()->IsActive());
   // A 64 x 64 texture on a picture 512 units wide and high, from its lower-left corner.
@@ -98,9 +101,42 @@ TEST_F(UVViewTest, TheBlocksCopiesTakeNoTouchesAndAnotherPanelKeepsTheModeOff) {
   click("BlockUVClose");
 
   click("OpenPicker");
-  BodyPanel::UVEditor()->Open();  // the picker is open: the view is refused
+  UVMode::Open();  // the picker is open: the view is refused
   EXPECT_FALSE(BodyPanel::UVEditor()->IsActive());
   EXPECT_FALSE(view.IsOpen());
+}
+
+// The mode is on exactly while a view is open, however the view was opened or shut, and tells its
+// listeners each time it goes on or off.
+TEST_F(UVViewTest, TheModeIsOnWhileAViewIsOpenAndSaysWhenItGoesOnOrOff) {
+  Program::Editor::UVPanel& mode = *BodyPanel::UVEditor();
+  int told = 0;
+  mode.EditUV.add([&] { ++told; });
+  click("UVButton");
+  EXPECT_TRUE(mode.IsActive());
+  EXPECT_EQ(told, 1);
+  UVMode::Open();  // again: the view shuts and opens with a fresh picture
+  EXPECT_TRUE(mode.IsActive());
+  EXPECT_TRUE(skinView().IsOpen());
+  EXPECT_EQ(told, 3);
+  click("SkinUVClose");
+  EXPECT_FALSE(mode.IsActive());
+  EXPECT_EQ(told, 4);
+  UVMode::Close();  // nothing open: nothing to say
+  EXPECT_EQ(told, 4);
+
+  // Admitted straight through the editor's root, as a panel of its own: the tools paint through it.
+  auto& admission = *app::findObject(runtime, "Canvas").getComponent<Program::UI::ProgramUI>();
+  admission.OpenCenterPanel(skinView());
+  EXPECT_TRUE(mode.IsActive());
+  engine::ui::Image& picture = *skinView().image;
+  float side = picture.rectTransform()->rect().size.x;
+  PalitraPanel::ColorList()->EditColor({0, 0, 1, 1});
+  stroke({onPicture(picture, (3.5f / 64) * side, (60.5f / 64) * side)});
+  EXPECT_EQ(pixel("skin", 3, 60), (Color32{0, 0, 255, 255}));
+  skinView().ClosePanel();
+  EXPECT_FALSE(mode.IsActive());
+  EXPECT_EQ(told, 6);
 }
 
 }  // namespace

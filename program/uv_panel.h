@@ -1,27 +1,27 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/core/weak.h"
-#include "engine/math/vector.h"
 
 namespace Program::Editor {
 
-class UV;
-
-// Opens and closes the current model's flat texture view and says whether the tools paint through
-// it.
+// The UV mode: whether a flat view of a model's texture is open, so that the tools paint through
+// it instead of on the model, and whether the views draw lines between the texels. The views tell
+// it as they open and shut and show the grid switch; UVMode opens and closes them.
 class UVPanel {
  public:
   static constexpr const char* kName = "UV view state (UVPanel)";
   static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
+
+  // Raised after the UV mode went on or off.
   engine::Event<> EditUV;
 
   bool IsActive() const { return isActive; }
-  // Closes any open view, then opens the current model's view with its texture.
-  void Open();
-  void Close();
-  // The whole-number texel under the first touch on the view opened last, or (-1, -1).
-  engine::Vec2 GetMousePostion() const;
+  // Set by a view as it opens (true) and shuts (false).
+  void SetActive(bool value) {
+    if (isActive == value) return;
+    isActive = value;
+    EditUV.raise();
+  }
 
   // Whether the views draw lines between the texels once they are large enough; raises EditGrid.
   bool ShowGrid() const { return showGrid; }
@@ -32,12 +32,8 @@ class UVPanel {
   engine::Event<> EditGrid;
 
  private:
-  // Closes the view opened last, if it still exists.
-  void CloseCurrent();
-
   bool isActive = false;
   bool showGrid = true;
-  engine::Weak<UV> currentUV;
 };
 
 }  // namespace Program::Editor
