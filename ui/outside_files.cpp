@@ -1,7 +1,6 @@
 #include "ui/outside_files.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "editor/edit_model.h"
 #include "engine/core/log.h"
