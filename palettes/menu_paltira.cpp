@@ -78,7 +78,7 @@ Palitra MenuPaltira::Current() {
 
 void MenuPaltira::onStart() {
   breakBut->onClick.add([this] { ClosePanel(); });
-  deletFile->onClick.add([this] { DeleteTapped(); });
+  deletFile->onClick.add([this] { DeletPalitra(Current()); });
   saveFile->onClick.add([this] {
     armedDelete.reset();
     Act(FileAction::SavePalette, [this] { SavePalitra(Current()); });
@@ -268,11 +268,11 @@ std::optional<std::pair<fs::path, int>> MenuPaltira::SavedMatching(const Palitra
   return std::nullopt;
 }
 
-void MenuPaltira::DeleteTapped() {
+void MenuPaltira::DeletPalitra(const Palitra& palitra) {
   std::optional<std::pair<fs::path, int>> match;
   bool deleted = false;
   Act(FileAction::DeletePalette, [&] {
-    match = SavedMatching(Current());
+    match = SavedMatching(palitra);
     // The second tap on the palette the first one named deletes its file.
     if (match && armedDelete == match->first) {
       engine::storage::removeFile(match->first);

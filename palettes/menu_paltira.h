@@ -95,8 +95,8 @@ class MenuPaltira : public CenterPanel {
   // The built-in palettes and the saved ones; a failure to read the saved ones is shown.
   void UpdateList();
   void SavePalitra(const Palitra& palitra);
-  // The bin: asks first, deletes the saved file equal to the slots' colours on the second tap.
-  void DeleteTapped();
+  // The bin: asks first, deletes the saved file equal to the palette on the second tap.
+  void DeletPalitra(const Palitra& palitra);
   // The first saved palette equal to the given one, with its number in the list.
   std::optional<std::pair<std::filesystem::path, int>> SavedMatching(const Palitra& palitra) const;
   static Palitra Current();
