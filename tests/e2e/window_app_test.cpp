@@ -31,12 +31,13 @@ class Drifter : public engine::Component {
   }
 };
 
-// Turns its object's image blue once a third of a second has passed, as a note that goes away
-// after its seconds does; until then nothing it shows changes.
+// Turns its object's image blue once two seconds have passed, as a note that goes away after its
+// seconds does; until then nothing it shows changes. Long enough that a loaded machine's first
+// frames cannot use the seconds up before the test has seen the program rest.
 class Countdown : public engine::Component {
  public:
   using Component::Component;
-  static constexpr float kSeconds = 0.3f;
+  static constexpr float kSeconds = 2.0f;
   bool done = false;
 
  protected:
@@ -161,7 +162,7 @@ TEST_F(WindowAppTest, ARestEndsInTimeForWhatCountsItsSeconds) {
   const Countdown& countdown =
       *runtime.scene()->find("image")->getComponent<Countdown>();
   const auto began = std::chrono::steady_clock::now();
-  const auto limit = began + std::chrono::seconds(3);
+  const auto limit = began + std::chrono::seconds(10);
   while (!countdown.done && std::chrono::steady_clock::now() < limit) {
     if (window->idle()) {
       std::optional<float> timeout = window->restTimeout();
