@@ -140,6 +140,8 @@ void Model::StartWriteHistory() {
   if (isWriteHistory_) return;
   isWriteHistory_ = true;
   storyWrite = std::make_shared<Story>();
+  pictureBeforeWrite = std::make_shared<engine::Texture>(texture->width(), texture->height());
+  pictureBeforeWrite->copyFrom(*texture);
 }
 
 void Model::StopWriteHistory() {
@@ -150,7 +152,17 @@ void Model::StopWriteHistory() {
   storyWrite->Save->copyFrom(*texture);
   history.AddSotry(std::move(storyWrite));
   storyWrite = nullptr;
+  pictureBeforeWrite = nullptr;
   Changed.raise();
+}
+
+void Model::TakeBackWriteHistory() {
+  if (!isWriteHistory_ || !pictureBeforeWrite) return;
+  isWriteHistory_ = false;
+  storyWrite = nullptr;
+  texture->copyFrom(*pictureBeforeWrite);
+  texture->apply();
+  pictureBeforeWrite = nullptr;
 }
 
 }  // namespace Program::Editor

@@ -88,6 +88,9 @@ class Model : public engine::Component {
   bool IsWriteHistory() const { return isWriteHistory_; }
   void StartWriteHistory();
   void StopWriteHistory();
+  // Drops the open record and shows the picture as it was when the record opened: a stroke that
+  // turned out not to be painting leaves neither its texels nor a history step.
+  void TakeBackWriteHistory();
   void NextStory();
   void BreakStory();
   const History& GetHistory() const { return history; }
@@ -113,6 +116,7 @@ class Model : public engine::Component {
   History history;
   bool isWriteHistory_ = false;
   std::shared_ptr<Story> storyWrite;
+  engine::TexturePtr pictureBeforeWrite;  // while a record is open
 };
 
 }  // namespace Program::Editor

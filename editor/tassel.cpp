@@ -5,8 +5,10 @@
 #include "editor/uv_mode.h"
 #include "engine/core/runtime.h"
 #include "options/audio_controller.h"
+#include "program/color_palitra.h"
 #include "program/holder.h"
 #include "program/instruments.h"
+#include "program/recent_colors.h"
 #include "program/uv_panel.h"
 
 namespace Program::Editor {
@@ -25,24 +27,31 @@ bool Tassel::IsEngaged(bool uvOpen) const {
 
 void Tassel::update() {
   const engine::Input& input = runtime().input();
+  if (strokeStart && runtime().time().time - strokeStart->at > takeBackSeconds) strokeStart.reset();
+  if (input.touchCount() > 1) {
+    if (strokeStart) TakeBackStroke();
+    pinched = true;
+  } else if (input.touchCount() == 0) {
+    pinched = false;
+  }
   bool uvOpen = UvOpen();
   if (!IsEngaged(uvOpen)) {
     if (isWriteHistory) CloseRecord();
     return;
   }
   bool acted = false;
-  if (input.touchCount() == 1) {
+  if (input.touchCount() == 1 && !pinched) {
     if (!uvOpen) {
       engine::Ray ray = camera->screenPointToRay(input.touch(0).position);
       if (auto hit = engine::raycast(scene(), ray, engine::kInfinity, mask)) {
-        OpenRecordIfTouchBegan();
+        BeginStrokeIfTouchBegan();
         Work(*hit);
         acted = true;
       }
     } else {
       engine::Vec2 pos = UVMode::GetMousePostion();
       if (!engine::nearlyEqual(pos, {-1, -1})) {
-        OpenRecordIfTouchBegan();
+        BeginStrokeIfTouchBegan();
         WorkUV(pos);
         acted = true;
       }
@@ -54,13 +63,33 @@ void Tassel::update() {
   } else {
     audio.OffPaint();
   }
-  if (input.pointerWentUp() || input.touchCount() != 1) CloseRecord();
+  if (input.pointerWentUp() || input.touchCount() != 1) {
+    CloseRecord();
+    strokeStart.reset();
+  }
 }
 
-void Tassel::OpenRecordIfTouchBegan() {
-  if (!runtime().input().pointerWentDown() || !isSaveHistory) return;
+void Tassel::BeginStrokeIfTouchBegan() {
+  if (!runtime().input().pointerWentDown()) return;
+  const UI::ColorPalitra& slots = Holder<UI::ColorPalitra>::Required();
+  strokeStart = StrokeStart{runtime().time().time, slots.Current(), slots.GetCurrentColor(),
+                            UI::RecentColors::Kept().Colors()};
+  if (!isSaveHistory) return;
   isWriteHistory = true;
   EditModel::Required().CurrentModel()->StartWriteHistory();
+}
+
+void Tassel::TakeBackStroke() {
+  if (isWriteHistory) {
+    isWriteHistory = false;
+    EditModel::Required().CurrentModel()->TakeBackWriteHistory();
+  }
+  UI::ColorPalitra& slots = Holder<UI::ColorPalitra>::Required();
+  if (slots.GetColor(strokeStart->slot) != strokeStart->slotColor)
+    slots.SetColor(strokeStart->slot, strokeStart->slotColor);
+  UI::RecentColors& recent = UI::RecentColors::Kept();
+  if (recent.Colors() != strokeStart->recentColors) recent.Set(strokeStart->recentColors);
+  strokeStart.reset();
 }
 
 void Tassel::CloseRecord() {

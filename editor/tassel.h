@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/color.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/ui/event_system.h"
@@ -24,6 +28,9 @@ class Tassel : public engine::Component {
   engine::ui::EventSystem* eventSystem = nullptr;
   engine::Camera* camera = nullptr;
   engine::LayerMask mask;
+  // A stroke that a second finger joins within this many seconds of its touch going down was the
+  // first finger of a pinch, not painting: it is taken back whole.
+  float takeBackSeconds = 0;
 
   Instrument TypeInstrument() const { return typeInstrument; }
 
@@ -49,10 +56,25 @@ class Tassel : public engine::Component {
   void update() override;
 
  private:
+  // What a stroke may change besides the picture, as it was when its touch went down.
+  struct StrokeStart {
+    double at = 0;
+    int slot = 0;
+    engine::Color slotColor;
+    std::vector<engine::Color> recentColors;
+  };
+
   bool IsEngaged(bool uvOpen) const;
-  void OpenRecordIfTouchBegan();
+  // Before the first Work of a touch that went down in this frame: notes the stroke's start and
+  // opens its record.
+  void BeginStrokeIfTouchBegan();
+  void TakeBackStroke();
   void CloseRecord();
 
+  std::optional<StrokeStart> strokeStart;  // of a stroke young enough to be taken back
+  // Two fingers were down: nothing acts until every finger is up, so the finger a pinch leaves
+  // last does not paint.
+  bool pinched = false;
   bool isWriteHistory = false;
   bool isSaveHistory = false;
   Instrument typeInstrument = Instrument::None;

@@ -56,10 +56,12 @@ Program::Editor::CameraMove& buildCameraRig(Scene& scene, const json& config,
   return move;
 }
 
-void buildTools(Scene& scene, Program::Editor::CameraMove& move,
+void buildTools(Scene& scene, const json& config, Program::Editor::CameraMove& move,
                 engine::ui::EventSystem& eventSystem) {
   GameObject& tools = scene.createObject("Tools");
+  float takeBackSeconds = config.at("takeBackSeconds").get<float>();
   auto wire = [&](Program::Editor::Tassel& tool) {
+    tool.takeBackSeconds = takeBackSeconds;
     tool.moveCamera = &move;
     tool.eventSystem = &eventSystem;
     tool.camera = move.camera;
@@ -121,7 +123,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   editModel.blockModel = &block;
 
   buildOptions(scene);
-  buildTools(scene, move, eventSystem);
+  buildTools(scene, config.at("tools"), move, eventSystem);
   buildAudio(scene, assets);
   scene.createObject("KeyboardShortcuts")
       .addComponent<Program::UI::KeyboardShortcuts>()

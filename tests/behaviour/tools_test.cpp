@@ -5,6 +5,7 @@
 
 #include "editor/camera_move.h"
 #include "palettes/palitra_panel.h"
+#include "program/recent_colors.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -91,6 +92,77 @@ TEST_F(ToolsTest, NothingPaintsWithoutASelectionWithTwoFingersOrFromAWidget) {
         << c.name;
     EXPECT_EQ(logCount("Add"), records) << c.name;
   }
+}
+
+TEST_F(ToolsTest, AFingerThatASecondOneJoinsAtOnceIsTakenBackWithoutAHistoryStep) {
+  engine::Vec2 onHead = onFace("head", Face::Front, 0.5f, 0.5f);
+  // A stroke kept before, so that the history has a step the take-back must leave alone.
+  stroke({onFace("head", Face::Front, 0.1f, 0.1f)});
+  PalitraPanel::ColorList()->EditColor({0, 0, 1, 1});
+  using Take = void (Program::Editor::Instruments::*)();
+  struct Case {
+    const char* tool;
+    Take take;
+  };
+  for (const Case& c : {Case{"brush", &Program::Editor::Instruments::TakePaint},
+                        Case{"fill", &Program::Editor::Instruments::TakeFillColor},
+                        Case{"eraser", &Program::Editor::Instruments::TakeErase},
+                        Case{"eyedropper", &Program::Editor::Instruments::TakeColor}}) {
+    (PalitraPanel::Instrument()->*c.take)();
+    engine::Texture start = textureNow("skin");
+    auto recent = Program::UI::RecentColors::Kept().Colors();
+    int records = logCount("Add");
+    // The first finger paints in its frame; the second lands two frames later, as a pinch's
+    // fingers do, and both spread and lift; the first lifts last and moves alone before that.
+    input().queueTouchDown(0, onHead);
+    frames(1);
+    bool painted = !changedTexels(start, *model("skin").GetTexture()).empty();
+    bool picked =
+        engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()) != Color32{0, 0, 255, 255};
+    EXPECT_TRUE(painted || picked) << c.tool << " acts at once";
+    frames(1);
+    input().queueTouchDown(1, onHead + engine::Vec2{60, 0});
+    frames(1);
+    input().queueTouchMove(0, onHead - engine::Vec2{30, 0});
+    input().queueTouchMove(1, onHead + engine::Vec2{90, 0});
+    frames(1);
+    input().queueTouchUp(1);
+    frames(1);
+    input().queueTouchMove(0, onFace("head", Face::Front, 0.2f, 0.7f));
+    frames(2);
+    input().queueTouchUp(0);
+    frames(2);
+    EXPECT_TRUE(changedTexels(start, *model("skin").GetTexture()).empty()) << c.tool;
+    EXPECT_EQ(logCount("Add"), records) << c.tool;
+    EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u) << c.tool;
+    EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
+              (Color32{0, 0, 255, 255}))
+        << c.tool;
+    EXPECT_EQ(Program::UI::RecentColors::Kept().Colors(), recent) << c.tool;
+  }
+}
+
+TEST_F(ToolsTest, ATapPaintsAndAFingerJoinedLaterKeepsItsStroke) {
+  engine::Vec2 onHead = onFace("head", Face::Front, 0.45f, 0.45f);
+  // A tap: down in one frame, up in the next.
+  input().queueTouchDown(0, onHead);
+  input().queueTouchUp(0);
+  frames(3);
+  EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
+            (std::set<std::pair<int, int>>{{43, 52}}));
+  EXPECT_EQ(logCount("Add"), 1);
+  // Held for half a second before a second finger comes: that was painting.
+  engine::Texture tapped = textureNow("skin");
+  input().queueTouchDown(0, onFace("head", Face::Front, 0.1f, 0.1f));
+  frames(30);
+  input().queueTouchDown(1, {5, 360});
+  frames(2);
+  input().queueTouchUp(1);
+  input().queueTouchUp(0);
+  frames(2);
+  EXPECT_EQ(changedTexels(tapped, *model("skin").GetTexture()),
+            (std::set<std::pair<int, int>>{{40, 55}}));
+  EXPECT_EQ(logCount("Add"), 2);
 }
 
 TEST_F(ToolsTest, AGestureBegunBesideTheModelTurnsTheCameraAndPaintsNothing) {

@@ -135,6 +135,27 @@ TEST_F(UVZoomTest, TwoFingersZoomAndSlideWithoutPaintingAndSoDoesTheRightButton)
   EXPECT_NEAR(pictureOnScreen().min.x, before.min.x, 0.01f);
 }
 
+TEST_F(UVZoomTest, APinchWhoseSecondFingerLandsFramesLaterPaintsNothing) {
+  Vec2 middle = pictureOnScreen().center();
+  float fitting = texelPixels();
+  int records = logCount("Add");
+  Texels painted = changedBy([&] {
+    input().queueTouchDown(1, middle - Vec2{20, 0});
+    frames(2);
+    input().queueTouchDown(2, middle + Vec2{20, 0});
+    frames(1);
+    input().queueTouchMove(1, middle - Vec2{40, 0});
+    input().queueTouchMove(2, middle + Vec2{40, 0});
+    frames(1);
+    input().queueTouchUp(1);
+    input().queueTouchUp(2);
+    frames(2);
+  });
+  EXPECT_TRUE(painted.empty());
+  EXPECT_EQ(logCount("Add"), records);
+  EXPECT_NEAR(texelPixels(), 2 * fitting, 0.01f);  // the pinch zoomed all the same
+}
+
 TEST_F(UVZoomTest, TheHiddenPartOfAZoomedPictureTakesNoTouch) {
   wheel(6, pictureOnScreen().center());
   engine::ui::Rect view = app::findObject(runtime, "SkinUVContent")
