@@ -76,6 +76,14 @@ void OutsideFiles::Open(const std::string& pathText) {
   auto decoded = engine::png::decode(bytes, Editor::kLargestTextureSide);
   if (auto* error = std::get_if<engine::png::DecodeError>(&decoded)) {
     engine::log::error("cannot open " + path.string() + ": " + error->message);
+    if (error->tooLarge) {
+      std::string largest = Size(Editor::kLargestTextureSide, Editor::kLargestTextureSide);
+      notice->ShowWarning(
+          {"Не открыто: " + shown + " больше " + largest + "; открываются 64 × 64 и 16 × 16.",
+           "Not opened: " + shown + " is larger than " + largest +
+               "; pictures of 64 × 64 and 16 × 16 open."});
+      return;
+    }
     notice->ShowWarning({"Не открыто: " + shown + " — не картинка PNG и не палитра.",
                          "Not opened: " + shown + " is neither a PNG picture nor a palette."});
     return;
