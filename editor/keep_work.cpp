@@ -2,10 +2,17 @@
 
 #include "editor/recovery_files.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/storage/background_writer.h"
 #include "program/scene_wiring.h"
 
 namespace Program::Editor {
+
+namespace {
+// The writer's thread cannot wake a program at rest; while it writes, a frame this often looks
+// for a failure to show.
+constexpr float kLookAgainSeconds = 0.05f;
+}  // namespace
 
 void KeepWork::onStart() {
   SceneReferences(*this, "scenes/editor_scene.cpp")
@@ -20,13 +27,15 @@ void KeepWork::Keep(ModelKind kind) {
   Model::Work work = editModel->ModelOf(kind)->GetWork();
   RecoveryFiles::Keep(kind, work.picture);
   CarriedWork::Keep(kind, std::move(work));
+  runtime().wakeWithin(kLookAgainSeconds);
 }
 
 void KeepWork::update() {
-  for (const engine::storage::StorageError& failure :
-       engine::storage::BackgroundWriter::instance().takeFailures()) {
+  engine::storage::BackgroundWriter& writer = engine::storage::BackgroundWriter::instance();
+  for (const engine::storage::StorageError& failure : writer.takeFailures()) {
     notice->ShowFailure(FileAction::KeepWork, failure);
   }
+  if (writer.writing()) runtime().wakeWithin(kLookAgainSeconds);
 }
 
 }  // namespace Program::Editor

@@ -127,6 +127,16 @@ void BackgroundWriter::flush() {
 #endif
 }
 
+bool BackgroundWriter::writing() {
+#ifdef BLOCKPAINT_WRITES_AT_ONCE
+  return false;
+#else
+  Shared& s = state();
+  std::lock_guard lock(s.mutex);
+  return !s.pending.empty() || s.busy;
+#endif
+}
+
 std::vector<StorageError> BackgroundWriter::takeFailures() {
   Shared& s = state();
 #ifndef BLOCKPAINT_WRITES_AT_ONCE

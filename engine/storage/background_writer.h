@@ -23,6 +23,8 @@ class BackgroundWriter {
   void write(std::filesystem::path path, Bytes bytes);
   // Waits until everything handed over so far is written or has failed.
   void flush();
+  // Whether something handed over is not written yet.
+  bool writing();
   // The failures since the last call, oldest first, for the caller's thread to report.
   std::vector<StorageError> takeFailures();
 

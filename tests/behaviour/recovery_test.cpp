@@ -149,11 +149,18 @@ TEST_F(RecoveryTest, AKeptFileThatIsDamagedOrOfAnotherSizeIsLeftAloneAndNamed) {
   EXPECT_EQ(named, 2);
 }
 
-TEST_F(RecoveryTest, WorkThatCannotBeKeptIsShownOnScreen) {
+TEST_F(RecoveryTest, WorkThatCannotBeKeptIsShownOnScreenAsSoonAsTheWriteFails) {
   {
+    // A slow disk that fills up part-way through the file.
     FaultyDisk full;
-    full.roomLeft = 0;
+    full.roomLeft = 1000;
+    full.pieceBytes = 100;
+    full.pause = std::chrono::milliseconds(20);
     paintRecord("skin", {2, 3}, {1, 0, 0, 1});
+    frames(1);
+    // Nothing else happens, so a program at rest would sleep: it asks to look again soon.
+    EXPECT_TRUE(runtime.wakeRequested().has_value());
+    EXPECT_LE(*runtime.wakeRequested(), 0.1f);
     engine::storage::BackgroundWriter::instance().flush();
   }
   frames(1);
