@@ -1,5 +1,6 @@
 #include "files/file_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -19,7 +20,8 @@ void FilePanel::onStart() {
                 .Need("content", content)
                 .Need("rowTemplate", rowTemplate)
                 .Need("text", text)
-                .Need("notice", notice))
+                .Need("notice", notice)
+                .Need("emptyList", emptyList))
       .Check();
   OpenedBy(MenuPanel::Required()).add(this, &FilePanel::Open);
   back->onClick.add([this] { ClosePanel(); });
@@ -35,7 +37,16 @@ void FilePanel::onStart() {
 }
 
 void FilePanel::lateUpdate() {
-  if (IsOpen()) rows.ShowInView();
+  if (!IsOpen()) return;
+  rows.ShowInView();
+  ShowWhetherEmpty();
+}
+
+void FilePanel::ShowWhetherEmpty() {
+  // A list the storage refused is explained by the notice; a damaged file leaves the list as its
+  // row first shows.
+  bool empty = !listRefused && listedFiles().empty();
+  if (emptyList->gameObject().activeSelf() != empty) emptyList->gameObject().setActive(empty);
 }
 
 void FilePanel::OpenCallBack() {
@@ -64,14 +75,26 @@ bool FilePanel::Lists(const std::string&) const { return true; }
 
 void FilePanel::LoadList() {
   std::vector<std::string> files;
+  listRefused = true;
   try {
     files = FileSystem::ListFiles();
     notice->ShowPlain(WhereFilesAreKept(FileSystem::Directory(), files.size()));
+    listRefused = false;
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListTextures, error);
   }
   rows.Rebuild(files, *content, rowTemplate,
                [this](const std::string& fileName) { return Lists(fileName); });
+  bool filteredOut =
+      !files.empty() &&
+      std::none_of(files.begin(), files.end(), [this](const std::string& f) { return Lists(f); });
+  if (filteredOut) {
+    emptyList->SetParams("Ни в одном имени сохранённых текстур нет «" + inputField->text() + "».",
+                         "No saved texture has \"" + inputField->text() + "\" in its name.");
+  } else {
+    emptyList->SetParams("Сохранённых текстур пока нет.", "No textures are saved yet.");
+  }
+  ShowWhetherEmpty();
 }
 
 }  // namespace Program::UI

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "files/file_list.h"
+#include "options/edit_text.h"
 #include "options/notice.h"
 #include "program/center_panel.h"
 #include "program/menu_panel.h"
@@ -35,6 +36,8 @@ class FilePanel : public CenterPanel {
   engine::ui::Text* text = nullptr;
   // On the label of text: where the files are kept, or what went wrong.
   Notice* notice = nullptr;
+  // Over the list while it shows no file: that none is saved yet, or none passes the filter.
+  EditText* emptyList = nullptr;
   // Only where the platform has device files.
   engine::ui::Button* device = nullptr;
   // Only where the system has a file manager (the desktop): shows the textures' folder in it.
@@ -72,11 +75,13 @@ class FilePanel : public CenterPanel {
 
  private:
   void ShowFolder();
+  void ShowWhetherEmpty();
 
  private:
   void Open() { programUI->OpenCenterPanel(*this); }
 
   FileList rows;
+  bool listRefused = false;
 };
 
 }  // namespace Program::UI

@@ -95,6 +95,17 @@ Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float rig
   return content.transform();
 }
 
+// Over the list, for a list with no file: why it is empty.
+Program::UI::EditText& emptyListText(Scene& scene, Transform& list, const Sizes& s) {
+  auto& label = makeLabel(scene, list, "FileListEmpty", Place::fill(s.margin), "", s.font * 0.75f,
+                          style::kSubtleText);
+  label.wrap = true;
+  auto& text = label.gameObject().addComponent<Program::UI::EditText>();
+  text.text = &label;
+  label.gameObject().setActive(false);
+  return text;
+}
+
 // Under the buttons in an upright frame; across the top of a wide one, leaving room at the right
 // for the given number of buttons. A text longer than the field slides to keep the caret in view.
 engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s, float buttons,
@@ -195,6 +206,7 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   panel.text = &pathLabel(scene, *dialog.frame, s);
   panel.notice = &addNotice(*panel.text);
   panel.content = &makeRowList(scene, *dialog.frame, s, parts.listInsetRight);
+  panel.emptyList = &emptyListText(scene, *panel.content->parent(), s);
   bool clickable = parts.clickableRows;
   panel.rowTemplate = [&scene, s, clickable](Transform& content) -> ItemFile& {
     return makeRow(scene, content, s, clickable);

@@ -115,6 +115,43 @@ TEST_F(FilePanelsTest, TheLoadPanelFiltersAndOffersOnlyFilesOfTheModelsSize) {
   EXPECT_EQ(pixel("item", 0, 0), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(FilePanelsTest, AnEmptyListSaysWhy) {
+  struct Case {
+    const char* panel;
+    const char* filter;  // typed into the load panel's field before it opens
+    const char* russian;
+    const char* english;
+  };
+  auto check = [&](const Case& c) {
+    bool save = std::string(c.panel) == "SaveFile";
+    loadPanel().inputField->setText(c.filter);
+    click(c.panel);
+    Program::UI::FilePanel& panel = save ? static_cast<Program::UI::FilePanel&>(savePanel())
+                                         : static_cast<Program::UI::FilePanel&>(loadPanel());
+    const Program::UI::EditText& empty = *panel.emptyList;
+    EXPECT_EQ(empty.gameObject().activeInHierarchy(), c.english != nullptr)
+        << c.panel << " " << c.filter;
+    if (c.english != nullptr) {
+      EXPECT_EQ(empty.russian, c.russian);
+      EXPECT_EQ(empty.english, c.english);
+    }
+    click(save ? "SaveBack" : "LoadBack");
+  };
+  const char* none = "No textures are saved yet.";
+  const char* noneRu = "Сохранённых текстур пока нет.";
+  check({"LoadFile", "", noneRu, none});
+  check({"SaveFile", "", noneRu, none});
+  FileSystem::SaveFile(*model("skin").GetTexture(), "castle");
+  check({"LoadFile", "", nullptr, nullptr});
+  check({"SaveFile", "", nullptr, nullptr});
+  check({"LoadFile", "tree", "Ни в одном имени сохранённых текстур нет «tree».",
+         "No saved texture has \"tree\" in its name."});
+  // A damaged file leaves the list as its row shows, and the list is empty after all.
+  std::filesystem::remove(textures() / "castle_64x64.png");
+  std::ofstream(textures() / "bad_64x64.png") << "\x89PNG but not really";
+  check({"LoadFile", "", noneRu, none});
+}
+
 TEST_F(FilePanelsTest, AnEmptyStoreHidesThePreviewAndADamagedFileIsSkippedAndNamed) {
   click("LoadFile");
   EXPECT_TRUE(loadPanel().itemFiles().empty());
