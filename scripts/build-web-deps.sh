@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD/build/web-deps
+overlay=$PWD/scripts/web-deps
 prefix=$root/prefix
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
@@ -35,7 +36,8 @@ step() {
 
 # Builds and installs one library as static WebAssembly, in a fresh copy of its source, unless the
 # stamp of a finished build is there. The rest of the arguments are its CMake options, or
-# "configure" for a library built with its own configure script.
+# "configure" for a library built with its own configure script. The files of
+# scripts/web-deps/NAME, if any, are laid over the configured build folder before it builds.
 build() {
   local name=$1 package=$2 folder_prefix=$3
   shift 3
@@ -58,6 +60,7 @@ build() {
     step emcmake cmake -S "$source" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
       -DBUILD_SHARED_LIBS=OFF "$@"
+    if [ -d "$overlay/$name" ]; then cp -r "$overlay/$name/." "$work/"; fi
     step cmake --build "$work" --parallel "$jobs"
     step cmake --install "$work"
   fi
@@ -72,7 +75,8 @@ build zlib zlib zlib- configure
 # under emscripten. Our build asks pkg-config for spng, as Debian's package names it.
 build spng libspng libspng- -DSPNG_SHARED=ON -DSPNG_STATIC=OFF -DBUILD_EXAMPLES=OFF
 cp "$prefix/lib/pkgconfig/libspng.pc" "$prefix/lib/pkgconfig/spng.pc"
-# FreeType takes our zlib (its own copy would clash with it at the link).
+# FreeType takes our zlib (its own copy would clash with it at the link), and has only the modules
+# that one TrueType font needs (scripts/web-deps/freetype).
 build freetype freetype freetype- -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build sdl2 libsdl2 libsdl2- -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
