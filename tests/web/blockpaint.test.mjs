@@ -1,17 +1,16 @@
 // The browser build on a phone: touch painting, saving that outlives a reload, files to and from
 // the device, and the interface in both orientations (screenshots in build/web/screenshots).
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { shown, widget, widgetText } from './layout.mjs';
 import {
-  colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, serve, storedTextures, stroke, tap,
-  writtenBack,
+  colourAt, frames, gotoFirstFrame, openPhone, pageDir, phone, screenshotPath, sharedByTests, storedTextures,
+  stroke, tap, writtenBack,
 } from './page.mjs';
 
-const screenshots = new URL('../../build/web/screenshots/', import.meta.url).pathname;
 const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
 const centre = (viewport) => ({ x: viewport.width / 2, y: viewport.height / 2 });
 
@@ -22,17 +21,7 @@ function tinyPng() {
     'base64');
 }
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  mkdirSync(screenshots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedByTests();
 
 async function openEditor(page) {
   await tap(page, await widget(page, 'EditorButton'));
@@ -41,7 +30,7 @@ async function openEditor(page) {
 
 describe('the page on a phone', () => {
   test('paints with a finger, saves under a name, and finds the work and the file again after a reload', async () => {
-    const page = await openPhone(browser, server.url);
+    const page = await openPhone(shared.browser, shared.url);
     await openEditor(page);
     const model = centre(phone);
     const before = await colourAt(page, model);
@@ -61,7 +50,7 @@ describe('the page on a phone', () => {
     await writtenBack(page);
     assert.deepEqual(await storedTextures(page), ['phone_64x64.png']);
 
-    await gotoFirstFrame(page, server.url);
+    await gotoFirstFrame(page, shared.url);
     await openEditor(page);
     // The painting was not saved under its name when the tab went, but it is kept for a new visit.
     assert.ok(near(await colourAt(page, model), paint), 'a new visit brings back the unsaved painting');
@@ -76,7 +65,7 @@ describe('the page on a phone', () => {
   });
 
   test('takes a PNG from the device under a safe name, and refuses a file that is not one', async () => {
-    const page = await openPhone(browser, server.url);
+    const page = await openPhone(shared.browser, shared.url);
     await openEditor(page);
     await tap(page, await widget(page, 'LoadFile'));
     const fromDevice = await widget(page, 'LoadFromDevice');
@@ -95,7 +84,7 @@ describe('the page on a phone', () => {
   });
 
   test('the palette library takes a GIMP palette from the device and hands the slots back as one', async () => {
-    const page = await openPhone(browser, server.url);
+    const page = await openPhone(shared.browser, shared.url);
     await openEditor(page);
     await tap(page, await widget(page, 'OpenPalitras'));
     const chooser = page.waitForEvent('filechooser');
@@ -123,7 +112,7 @@ describe('the page on a phone', () => {
   });
 
   test('a name field brings up the keyboard, and text a phone\'s keyboard composes reaches it', async () => {
-    const page = await openPhone(browser, server.url);
+    const page = await openPhone(shared.browser, shared.url);
     await openEditor(page);
     const keyboardUp = () => page.evaluate(() => document.activeElement?.id === 'blockpaint-text-entry');
     await tap(page, await widget(page, 'SaveFile'));
@@ -142,7 +131,7 @@ describe('the page on a phone', () => {
   });
 
   test('a word a phone keyboard composes shows in the name field, and Enter saves under the name', async () => {
-    const page = await openPhone(browser, server.url);
+    const page = await openPhone(shared.browser, shared.url);
     await openEditor(page);
     await tap(page, await widget(page, 'SaveFile'));
     await tap(page, await widget(page, 'NameField', 'SavePanel'));
@@ -164,43 +153,43 @@ describe('the page on a phone', () => {
   });
 
   test('no Quit in the browser, and the file panels say the files are kept in the browser, in both languages', async () => {
-    const page = await openPhone(browser, server.url);
+    const page = await openPhone(shared.browser, shared.url);
     assert.equal(await shown(page, 'ExitButton'), false);
     assert.equal(await shown(page, 'LanguageSwitchButton'), true);
-    await page.screenshot({ path: join(screenshots, 'menu-english.png') });
+    await page.screenshot({ path: screenshotPath('menu-english.png') });
     await openEditor(page);
     await tap(page, await widget(page, 'SaveFile'));
     assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Files are kept in this browser (0 in all)');
     await tap(page, await widget(page, 'SaveButton'));
     await writtenBack(page);
     assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Files are kept in this browser (1 in all)');
-    await page.screenshot({ path: join(screenshots, 'save-english.png') });
+    await page.screenshot({ path: screenshotPath('save-english.png') });
 
     await tap(page, await widget(page, 'SaveBack'));
     await tap(page, await widget(page, 'LoadMenu'));
     await frames(page, 5);
     await tap(page, await widget(page, 'LanguageSwitchButton'));
-    await page.screenshot({ path: join(screenshots, 'menu-russian.png') });
+    await page.screenshot({ path: screenshotPath('menu-russian.png') });
     await openEditor(page);
     await tap(page, await widget(page, 'LoadFile'));
     assert.equal(await widgetText(page, 'TextureDirectory', 'LoadPanel'), 'Файлы хранятся в этом браузере (всего: 1)');
-    await page.screenshot({ path: join(screenshots, 'load-russian.png') });
+    await page.screenshot({ path: screenshotPath('load-russian.png') });
     await page.context().close();
   });
 
   test('the canvas fills the screen in both orientations; screenshots to look at', async () => {
     const landscape = { width: phone.height, height: phone.width };
     for (const [name, viewport] of [['portrait', phone], ['landscape', landscape]]) {
-      const page = await openPhone(browser, server.url, viewport);
+      const page = await openPhone(shared.browser, shared.url, viewport);
       const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       assert.deepEqual(size, [viewport.width * 3, viewport.height * 3], `${name}: one canvas pixel a screen pixel`);
-      await page.screenshot({ path: join(screenshots, `menu-${name}.png`) });
+      await page.screenshot({ path: screenshotPath(`menu-${name}.png`) });
       await openEditor(page);
-      await page.screenshot({ path: join(screenshots, `editor-${name}.png`) });
+      await page.screenshot({ path: screenshotPath(`editor-${name}.png`) });
       for (const panel of ['Save', 'Load']) {
         await tap(page, await widget(page, `${panel}File`));
         if (panel === 'Save') await tap(page, await widget(page, 'SaveButton'));  // a file for the lists
-        await page.screenshot({ path: join(screenshots, `${panel.toLowerCase()}-${name}.png`) });
+        await page.screenshot({ path: screenshotPath(`${panel.toLowerCase()}-${name}.png`) });
         await tap(page, await widget(page, `${panel}Back`));
       }
       // Turning the phone: the canvas follows.
@@ -209,7 +198,7 @@ describe('the page on a phone', () => {
       await frames(page, 5);
       const turnedSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       assert.deepEqual(turnedSize, [turned.width * 3, turned.height * 3], `${name}, turned`);
-      await page.screenshot({ path: join(screenshots, `editor-${name}-turned.png`) });
+      await page.screenshot({ path: screenshotPath(`editor-${name}-turned.png`) });
       await page.context().close();
     }
   });
@@ -220,13 +209,13 @@ test('measures: the page\'s files gzipped, the bytes a first visit takes and the
     const bytes = readFileSync(join(pageDir, name));
     return `${name} ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`;
   });
-  const page = await (await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true })).newPage();
+  const page = await (await shared.browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true })).newPage();
   // What came over the network for the page itself, as sent (compressed, with headers).
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
   let wire = 0;
   cdp.on('Network.loadingFinished', (event) => { wire += event.encodedDataLength; });
-  const firstFrame = await gotoFirstFrame(page, server.url);
+  const firstFrame = await gotoFirstFrame(page, shared.url);
   console.log(`page files: ${sizes.join('; ')}`);
   console.log(`first visit: ${wire} bytes on the wire to the first frame, ${firstFrame.toFixed(0)} ms after navigation`);
   await cdp.detach();

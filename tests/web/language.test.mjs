@@ -2,32 +2,23 @@
 // English elsewhere. The menu's buttons are compared as pictures: an English start switched once
 // must show what a Russian start shows.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { widget } from './layout.mjs';
-import { frames, gotoFirstFrame, launch, phone, serve, tap } from './page.mjs';
+import { frames, gotoFirstFrame, phone, sharedByTests, tap } from './page.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedByTests();
 
 // A first visit (a fresh context, so no stored options) with the browser's languages in this
 // order; the page at its first frame.
 async function firstVisit(languages) {
-  const context = await browser.newContext({
+  const context = await shared.browser.newContext({
     viewport: phone, deviceScaleFactor: 1, isMobile: true, hasTouch: true, locale: languages[0],
   });
   await context.addInitScript((list) => {
     Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
   }, languages);
   const page = await context.newPage();
-  await gotoFirstFrame(page, server.url);
+  await gotoFirstFrame(page, shared.url);
   await frames(page, 3);
   return page;
 }

@@ -1,43 +1,20 @@
 // The page as an app: installable from its manifest, and kept offline: after one visit it starts
 // and paints with the network gone, and a new build's worker replaces the old build's files.
 import assert from 'node:assert/strict';
-import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { widget } from './layout.mjs';
-import { colourAt, frames, gotoFirstFrame, launch, openPhone, pageDir, phone, stroke, tap } from './page.mjs';
-import { servePage } from '../../web/serve.mjs';
+import { colourAt, frames, gotoFirstFrame, openPhone, pageDir, phone, sharedByTests, stroke, tap } from './page.mjs';
 
 const webDir = new URL('../../web/', import.meta.url).pathname;
 const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
 
-let browser;
-const copies = [];
-const servers = [];
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await Promise.all(servers.map((stop) => stop()));
-  for (const dir of copies) rmSync(dir, { recursive: true, force: true });
-});
+const shared = sharedByTests({ page: false });
 
 // A server of its own for a copy of the page, so that a test can change the page or stop serving.
-async function serveCopy() {
-  const dir = mkdtempSync(join(tmpdir(), 'page-'));
-  copies.push(dir);
-  cpSync(pageDir, dir, { recursive: true });
-  const server = await servePage(dir);
-  const stop = () => new Promise((resolve) => {
-    server.closeAllConnections();
-    server.close(resolve);
-  });
-  servers.push(stop);
-  return { dir, url: `http://127.0.0.1:${server.address().port}/`, stop };
-}
+const serveCopy = () => shared.serve(shared.folder(pageDir));
 
 // Waits for a condition that the page reaches in its own time.
 async function until(condition, timeout = 20000) {
@@ -56,7 +33,7 @@ const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
 test('the browser can install the page as an app: its manifest, icons and worker', async () => {
   const site = await serveCopy();
-  const page = await openPhone(browser, site.url);
+  const page = await openPhone(shared.browser, site.url);
   await workerInCharge(page);
   const cdp = await page.context().newCDPSession(page);
   const { errors, data } = await cdp.send('Page.getAppManifest');
@@ -83,7 +60,7 @@ test('the browser can install the page as an app: its manifest, icons and worker
 
 test('after one visit the page starts and paints with the network off', async () => {
   const site = await serveCopy();
-  const page = await openPhone(browser, site.url);
+  const page = await openPhone(shared.browser, site.url);
   await workerInCharge(page);
   assert.deepEqual(await keptVersions(page), [`blockpaint-${versionOf(site.dir)}`]);
 
@@ -109,13 +86,12 @@ test('after one visit the page starts and paints with the network off', async ()
 
 test('a new build\'s worker takes over and drops the old build\'s files', async () => {
   const site = await serveCopy();
-  const page = await openPhone(browser, site.url);
+  const page = await openPhone(shared.browser, site.url);
   await workerInCharge(page);
   const old = versionOf(site.dir);
 
   // The next build: a changed page, finished as the build finishes it.
-  const source = mkdtempSync(join(tmpdir(), 'web-'));
-  copies.push(source);
+  const source = shared.folder();
   copyFileSync(join(webDir, 'service-worker.js'), join(source, 'service-worker.js'));
   writeFileSync(join(source, 'index.html'),
     readFileSync(join(webDir, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next">\n<title>'));

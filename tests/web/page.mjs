@@ -1,21 +1,74 @@
 // The page under test: build/web/page served on 127.0.0.1, Debian's chromium through
 // playwright-core (never a browser of its own), real touch events and the colours on the screen.
 import { execFileSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { servePage } from '../../web/serve.mjs';
 
 export const pageDir = process.env.BLOCKPAINT_PAGE_DIR ?? new URL('../../build/web/page/', import.meta.url).pathname;
+const screenshotDir = new URL('../../build/web/screenshots/', import.meta.url).pathname;
 
-// The page served as scripts/web.sh serves it.
-export async function serve() {
-  const server = await servePage(pageDir);
+// Where a screenshot to look at goes (build/web/screenshots).
+export function screenshotPath(name) {
+  mkdirSync(screenshotDir, { recursive: true });
+  return join(screenshotDir, name);
+}
+
+// A folder served as scripts/web.sh serves the page (the page itself unless another is given);
+// stop() closes the server with its open connections and may be called more than once.
+export async function serve(dir = pageDir) {
+  const server = await servePage(dir);
+  let stopped;
   return {
+    dir,
+    server,
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => {
-      server.closeAllConnections();
-      server.close();
+    stop: () => {
+      stopped ??= new Promise((resolve) => {
+        server.closeAllConnections();
+        server.close(() => resolve());
+      });
+      return stopped;
     },
   };
+}
+
+// What the tests of one file (or of one describe block) share, made before the first of them and
+// ended after the last even when one fails: the browser and the page served, unless turned off,
+// and every server and temporary folder the tests ask for while they run.
+//   const shared = sharedByTests();  ... shared.browser, shared.url, shared.serve(dir), shared.folder()
+export function sharedByTests({ browser = true, page = true } = {}) {
+  const servers = [];
+  const folders = [];
+  const shared = {
+    browser: null,
+    url: null,
+    async serve(dir) {
+      const site = await serve(dir);
+      servers.push(site);
+      return site;
+    },
+    // A temporary folder: empty, or holding a copy of the folder given.
+    folder(copyOf) {
+      const dir = mkdtempSync(join(tmpdir(), 'page-'));
+      folders.push(dir);
+      if (copyOf) cpSync(copyOf, dir, { recursive: true });
+      return dir;
+    },
+  };
+  before(async () => {
+    if (page) shared.url = (await shared.serve()).url;
+    if (browser) shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await Promise.all(servers.map((site) => site.stop()));
+    for (const dir of folders) rmSync(dir, { recursive: true, force: true });
+  });
+  return shared;
 }
 
 export async function launch() {

@@ -3,13 +3,12 @@
 // nothing outside the page; the worker's version follows the files it keeps.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { servePage } from '../../web/serve.mjs';
+import { sharedByTests } from './page.mjs';
 
 const webDir = new URL('../../web/', import.meta.url).pathname;
 
@@ -40,20 +39,16 @@ function finishPage(dir, files) {
 }
 
 describe('the page as served', () => {
-  let dir;
+  const shared = sharedByTests({ browser: false, page: false });
   let server;
   let page;
   const wasm = Buffer.alloc(50000, 'wasm module ');
   before(async () => {
-    dir = mkdtempSync(join(tmpdir(), 'page-'));
+    const dir = shared.folder();
     page = finishPage(dir, { 'blockpaint.js': 'console.log("program");\n'.repeat(200), 'blockpaint.wasm': wasm,
       'blockpaint.data': Buffer.alloc(30000, 'assets ') });
     writeFileSync(join(dir, 'notes.txt'), 'not a page file');
-    server = await servePage(dir);
-  });
-  after(() => {
-    server?.close();
-    rmSync(dir, { recursive: true, force: true });
+    server = (await shared.serve(dir)).server;
   });
 
   test('each file goes in the best encoding the browser takes, and decodes to the file itself', async () => {
@@ -109,15 +104,11 @@ describe('the page as served', () => {
 
   test('the service worker keeps every file, under a version that changes with any of them', () => {
     assert.deepEqual(page.files, ['./', 'blockpaint.data', 'blockpaint.js', 'blockpaint.wasm', 'index.html', 'manifest.webmanifest']);
-    const other = mkdtempSync(join(tmpdir(), 'page-'));
-    try {
-      const files = { 'blockpaint.js': 'a', 'blockpaint.wasm': 'b', 'blockpaint.data': 'c' };
-      const first = finishPage(other, files).version;
-      assert.equal(finishPage(other, files).version, first, 'the same files, the same version');
-      assert.notEqual(finishPage(other, { ...files, 'blockpaint.data': 'd' }).version, first, 'changed data');
-      assert.notEqual(finishPage(other, { ...files, 'blockpaint.wasm': 'bb' }).version, first, 'changed module');
-    } finally {
-      rmSync(other, { recursive: true, force: true });
-    }
+    const other = shared.folder();
+    const files = { 'blockpaint.js': 'a', 'blockpaint.wasm': 'b', 'blockpaint.data': 'c' };
+    const first = finishPage(other, files).version;
+    assert.equal(finishPage(other, files).version, first, 'the same files, the same version');
+    assert.notEqual(finishPage(other, { ...files, 'blockpaint.data': 'd' }).version, first, 'changed data');
+    assert.notEqual(finishPage(other, { ...files, 'blockpaint.wasm': 'bb' }).version, first, 'changed module');
   });
 });

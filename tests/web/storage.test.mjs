@@ -2,29 +2,17 @@
 // that fails is shown on the page in the user's language and tried again until it works, and a
 // picked file the browser cannot read is answered on the panel.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { shown, widget, widgetText } from './layout.mjs';
-import { frames, gotoFirstFrame, launch, openPhone, phone, serve, storedTextures, tap, writtenBack } from './page.mjs';
+import {
+  frames, gotoFirstFrame, openPhone, phone, screenshotPath, sharedByTests, storedTextures, tap, writtenBack,
+} from './page.mjs';
 
-const screenshots = new URL('../../build/web/screenshots/', import.meta.url).pathname;
-
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  mkdirSync(screenshots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedByTests();
 
 // A phone's browser whose first language is given; its tabs share their storage.
 const phoneBrowser = async (language = 'en-US') => {
-  const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: language });
+  const context = await shared.browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: language });
   await context.addInitScript((list) => {
     Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
   }, [language]);
@@ -35,7 +23,7 @@ async function tab(context, prepare) {
   const page = await context.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   if (prepare) await page.addInitScript(prepare);
-  await gotoFirstFrame(page, server.url);
+  await gotoFirstFrame(page, shared.url);
   return page;
 }
 
@@ -86,7 +74,7 @@ test('a write-back the browser refuses is shown and tried again until it is kept
   await frames(page);
   assert.deepEqual(await problem(page), { reading: false, code: 1 });
   assert.equal(await notice(page), 'The latest changes are not kept in this browser: the disk is full. Trying again in a few seconds.');
-  await page.screenshot({ path: join(screenshots, 'storage-full-english.png') });
+  await page.screenshot({ path: screenshotPath('storage-full-english.png') });
 
   await page.evaluate(() => {
     IDBObjectStore.prototype.put = window.realPut;
@@ -118,7 +106,7 @@ test('files that cannot be read at the start are shown as such, in Russian, and 
   assert.equal(await notice(page),
     'Файлы, сохранённые в этом браузере, не прочитаны: нет разрешения на запись или чтение. Новая попытка — через несколько секунд.');
   assert.deepEqual(await storedTextures(page), []);
-  await page.screenshot({ path: join(screenshots, 'storage-unread-russian.png') });
+  await page.screenshot({ path: screenshotPath('storage-unread-russian.png') });
 
   await page.evaluate(() => {
     window.storageAllowed = true;
@@ -131,7 +119,7 @@ test('files that cannot be read at the start are shown as such, in Russian, and 
 });
 
 test('a picked file the browser cannot read is answered on the panel', async () => {
-  const page = await openPhone(browser, server.url);
+  const page = await openPhone(shared.browser, shared.url);
   await page.evaluate(() => {
     File.prototype.arrayBuffer = () => Promise.reject(new DOMException('gone', 'NotReadableError'));
   });
