@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -97,15 +98,38 @@ std::string Text::shownText(const RenderKey& key) const {
   };
   if (fits(text)) return text;
   const std::string mark = "\u2026";
-  // The longest start of the text, whole characters, that fits with the mark after it.
-  std::size_t keep = 0;
+  std::vector<std::size_t> ends;  // where each whole character ends
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t next = text::utf8::nextBoundary(text, at);
-    if (!fits(text.substr(0, next) + mark)) break;
-    keep = next;
-    at = next;
+    at = text::utf8::nextBoundary(text, at);
+    ends.push_back(at);
   }
-  return text.substr(0, keep) + mark;
+  auto startOf = [&](std::size_t characters) {
+    return text.substr(0, characters == 0 ? 0 : ends[characters - 1]);
+  };
+  auto fitsWithMark = [&](std::size_t characters) { return fits(startOf(characters) + mark); };
+  // The longest start that fits with the mark after it. With the program's font (DejaVu Sans,
+  // kerned) a longer start is never narrower at any size, so the starts that fit come first: the
+  // search doubles the start until one does not fit, then halves the gap, and lays out a few
+  // starts no longer than twice the one kept. With a font where a longer start could be narrower,
+  // the cut still fits, if perhaps shorter than it might be.
+  std::size_t fitting = 0;            // characters of a start seen to fit
+  std::size_t tooWide = ends.size();  // of one seen not to; the whole text does not even alone
+  for (std::size_t probe = 1; probe < tooWide; probe *= 2) {
+    if (!fitsWithMark(probe)) {
+      tooWide = probe;
+      break;
+    }
+    fitting = probe;
+  }
+  while (tooWide - fitting > 1) {
+    std::size_t middle = fitting + (tooWide - fitting) / 2;
+    if (fitsWithMark(middle)) {
+      fitting = middle;
+    } else {
+      tooWide = middle;
+    }
+  }
+  return startOf(fitting) + mark;
 }
 
 Text::Rendered Text::rendered(float scale) const {

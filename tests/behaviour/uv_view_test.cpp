@@ -1,8 +1,8 @@
 #include "editor/uv.h"
 #include "editor/uv_mode.h"
 #include "palettes/palitra_panel.h"
-#include "tests/behaviour/editor_fixture.h"
 #include "program/program_ui.h"
+#include "tests/behaviour/editor_fixture.h"
 #include "ui/body_panel.h"
 
 namespace {

@@ -303,6 +303,33 @@ TEST(Text, CutsALongLineWithAnEllipsisToItsWidth) {
   EXPECT_LE(cut.screenRect.size.x, 120);
   EXPECT_GT(cut.screenRect.size.x, 120 - label->widthOf("W\u2026") - 2)
       << "as much as fits is kept";
+
+  // At each width the picture is that of the longest start, whole characters, that fits with the
+  // mark, found here by trying every start; kerned pairs and a combining accent among them.
+  label->text = "AVATAR \u0422\u0443\u0301\u0447\u0430 \u0401\u043b\u043a\u0430 WAVY_castle";
+  const std::string mark = "\u2026";
+  ASSERT_GT(label->widthOf(label->text), 240);
+  for (float width : {8.0f, 19.0f, 33.0f, 57.0f, 88.0f, 121.0f, 176.0f, 240.0f}) {
+    label->rectTransform()->sizeDelta.x = width;
+    ui.frame();
+    std::string longest = mark;
+    for (std::size_t at = 0; at < label->text.size();) {
+      at = utf8::nextBoundary(label->text, at);
+      std::string start = label->text.substr(0, at) + mark;
+      if (label->widthOf(start) <= width) longest = start;
+    }
+    Coverage expected = dejaVuSans()->render(longest, {20});
+    Text::Rendered shown = label->rendered(1);
+    ASSERT_NE(shown.texture, nullptr);
+    std::vector<std::uint8_t> alpha;
+    for (int y = shown.texture->height() - 1; y >= 0; --y) {
+      for (int x = 0; x < shown.texture->width(); ++x) {
+        alpha.push_back(shown.texture->getPixel32(x, y).a);
+      }
+    }
+    EXPECT_EQ(shown.texture->width(), expected.width) << width << ": " << longest;
+    EXPECT_TRUE(alpha == expected.alpha) << width << ": " << longest;
+  }
 }
 
 }  // namespace
