@@ -84,19 +84,34 @@ void CameraMove::TrackMouse() {
   if (!held) mouseSliding = false;
 }
 
-float CameraMove::FarLimit() const {
+CameraMove::FarLimitFor CameraMove::WhatFarLimitIsFor() const {
+  const engine::Screen& screen = runtime().screen();
+  return {&Current(), screen.width, screen.height, viewArea->screenRect(),
+          camera->verticalFieldOfView(screen)};
+}
+
+float CameraMove::FarLimitOf(const FarLimitFor& what) const {
   CameraFit fit;
-  for (const engine::MeshRenderer* renderer : Current().meshRenderers) {
+  for (const engine::MeshRenderer* renderer : what.model->meshRenderers) {
     auto* filter = renderer->gameObject().getComponent<engine::MeshFilter>();
     if (filter == nullptr || !filter->mesh) continue;
     const engine::Transform& t = renderer->transform();
     for (engine::Vec3 v : filter->mesh->vertices()) fit.points.push_back(t.transformPoint(v));
   }
-  fit.pivotRotation = engine::Quat::euler(Current().GetDefaultRotate());
+  fit.pivotRotation = engine::Quat::euler(what.model->GetDefaultRotate());
   fit.screen = runtime().screen();
-  fit.verticalFieldOfView = camera->verticalFieldOfView(fit.screen);
-  fit.area = viewArea->screenRect();
+  fit.verticalFieldOfView = what.verticalFieldOfView;
+  fit.area = what.area;
   return std::max(limitScaleMax, fit.Distance());
+}
+
+float CameraMove::FarLimit() {
+  FarLimitFor now = WhatFarLimitIsFor();
+  if (farLimitFor != now) {
+    farLimitWorkedOut = FarLimitOf(now);
+    farLimitFor = now;
+  }
+  return farLimitWorkedOut;
 }
 
 void CameraMove::FollowFarLimit() {

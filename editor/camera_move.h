@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/graphics/camera.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 
 namespace Program::Editor {
+
+class Model;
 
 enum class TypeControll : std::int32_t { None = 0, OneTouch = 1, TwoTouch = 2 };
 
@@ -38,8 +41,10 @@ class CameraMove : public engine::Component {
 
   bool IsBlock() const { return isMove; }
   void SetDefaultPosition();
-  // The farthest the camera goes from the pivot for the current model on this screen.
-  float FarLimit() const;
+  // The farthest the camera goes from the pivot for the current model on this screen. Worked out
+  // from the model's corners again only when the current model, the screen, the view area or the
+  // field of view changed.
+  float FarLimit();
 
   engine::Vec3 Rotate() const { return rotate; }
   TypeControll Controll() const { return controll; }
@@ -72,7 +77,21 @@ class CameraMove : public engine::Component {
   bool mouseSliding = false;
   engine::Vec2 mouseSlideFrom;
 
-  float farLimit = -1;  // as last seen; below 0 before the first step
+  float farLimit = -1;  // the limit the last fixed step followed; below 0 before the first
+
+  // What the far limit depends on; the models' meshes keep their places in the editor.
+  struct FarLimitFor {
+    const Model* model = nullptr;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    engine::ui::Rect area;
+    float verticalFieldOfView = 0;
+    friend bool operator==(const FarLimitFor&, const FarLimitFor&) = default;
+  };
+  FarLimitFor WhatFarLimitIsFor() const;
+  float FarLimitOf(const FarLimitFor& what) const;
+  std::optional<FarLimitFor> farLimitFor;  // what farLimitWorkedOut was worked out for
+  float farLimitWorkedOut = 0;
 };
 
 }  // namespace Program::Editor

@@ -52,6 +52,23 @@ class CameraTest : public EditorTest {
     steps(2);
   }
   static constexpr engine::Vec2 kEmpty{1000, 120};  // right of the skin, below the body panel
+
+  // Every corner of the current model shows inside the room between the bars and side panels.
+  void expectWholeInRoom(const std::string& when) {
+    engine::ui::Rect room = app::findObject(runtime, "CentreRoom")
+                                .getComponent<engine::ui::RectTransform>()
+                                ->screenRect();
+    auto& current = *Program::Editor::EditModel::Singleton()->CurrentModel();
+    for (const engine::MeshRenderer* renderer : current.meshRenderers) {
+      const auto& mesh = *renderer->gameObject().getComponent<engine::MeshFilter>()->mesh;
+      for (engine::Vec3 v : mesh.vertices()) {
+        engine::Vec3 p = move().camera->worldToScreenPoint(renderer->transform().transformPoint(v));
+        EXPECT_TRUE(p.x >= room.min.x - 0.5f && p.x <= room.max().x + 0.5f &&
+                    p.y >= room.min.y - 0.5f && p.y <= room.max().y + 0.5f)
+            << when << ": a corner at (" << p.x << ", " << p.y << ") lies outside the room";
+      }
+    }
+  }
 };
 
 TEST_F(CameraTest, AOneFingerDragOnEmptySpaceTurnsThePivotAndThePitchStopsAtNinety) {
@@ -187,26 +204,27 @@ TEST_F(CameraTest, AfterAResetEveryModelLiesWholeBetweenTheBarsAndSidePanels) {
       click(which);
       click("ResetCamera");
       steps(2);
-      engine::ui::Rect room = app::findObject(runtime, "CentreRoom")
-                                  .getComponent<engine::ui::RectTransform>()
-                                  ->screenRect();
-      auto& current = *Program::Editor::EditModel::Singleton()->CurrentModel();
-      for (const engine::MeshRenderer* renderer : current.meshRenderers) {
-        const auto& mesh = *renderer->gameObject().getComponent<engine::MeshFilter>()->mesh;
-        for (engine::Vec3 v : mesh.vertices()) {
-          engine::Vec3 p =
-              move().camera->worldToScreenPoint(renderer->transform().transformPoint(v));
-          EXPECT_TRUE(p.x >= room.min.x - 0.5f && p.x <= room.max().x + 0.5f &&
-                      p.y >= room.min.y - 0.5f && p.y <= room.max().y + 0.5f)
-              << which << " at " << w << "x" << h << ": a corner at (" << p.x << ", " << p.y
-              << ") lies outside the room";
-        }
-      }
+      expectWholeInRoom(std::string(which) + " at " + std::to_string(w) + "x" + std::to_string(h));
       if (w > h) {
         EXPECT_FLOAT_EQ(zoom(), move().limitScaleMax) << which << " at " << w << "x" << h;
       }
     }
   }
+}
+
+// The far limit follows the room the model is seen in, also when only the screen's density
+// changes it (a window moved to a sharper display): the item, seen from its farthest, stays whole.
+TEST_F(CameraTest, TheFarLimitFollowsTheRoomWhenOnlyTheScreensDensityChanges) {
+  runtime.screen() = {720, 1280, 1};
+  steps(1);
+  click("EditItem");
+  click("ResetCamera");
+  steps(2);
+  float sparse = zoom();
+  runtime.screen() = {720, 1280, 2};
+  steps(2);
+  EXPECT_GT(zoom(), sparse) << "larger bars leave a smaller room";
+  expectWholeInRoom("at 720x1280, 2 pixels a point");
 }
 
 }  // namespace
