@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
           runtime, *options.script, [&runtime] { runtime.frame(kScriptFrameSeconds); }, nullptr));
     }
     if (!options.script) {
-      app::WindowApp window(runtime, app::WindowApp::ScreenSize::FollowWindow);
+      app::WindowApp window(runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/true,
+                            assets.programIcon());
       window.runUntilQuit();
       // The scene's components go, storing what they keep, and every write reaches the disk.
       // The window, its GL context and the sound device are left to the end of the process,
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
       std::fflush(nullptr);
       std::_Exit(0);
     }
-    app::WindowApp window(runtime, app::WindowApp::ScreenSize::Scripted);
+    app::WindowApp window(runtime, app::WindowApp::ScreenSize::Scripted, /*vsync=*/true,
+                          assets.programIcon());
     return finish(app::runScenarioFile(
         runtime, *options.script, [&window] { window.frame(kScriptFrameSeconds); },
         [&window] { return window.readScreen(); }));

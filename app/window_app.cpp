@@ -1,13 +1,16 @@
 #include "app/window_app.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
-WindowApp::WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync)
+WindowApp::WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync,
+                     engine::TexturePtr icon)
     : runtime_(runtime),
-      platform_(runtime,
-                {.screenFollowsWindow = screenSize == ScreenSize::FollowWindow, .vsync = vsync}) {
+      platform_(runtime, {.screenFollowsWindow = screenSize == ScreenSize::FollowWindow,
+                          .vsync = vsync,
+                          .icon = std::move(icon)}) {
   runtime_.setRenderer(&renderer_);
 }
 

@@ -20,7 +20,9 @@ class WindowApp {
     Scripted,      // a scenario sets it; the window shows the frame scaled
   };
 
-  WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync = true);
+  // The icon, when given, is the window's own.
+  WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync = true,
+            engine::TexturePtr icon = nullptr);
   ~WindowApp();
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;

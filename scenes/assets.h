@@ -22,6 +22,8 @@ class Assets {
   // An interface icon from icons/, drawn crisp.
   engine::TexturePtr icon(const std::string& name) const;
   std::shared_ptr<const PalitraDataBase> palettes() const;
+  // The program's icon, for its window: the desktop's 128-pixel one.
+  engine::TexturePtr programIcon() const { return texture("program_icon.png"); }
 
  private:
   std::filesystem::path directory_;

@@ -18,6 +18,7 @@ done
 
 for file in bin/blockpaint share/blockpaint/project.json share/blockpaint/textures/skin.png \
   share/blockpaint/icons/brush.png share/blockpaint/fonts/DejaVuSans.ttf \
+  share/blockpaint/program_icon.png \
   share/applications/blockpaint.desktop share/metainfo/org.blockpaint.blockpaint.metainfo.xml; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done

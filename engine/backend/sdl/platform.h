@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/graphics/texture.h"
 
 namespace engine::sdl {
 
@@ -16,6 +17,8 @@ struct WindowSettings {
   // keeps the screen size it sets, and the window shows the frame scaled to fit.
   bool screenFollowsWindow = true;
   bool vsync = true;
+  // The window's own icon, for the desktop's task bar and window switcher; none: the system's.
+  TexturePtr icon;
   // Opens the sound device only once the user has touched, clicked or typed: a browser refuses
   // sound before that (and opening it early stalled the page). Silent until then.
 #ifdef __EMSCRIPTEN__

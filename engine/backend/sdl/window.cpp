@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/window.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,22 @@ namespace {
 }
 
 }  // namespace
+
+SurfacePtr surfaceOf(const Texture& picture) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32,
+                                                    SDL_PIXELFORMAT_RGBA32),
+                     &SDL_FreeSurface);
+  if (!surface) return surface;
+  const auto rowBytes = static_cast<std::size_t>(picture.width()) * 4;
+  auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < picture.height(); ++y) {
+    std::memcpy(
+        rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
+        picture.pixels().data() + static_cast<std::size_t>(picture.height() - 1 - y) * rowBytes,
+        rowBytes);
+  }
+  return surface;
+}
 
 Window::Window(const WindowSettings& settings) {
   // GL ES through EGL on the desktop too, so the desktop runs the shaders that WebGL 2 runs.
@@ -35,6 +52,9 @@ Window::Window(const WindowSettings& settings) {
                              settings.width, settings.height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
+  if (settings.icon) {
+    if (SurfacePtr icon = surfaceOf(*settings.icon)) SDL_SetWindowIcon(window_, icon.get());
+  }
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {
     SDL_DestroyWindow(window_);

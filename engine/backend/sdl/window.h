@@ -2,10 +2,18 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/backend/sdl/platform.h"
+#include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
 
 namespace engine::sdl {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// The picture as an SDL surface of its size, top row first, for the calls that take one; none
+// when SDL cannot make one.
+SurfacePtr surfaceOf(const Texture& picture);
 
 // SDL's video with one window and its GL ES 3.0 context, current on this thread while it lives.
 class Window {

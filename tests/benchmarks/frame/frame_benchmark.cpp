@@ -79,7 +79,8 @@ double secondsSince(Clock::time_point start) {
 }
 
 // From the program's start to its first frame in the window: the scenes registered, the first
-// one built, the window, its GL context and the sound device opened, and the frame drawn and shown.
+// one built, the window with its icon, its GL context and the sound device opened, and the frame
+// drawn and shown.
 void StartToFirstFrame(benchmark::State& state) {
   scenes::Assets assets(BLOCKPAINT_ASSET_DIR);
   for (auto _ : state) {
@@ -87,7 +88,8 @@ void StartToFirstFrame(benchmark::State& state) {
     engine::Runtime runtime;
     scenes::registerScenes(runtime, assets);
     runtime.loadSceneNow(runtime.firstScene());
-    app::WindowApp window(runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/false);
+    app::WindowApp window(runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/false,
+                          assets.programIcon());
     window.timedFrame();
     state.SetIterationTime(secondsSince(start));
   }
