@@ -44,6 +44,13 @@ const notice = (page) => page.evaluate(() => {
   const line = document.getElementById('blockpaint-notice');
   return line && !line.hidden ? line.textContent : '';
 });
+// Where the storage notice and the program's canvas lie on the page, and the canvas's own height.
+const noticeAndCanvas = (page) => page.evaluate(() => {
+  const line = document.getElementById('blockpaint-notice').getBoundingClientRect();
+  const canvas = Module.canvas.getBoundingClientRect();
+  return { noticeBottom: line.bottom, canvasTop: canvas.top, canvasBottom: canvas.bottom, pageBottom: innerHeight,
+    canvasPixels: Module.canvas.height, canvasCssPixels: Math.round(canvas.height * devicePixelRatio) };
+});
 const problem = (page) => page.evaluate(() => Module.blockpaintStorage.problem);
 
 test('two tabs each keep what the other saved', async () => {
@@ -75,6 +82,10 @@ test('a write-back the browser refuses is shown and tried again until it is kept
   assert.deepEqual(await problem(page), { reading: false, code: 1 });
   assert.equal(await notice(page), 'The latest changes are not kept in this browser: the disk is full. Trying again in a few seconds.');
   await page.screenshot({ path: screenshotPath('storage-full-english.png') });
+  const strip = await noticeAndCanvas(page);
+  assert.ok(strip.canvasTop >= strip.noticeBottom, 'the notice has a strip of its own and hides nothing');
+  assert.equal(strip.canvasBottom, strip.pageBottom);
+  assert.equal(strip.canvasPixels, strip.canvasCssPixels, 'the program draws for the room it has');
 
   await page.evaluate(() => {
     IDBObjectStore.prototype.put = window.realPut;
@@ -82,6 +93,7 @@ test('a write-back the browser refuses is shown and tried again until it is kept
   await page.waitForFunction(() => Module.blockpaintStorage.problem === null, null, { timeout: 20000 });
   await frames(page);
   assert.equal(await notice(page), '', 'the notice goes once the changes are kept');
+  assert.equal((await noticeAndCanvas(page)).canvasTop, 0, 'the canvas takes the whole page again');
   const fresh = await tab(context);
   assert.ok((await storedTextures(fresh)).includes('kept_64x64.png'), 'the retried write-back kept the file');
   await context.close();

@@ -18,6 +18,8 @@ EM_JS(void, setNotice, (const char* text), {
   }
   notice.textContent = UTF8ToString(text);
   notice.hidden = notice.textContent === "";
+  // The canvas gave the strip its room or took it back: SDL sizes the canvas again on a resize.
+  window.dispatchEvent(new Event("resize"));
 });
 // clang-format on
 

@@ -4,8 +4,9 @@
 
 namespace engine::web {
 
-// A line over the page, outside the program's scenes, for what the user must know whatever is
-// on screen (the browser's storage failing); it takes no touches. Empty hides it.
+// A strip at the top of the page, outside the program's scenes, for what the user must know
+// whatever is on screen (the browser's storage failing); the program's canvas gives it room, so
+// it hides nothing. Empty hides it, and the canvas takes the whole page again.
 void showPageNotice(const std::string& text);
 
 }  // namespace engine::web
