@@ -1,47 +1,50 @@
 #include "scenes/color_picker_ui.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/slider.h"
+#include "palettes/color_picker_layout.h"
 #include "scenes/widgets.h"
 
 namespace scenes {
 
-using engine::Vec2;
-
 Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Transform& room,
                                                 const nlohmann::json& config,
                                                 const Assets& assets) {
-  float field = config.at("fieldSize").get<float>();
+  float texels = config.at("fieldTexels").get<float>();
   float bar = config.at("barWidth").get<float>();
-  float margin = config.at("margin").get<float>();
   float backSize = config.at("backButtonSize").get<float>();
   float row = config.at("rowHeight").get<float>();
   int recentCount = config.at("recentCount").get<int>();
-  int recentColumns = config.at("recentColumns").get<int>();
-  int recentRows = (recentCount + recentColumns - 1) / recentColumns;
 
-  // From the bottom: the recent colours in rows, the field with the hue and alpha bars, and at
-  // the top the hex field beside the back button.
-  float width = field + 2 * bar + 4 * margin;
-  float fieldBottom = margin + static_cast<float>(recentRows) * (row + margin);
-  float top = fieldBottom + field + margin;
-  Dialog dialog = makeDialog(scene, room, "Picker", {width, top + backSize + margin});
-  // The field's units are the texels of its picture, made once at this size: on a screen too
-  // small for it the picker shrinks as a whole.
-  dialog.frame->gameObject().getComponent<engine::ui::SizeToFit>()->scaleDown = true;
+  // Where each part lies, and how large the field is shown, is the layout's to say as the room
+  // changes; the parts are made at the sizes they keep.
+  Dialog dialog = makeDialogSizedByItsLayout(scene, room, "Picker");
+  auto& layout = dialog.frame->gameObject().addComponent<Program::UI::ColorPickerLayout>();
+  layout.margin = config.at("margin").get<float>();
+  layout.barWidth = bar;
+  layout.button = row;
+  layout.swatchWidth = backSize * 0.6f;  // shown only, never tapped
+  layout.recentColumns = config.at("recentColumns").get<int>();
+  layout.fieldTexels = texels;
+  layout.fieldMin = config.at("fieldMin").get<float>();
+  layout.fieldMax = config.at("fieldMax").get<float>();
   auto& picker = dialog.root->addComponent<Program::UI::ColorPickerPanel>();
   picker.panel = dialog.body;
   engine::Transform& frame = *dialog.frame;
+  auto rectOf = [](engine::Component& part) {
+    return part.gameObject().getComponent<engine::ui::RectTransform>();
+  };
 
-  // The field, its pivot at its lower-left corner so that its local units are its texels.
-  auto& gradient =
-      makeImage(scene, frame, "PickerField",
-                {{0, 0}, {0, 0}, {0, 0}, {margin, fieldBottom}, {field, field}}, {1, 1, 1, 1});
+  // The field, its pivot at its lower-left corner so that its local units are its texels: its
+  // picture is made once at this size.
+  auto& gradient = makeImage(scene, frame, "PickerField",
+                             {{0, 0}, {0, 0}, {0, 0}, {}, {texels, texels}}, {1, 1, 1, 1});
   picker.texturePicker = &gradient;
+  layout.field = rectOf(gradient);
   auto& cursor = makeImage(scene, gradient.transform(), "PickerCursor",
                            {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {18, 18}}, {1, 1, 1, 1});
   cursor.raycastTarget = false;
@@ -49,10 +52,11 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
       makeImage(scene, cursor.transform(), "PickerCursorCentre",
                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {8, 8}}, {0.1f, 0.1f, 0.1f, 1});
   cursorHole.raycastTarget = false;
-  picker.joystic = cursor.gameObject().getComponent<engine::ui::RectTransform>();
+  picker.joystic = rectOf(cursor);
+  layout.cursor = picker.joystic;
 
   // The hue bar, with a slider over it whose value grows downward beside the hue it selects.
-  Place barPlace{{0, 0}, {0, 0}, {0, 0}, {2 * margin + field, fieldBottom}, {bar, field}};
+  Place barPlace{{0, 0}, {0, 0}, {0, 0}, {}, {bar, texels}};
   picker.textureUp = &makeImage(scene, frame, "PickerHue", barPlace, {1, 1, 1, 1});
   engine::GameObject& sliderObject =
       makeImage(scene, frame, "PickerHueSlider", barPlace, {0, 0, 0, 0}).gameObject();
@@ -63,16 +67,16 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   handle.raycastTarget = false;
   slider.handleRect = handle.gameObject().getComponent<engine::ui::RectTransform>();
   picker.slider = &slider;
+  layout.hueBar = {rectOf(*picker.textureUp), rectOf(slider)};
 
   // The alpha bar over a checkerboard, with its slider growing upward.
-  Place alphaPlace{{0, 0}, {0, 0}, {0, 0}, {3 * margin + field + bar, fieldBottom}, {bar, field}};
   engine::TexturePtr checker = assets.texture("textures/checker_8.png");
   checker->setFilterMode(engine::FilterMode::Point);
-  makePicture(scene, frame, "PickerAlphaChecker", alphaPlace, checker);
-  picker.alphaBar = &makeImage(scene, frame, "PickerAlpha", alphaPlace, {1, 1, 1, 1});
+  auto& alphaChecker = makePicture(scene, frame, "PickerAlphaChecker", barPlace, checker);
+  picker.alphaBar = &makeImage(scene, frame, "PickerAlpha", barPlace, {1, 1, 1, 1});
   picker.alphaBar->raycastTarget = false;
   engine::GameObject& alphaObject =
-      makeImage(scene, frame, "PickerAlphaSlider", alphaPlace, {0, 0, 0, 0}).gameObject();
+      makeImage(scene, frame, "PickerAlphaSlider", barPlace, {0, 0, 0, 0}).gameObject();
   auto& alphaSlider = alphaObject.addComponent<engine::ui::Slider>();
   alphaSlider.direction = engine::ui::SliderDirection::BottomToTop;
   auto& alphaHandle = makeImage(scene, alphaObject.transform(), "PickerAlphaHandle",
@@ -80,24 +84,24 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   alphaHandle.raycastTarget = false;
   alphaSlider.handleRect = alphaHandle.rectTransform();
   picker.alphaSlider = &alphaSlider;
+  layout.alphaBar = {rectOf(alphaChecker), rectOf(*picker.alphaBar), rectOf(alphaSlider)};
 
   // The colour before and the colour now side by side at the top left, on the checkerboard that
   // shows a colour's transparency; the hex field after them.
-  float swatchWidth = backSize * 0.6f;  // shown only, never tapped
-  auto swatch = [&](const char* name, float x) {
-    Place place{{0, 0}, {0, 0}, {0, 0}, {x, top}, {swatchWidth, backSize}};
-    auto& board = makePicture(scene, frame, std::string(name) + "Checker", place, checker);
+  auto swatch = [&](const char* name) {
+    auto& board = makePicture(scene, frame, std::string(name) + "Checker", Place::fill(), checker);
     auto& colour = makeImage(scene, board.transform(), name, Place::fill(), {1, 1, 1, 1});
     colour.raycastTarget = false;
-    return &colour;
+    return std::pair{rectOf(board), &colour};
   };
-  picker.before = swatch("PickerBefore", margin);
-  picker.now = swatch("PickerNow", margin + swatchWidth);
-  float hexLeft = 2 * margin + 2 * swatchWidth;
-  auto& hexFace = makeImage(
-      scene, frame, "PickerHex",
-      {{0, 0}, {0, 0}, {0, 0}, {hexLeft, top}, {width - hexLeft - backSize - 2 * margin, backSize}},
-      style::kField);
+  auto [beforeBoard, before] = swatch("PickerBefore");
+  auto [nowBoard, now] = swatch("PickerNow");
+  picker.before = before;
+  picker.now = now;
+  layout.before = beforeBoard;
+  layout.now = nowBoard;
+  auto& hexFace = makeImage(scene, frame, "PickerHex", Place::fill(), style::kField);
+  layout.hex = rectOf(hexFace);
   auto& hex = hexFace.gameObject().addComponent<engine::ui::InputField>();
   auto& hexText = makeLabel(scene, hexFace.transform(), "PickerHexText", Place::fill(8), "",
                             config.at("fontSize").get<float>());
@@ -110,19 +114,15 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   picker.hexFieldBadColor = style::kFieldWrong;
 
   // The recent colours, newest first, left to right and top row first.
-  float gap = (width - 2 * margin - static_cast<float>(recentColumns) * row) /
-              static_cast<float>(std::max(1, recentColumns - 1));
   for (int i = 0; i < recentCount; ++i) {
-    float x = margin + static_cast<float>(i % recentColumns) * (row + gap);
-    float y = fieldBottom - static_cast<float>(i / recentColumns + 1) * (row + margin);
     picker.recentButtons.push_back(&makeButton(scene, frame, "PickerRecent" + std::to_string(i),
-                                               {{0, 0}, {0, 0}, {0, 0}, {x, y}, {row, row}},
-                                               {1, 1, 1, 1}));
+                                               Place::at({0, 0}, {}, {row, row}), {1, 1, 1, 1}));
+    layout.recent.push_back(rectOf(*picker.recentButtons.back()));
   }
 
   picker.back = &makeIconButton(scene, frame, "PickerBack",
-                                Place::at({1, 1}, {-margin, -margin}, {backSize, backSize}),
-                                assets.icon("back"));
+                                Place::at({0, 0}, {}, {backSize, backSize}), assets.icon("back"));
+  layout.back = rectOf(*picker.back);
 
   return picker;
 }

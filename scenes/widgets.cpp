@@ -80,17 +80,24 @@ engine::GameObject& makeVeil(engine::Scene& scene, engine::Transform& canvas) {
   return veil.gameObject();
 }
 
-Dialog makeDialog(engine::Scene& scene, engine::Transform& room, const std::string& name,
-                  engine::Vec2 size) {
+Dialog makeDialogSizedByItsLayout(engine::Scene& scene, engine::Transform& room,
+                                  const std::string& name) {
   engine::GameObject& root = makeRect(scene, room, name, Place::fill());
   engine::GameObject& body = makeRect(scene, root.transform(), name + "Body", Place::fill());
   // Presses on the frame that no widget takes stop there, not on the model behind.
   engine::ui::Image& frame = makeImage(scene, body.transform(), name + "Frame",
-                                       Place::at({0.5f, 0.5f}, {}, size), style::kDialog);
+                                       Place::at({0.5f, 0.5f}, {}, {}), style::kDialog);
   frame.gameObject().addComponent<engine::ui::Selectable>();
-  frame.gameObject().addComponent<engine::ui::SizeToFit>().maxSize = size;
   body.setActive(false);
   return {&root, &body, &frame.transform()};
+}
+
+Dialog makeDialog(engine::Scene& scene, engine::Transform& room, const std::string& name,
+                  engine::Vec2 size) {
+  Dialog dialog = makeDialogSizedByItsLayout(scene, room, name);
+  dialog.frame->gameObject().getComponent<engine::ui::RectTransform>()->sizeDelta = size;
+  dialog.frame->gameObject().addComponent<engine::ui::SizeToFit>().maxSize = size;
+  return dialog;
 }
 
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,

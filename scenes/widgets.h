@@ -87,6 +87,9 @@ struct Dialog {
 // Made in the room that the screen leaves the centre panels. The body starts hidden.
 Dialog makeDialog(engine::Scene& scene, engine::Transform& room, const std::string& name,
                   engine::Vec2 size);
+// The same, for a frame whose own layout rule sizes it.
+Dialog makeDialogSizedByItsLayout(engine::Scene& scene, engine::Transform& room,
+                                  const std::string& name);
 
 // A button whose own image is its face.
 engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, std::string name,

@@ -7,10 +7,11 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "files/save_panel.h"
-#include "program/scene_index.h"
-#include "tests/behaviour/editor_fixture.h"
 #include "program/center_panel.h"
 #include "program/program_ui.h"
+#include "program/recent_colors.h"
+#include "program/scene_index.h"
+#include "tests/behaviour/editor_fixture.h"
 
 namespace {
 
@@ -163,6 +164,52 @@ TEST_F(LayoutTest, ThePanelsDoNotOverlapAtPhoneAndDesktopSizes) {
       }
     }
   }
+}
+
+// The picker gives its colour field what the room leaves the other parts at their sizes (bars and
+// buttons of 59 units, margins of 6): under the field the top row and two rows of recent colours
+// upright, beside it the bars and two columns of recent colours turned, at most 320 units. No two
+// of its parts cover each other, and all lie in the room.
+TEST_F(LayoutTest, ThePickersFieldTakesWhatTheRoomLeavesTheOtherParts) {
+  std::vector<engine::Color> eight;
+  for (int i = 0; i < 8; ++i) eight.push_back({static_cast<float>(i) / 8, 0.5f, 0.2f, 1});
+  Program::UI::RecentColors::Kept().Set(eight);
+  std::vector<std::string> parts{"PickerField",         "PickerHue",        "PickerAlphaChecker",
+                                 "PickerBeforeChecker", "PickerNowChecker", "PickerHex",
+                                 "PickerBack"};
+  for (int i = 0; i < 8; ++i) parts.push_back("PickerRecent" + std::to_string(i));
+  struct Case {
+    Screen screen;
+    float fieldPixels;
+  };
+  // Upright the room is 330 units wide: 330 - 2 * 59 - 4 * 6 = 188 units at 0.75 pixels a unit.
+  // Turned it is 334 units high: 334 - 59 - 3 * 6 = 257. On the desktop the field is at its most,
+  // 320 units at 1.25 pixels a unit.
+  for (const Case& c : {Case{{360, 640, 1}, 141}, Case{{640, 360, 1}, 192.75f},
+                        Case{{1280, 720, 1}, 400}, Case{{1920, 1080, 1}, 400}}) {
+    runtime.screen() = {c.screen.w, c.screen.h, c.screen.perPoint};
+    frames(1);
+    click("OpenPicker");
+    std::string where = describe(c.screen);
+    EXPECT_NEAR(rectOf("PickerField").size.x, c.fieldPixels, 1) << where;
+    EXPECT_NEAR(rectOf("PickerField").size.y, c.fieldPixels, 1) << where;
+    Rect room = rectOf("Canvas/CentreRoom");
+    for (const std::string& a : parts) {
+      Rect r = rectOf(a);
+      EXPECT_TRUE(r.min.x >= room.min.x - 0.5f && r.max().x <= room.max().x + 0.5f &&
+                  r.min.y >= room.min.y - 0.5f && r.max().y <= room.max().y + 0.5f)
+          << a << " leaves the room at " << where;
+      for (const std::string& b : parts) {
+        if (a < b) {
+          // The swatches touch: a hundredth of a pixel is rounding.
+          Rect inside{r.min + engine::Vec2{0.01f, 0.01f}, r.size - engine::Vec2{0.02f, 0.02f}};
+          EXPECT_TRUE(apart(inside, rectOf(b))) << a << " and " << b << " at " << where;
+        }
+      }
+    }
+    click("PickerBack");
+  }
+  Program::UI::RecentColors::Kept().Set({});
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "palettes/color_picker_layout.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "program/scene_wiring.h"
+
+namespace Program::UI {
+
+namespace {
+
+// Beside the bars the recent colours stand in pairs.
+constexpr int kColumnsBeside = 2;
+
+int RowsOf(std::size_t count, int columns) {
+  return (static_cast<int>(count) + columns - 1) / std::max(1, columns);
+}
+
+// Places a rectangle by its lower-left corner in its parent's lower-left corner.
+void SetRect(engine::ui::RectTransform& rect, engine::Vec2 position, engine::Vec2 size) {
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.anchoredPosition = position;
+  rect.sizeDelta = size;
+}
+
+}  // namespace
+
+ColorPickerLayout::Arrangement ColorPickerLayout::Sized(bool beside, float side) const {
+  float m = margin;
+  float r = button;
+  if (beside) {
+    int rows = RowsOf(recent.size(), kColumnsBeside);
+    float column = static_cast<float>(rows) * r + static_cast<float>(rows - 1) * m;
+    return {true,
+            side,
+            {side + 2 * barWidth + static_cast<float>(kColumnsBeside) * r + 6 * m,
+             std::max(side, column) + r + 3 * m}};
+  }
+  int rows = RowsOf(recent.size(), recentColumns);
+  float rowWidth =
+      static_cast<float>(recentColumns) * r + static_cast<float>(recentColumns + 1) * m;
+  return {false,
+          side,
+          {std::max(side + 2 * barWidth + 4 * m, rowWidth),
+           side + r + 3 * m + static_cast<float>(rows) * (r + m)}};
+}
+
+ColorPickerLayout::Arrangement ColorPickerLayout::Under(engine::Vec2 room) const {
+  float rest = Sized(false, 0).size.y;  // all but the field, top to bottom
+  float side = std::min({room.x - 2 * barWidth - 4 * margin, room.y - rest, fieldMax});
+  return Sized(false, side);
+}
+
+ColorPickerLayout::Arrangement ColorPickerLayout::Beside(engine::Vec2 room) const {
+  int rows = RowsOf(recent.size(), kColumnsBeside);
+  float column = static_cast<float>(rows) * button + static_cast<float>(rows - 1) * margin;
+  float rest = Sized(true, 0).size.x;  // all but the field, left to right
+  float side = std::min({room.x - rest, room.y - button - 3 * margin, fieldMax});
+  // A field shorter than the column of colours beside it would leave room unused under it.
+  if (side < column) return {true, 0, {}};
+  return Sized(true, side);
+}
+
+void ColorPickerLayout::onStart() {
+  SceneReferences(*this, "scenes/color_picker_ui.cpp")
+      .Need("field", field)
+      .Need("cursor", cursor)
+      .Need("hueBar", hueBar)
+      .Need("alphaBar", alphaBar)
+      .Need("before", before)
+      .Need("now", now)
+      .Need("hex", hex)
+      .Need("back", back)
+      .Need("recent", recent)
+      .Check();
+  checked = true;
+}
+
+void ColorPickerLayout::apply(const engine::ui::Rect& parentRect) {
+  auto* own = gameObject().getComponent<engine::ui::RectTransform>();
+  if (own == nullptr || !checked || !enabled()) return;
+  engine::Vec2 room = parentRect.size;
+  Arrangement under = Under(room);
+  Arrangement beside = Beside(room);
+  Arrangement chosen = beside.field > under.field ? beside : under;
+  if (chosen.field < fieldMin) chosen = Sized(false, fieldMin);
+  float scale = std::max(0.01f, std::min({1.0f, room.x / chosen.size.x, room.y / chosen.size.y}));
+  transform().setLocalScale({scale, scale, 1});
+  own->anchorMin = own->anchorMax = {0.5f, 0.5f};
+  own->sizeDelta = chosen.size;
+  own->anchoredPosition = {(own->pivot.x - 0.5f) * chosen.size.x * scale,
+                           (own->pivot.y - 0.5f) * chosen.size.y * scale};
+  Place(chosen);
+}
+
+void ColorPickerLayout::Place(const Arrangement& a) {
+  float m = margin;
+  float r = button;
+  float side = a.field;
+  float width = a.size.x;
+  float height = a.size.y;
+  float top = height - m - r;
+  // The field's top is level with the top of what stands beside or under it.
+  float fieldBottom = top - m - side;
+
+  SetRect(*field, {m, fieldBottom}, {fieldTexels, fieldTexels});
+  float shown = side / fieldTexels;
+  field->transform().setLocalScale({shown, shown, 1});
+  cursor->transform().setLocalScale({1 / shown, 1 / shown, 1});
+  for (engine::ui::RectTransform* bar : hueBar)
+    SetRect(*bar, {2 * m + side, fieldBottom}, {barWidth, side});
+  for (engine::ui::RectTransform* bar : alphaBar)
+    SetRect(*bar, {3 * m + side + barWidth, fieldBottom}, {barWidth, side});
+
+  SetRect(*before, {m, top}, {swatchWidth, r});
+  SetRect(*now, {m + swatchWidth, top}, {swatchWidth, r});
+  float hexLeft = 2 * m + 2 * swatchWidth;
+  SetRect(*hex, {hexLeft, top}, {width - hexLeft - r - 2 * m, r});
+  SetRect(*back, {width - m - r, top}, {r, r});
+
+  for (std::size_t i = 0; i < recent.size(); ++i) {
+    int index = static_cast<int>(i);
+    engine::Vec2 at;
+    if (a.beside) {
+      float left = 4 * m + side + 2 * barWidth;
+      int row = index / kColumnsBeside;
+      at = {left + static_cast<float>(index % kColumnsBeside) * (r + m),
+            top - m - static_cast<float>(row + 1) * r - static_cast<float>(row) * m};
+    } else {
+      float gap = recentColumns > 1 ? (width - 2 * m - static_cast<float>(recentColumns) * r) /
+                                          static_cast<float>(recentColumns - 1)
+                                    : 0;
+      at = {m + static_cast<float>(index % recentColumns) * (r + gap),
+            fieldBottom - static_cast<float>(index / recentColumns + 1) * (r + m)};
+    }
+    SetRect(*recent[i], at, {r, r});
+  }
+}
+
+}  // namespace Program::UI
