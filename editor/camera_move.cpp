@@ -136,9 +136,19 @@ void CameraMove::fixedUpdate() {
   // read a missing touch is skipped.
   if (controll == TypeControll::OneTouch && count >= 1) TurnOneTouch(dt);
   if (controll == TypeControll::TwoTouch && count >= 2) MoveTwoTouch(dt);
+  HoldOrRestoreTurn();
+}
+
+// A model that may not be turned is seen at its own orientation, while the turn the user gave
+// the others is kept for when one of them is current again: the skin does not come back from
+// the item seen from straight above.
+void CameraMove::HoldOrRestoreTurn() {
   if (!Current().IsRotateCamera()) {
-    rotate = Current().GetDefaultRotate();
+    cameraPos->setRotation(engine::Quat::euler(Current().GetDefaultRotate()));
+    heldAtDefault = true;
+  } else if (heldAtDefault) {
     ApplyRotate();
+    heldAtDefault = false;
   }
 }
 

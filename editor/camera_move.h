@@ -46,6 +46,7 @@ class CameraMove : public engine::Component {
   // field of view changed.
   float FarLimit();
 
+  // The turn the user gave; while a model that may not be turned is current it is kept, unused.
   engine::Vec3 Rotate() const { return rotate; }
   TypeControll Controll() const { return controll; }
 
@@ -63,6 +64,7 @@ class CameraMove : public engine::Component {
   void Zoom(float amount);
   void TrackMouse();
   void ApplyRotate();
+  void HoldOrRestoreTurn();
   // Keeps a camera that stood at the far limit there when the limit moves (another model, the
   // screen turned), and one beyond a new limit at it.
   void FollowFarLimit();
@@ -71,6 +73,7 @@ class CameraMove : public engine::Component {
   engine::Vec2 startScrenPos;
   engine::Vec2 startScrenPos2;
   bool isMove = false;
+  bool heldAtDefault = false;  // the pivot shows the current model's own orientation, not rotate
   TypeControll controll = TypeControll::None;
 
   // A drag with the right or middle mouse button slides as two fingers do.

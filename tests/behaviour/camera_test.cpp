@@ -118,9 +118,24 @@ TEST_F(CameraTest, TheResetButtonRestoresTheViewAndTheItemNeverTurns) {
 
   click("EditItem");
   drag(kEmpty, {3, 4}, 10);
-  EXPECT_EQ(move().Rotate(), (engine::Vec3{-90, 0, 0}));  // held at the item's default
   engine::Vec3 down = pivot().rotation() * engine::Vec3{0, 0, 1};
-  EXPECT_NEAR(down.y, 1, 1e-5f);  // the camera is above the item, looking down
+  EXPECT_NEAR(down.y, 1, 1e-5f);  // held above the item, looking down
+}
+
+TEST_F(CameraTest, TheSkinComesBackFromTheItemAsTheUserTurnedIt) {
+  drag(kEmpty, {3, 4}, 10);
+  engine::Vec3 turned = pivot().rotation() * engine::Vec3{0, 0, 1};
+  ASSERT_LT(turned.y, 0.9f);  // turned, and not looking down
+
+  click("EditItem");
+  steps(1);
+  EXPECT_NEAR((pivot().rotation() * engine::Vec3{0, 0, 1}).y, 1, 1e-5f);
+  click("EditPlayer");
+  steps(1);
+  engine::Vec3 back = pivot().rotation() * engine::Vec3{0, 0, 1};
+  EXPECT_NEAR(back.x, turned.x, 1e-5f);
+  EXPECT_NEAR(back.y, turned.y, 1e-5f);
+  EXPECT_NEAR(back.z, turned.z, 1e-5f);
 }
 
 TEST_F(CameraTest, TheMouseWheelZoomsAndARightDragSlides) {
