@@ -23,6 +23,14 @@ void Model::History::AddSotry(std::shared_ptr<Story> stroy) {
   engine::log::info("Add");
 }
 
+void Model::History::StartFrom(engine::TexturePtr picture) {
+  if (!stories_.empty() || !picture) return;
+  auto first = std::make_shared<Story>();
+  first->Save = std::move(picture);
+  stories_.push_back(std::move(first));
+  currentStory_ = 0;
+}
+
 void Model::History::NextStory(engine::Texture& shown) {
   if (stories_.empty() || currentStory_ >= static_cast<int>(stories_.size()) - 1) return;
   ++currentStory_;
@@ -150,6 +158,7 @@ void Model::StopWriteHistory() {
   engine::Vec2Int size = SizeInPixels();
   storyWrite->Save = std::make_shared<engine::Texture>(size.x, size.y);
   storyWrite->Save->copyFrom(*texture);
+  history.StartFrom(std::move(pictureBeforeWrite));
   history.AddSotry(std::move(storyWrite));
   storyWrite = nullptr;
   pictureBeforeWrite = nullptr;

@@ -23,7 +23,8 @@ class Model : public engine::Component {
  public:
   using Component::Component;
 
-  // One history record: a snapshot of the texture taken when a stroke ends.
+  // One history record: a snapshot of the texture taken when a stroke ends, or the picture the
+  // first stroke of a history started from.
   class Story {
    public:
     engine::TexturePtr Save;
@@ -39,6 +40,9 @@ class Model : public engine::Component {
 
     // Appends a closed record, dropping what redo could still reach and the oldest beyond MaxStory.
     void AddSotry(std::shared_ptr<Story> stroy);
+    // Keeps the picture a fresh history starts from as its first record, so that undo can go
+    // back to it from the first stroke; a history that holds records already is left as it is.
+    void StartFrom(engine::TexturePtr picture);
     // Redo: shows the next snapshot in the texture.
     void NextStory(engine::Texture& texture);
     // Undo: shows the previous snapshot in the texture.

@@ -85,7 +85,7 @@ TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndRepaintsWhileHeld) 
     EXPECT_EQ(pixel("skin", x, y), kFillColor) << x << ", " << y;
   }
   EXPECT_EQ(logCount("Add"), 1);
-  EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);  // the picture before it, and it
 }
 
 TEST_F(FillTest, InTheUVViewATexelFillsTheRegionOfTheFaceItLiesIn) {

@@ -53,18 +53,21 @@ TEST_F(HistoryTest, UndoAndRedoStepThroughAtMostFiveRecords) {
     int current;
     std::vector<int> shown;
   };
+  // A record that holds none of the strokes is the picture the first stroke started from.
   const std::vector<Step> table{
-      {Action::Stroke, 1, {1}, 0, {1}},
-      {Action::Undo, 0, {1}, 0, {1}},  // nothing older: nothing changes
-      {Action::Stroke, 2, {1, 2}, 1, {1, 2}},
-      {Action::Undo, 0, {1, 2}, 0, {1}},
-      {Action::Redo, 0, {1, 2}, 1, {1, 2}},
-      {Action::Undo, 0, {1, 2}, 0, {1}},
-      {Action::Stroke, 3, {1, 3}, 1, {1, 3}},  // the undone stroke 2 is dropped
-      {Action::Stroke, 4, {1, 3, 4}, 2, {1, 3, 4}},
-      {Action::Stroke, 5, {1, 3, 4, 5}, 3, {1, 3, 4, 5}},
-      {Action::Stroke, 6, {1, 3, 4, 5, 6}, 4, {1, 3, 4, 5, 6}},
-      {Action::Stroke, 7, {3, 4, 5, 6, 7}, 4, {1, 3, 4, 5, 6, 7}},  // the oldest is dropped
+      {Action::Stroke, 1, {0, 1}, 1, {1}},
+      {Action::Undo, 0, {0, 1}, 0, {}},  // the first stroke is undone too
+      {Action::Undo, 0, {0, 1}, 0, {}},  // nothing older: nothing changes
+      {Action::Redo, 0, {0, 1}, 1, {1}},
+      {Action::Stroke, 2, {0, 1, 2}, 2, {1, 2}},
+      {Action::Undo, 0, {0, 1, 2}, 1, {1}},
+      {Action::Redo, 0, {0, 1, 2}, 2, {1, 2}},
+      {Action::Undo, 0, {0, 1, 2}, 1, {1}},
+      {Action::Stroke, 3, {0, 1, 3}, 2, {1, 3}},  // the undone stroke 2 is dropped
+      {Action::Stroke, 4, {0, 1, 3, 4}, 3, {1, 3, 4}},
+      {Action::Stroke, 5, {0, 1, 3, 4, 5}, 4, {1, 3, 4, 5}},
+      {Action::Stroke, 6, {1, 3, 4, 5, 6}, 4, {1, 3, 4, 5, 6}},  // the oldest is dropped
+      {Action::Stroke, 7, {3, 4, 5, 6, 7}, 4, {1, 3, 4, 5, 6, 7}},
       {Action::Undo, 0, {3, 4, 5, 6, 7}, 3, {1, 3, 4, 5, 6}},
       {Action::Undo, 0, {3, 4, 5, 6, 7}, 2, {1, 3, 4, 5}},
       {Action::Undo, 0, {3, 4, 5, 6, 7}, 1, {1, 3, 4}},
@@ -100,8 +103,8 @@ TEST_F(HistoryTest, UndoAndRedoStepThroughAtMostFiveRecords) {
     shownBefore = step.shown;
   }
   EXPECT_EQ(logCount("Add"), 7);
-  EXPECT_EQ(logCount("Back"), 6);  // the two undos that found nothing older wrote nothing
-  EXPECT_EQ(logCount("Next"), 1);
+  EXPECT_EQ(logCount("Back"), 7);  // the two undos that found nothing older wrote nothing
+  EXPECT_EQ(logCount("Next"), 2);
 }
 
 TEST_F(HistoryTest, UndoActsOnTheCurrentModelOnlyAndHiddenStrokesStaySafe) {
@@ -114,7 +117,7 @@ TEST_F(HistoryTest, UndoActsOnTheCurrentModelOnlyAndHiddenStrokesStaySafe) {
   undo();
   EXPECT_EQ(shown(model("skin")), (std::vector<int>{3}));
   EXPECT_EQ(shown(model("item")), (std::vector<int>{1, 2}));
-  EXPECT_EQ(model("item").GetHistory().CurrentStory(), 1);
+  EXPECT_EQ(model("item").GetHistory().CurrentStory(), 2);
 }
 
 TEST_F(HistoryTest, AnOpenRecordIsClosedOnceAndANewTextureStartsAFreshHistory) {
@@ -125,7 +128,7 @@ TEST_F(HistoryTest, AnOpenRecordIsClosedOnceAndANewTextureStartsAFreshHistory) {
   EXPECT_TRUE(skin.IsWriteHistory());
   skin.StopWriteHistory();
   skin.StopWriteHistory();
-  EXPECT_EQ(skin.GetHistory().stories().size(), 1u);
+  EXPECT_EQ(skin.GetHistory().stories().size(), 2u);  // the picture before it, and its own
   strokeNumber(skin, 1);
   skin.CreateNewTexture();
   undo();

@@ -37,7 +37,7 @@ TEST_F(EditorTest, LoadTextureTakesOnlyAPictureOfTheModelsSize) {
   engine::Texture small(16, 16);
   skin.LoadTexture(small);
   EXPECT_EQ(skin.GetTexture()->getPixel32(0, 0), (Color32{255, 0, 0, 255}));
-  EXPECT_EQ(skin.GetHistory().stories().size(), 1u);
+  EXPECT_EQ(skin.GetHistory().stories().size(), 2u);  // the picture before the stroke, and it
 
   engine::Texture picture(64, 64);
   picture.setPixel(5, 6, {0, 1, 0, 1});
@@ -108,8 +108,9 @@ TEST_F(EditorTest, TheMenuSwitchesModelsAndEachKeepsItsPictureAndHistory) {
   EXPECT_EQ(edit->CurrentModel(), &model("skin"));
   EXPECT_TRUE(app::findObject(runtime, "SkinModel").activeSelf());
   EXPECT_EQ(pixel("skin", 2, 1), (Color32{255, 0, 0, 255}));
-  EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);
-  EXPECT_EQ(model("item").GetHistory().stories().size(), 1u);
+  // Each history also holds the picture its first stroke started from.
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 3u);
+  EXPECT_EQ(model("item").GetHistory().stories().size(), 2u);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(PreviewTest, ThePaintedSkinIsWornInThePreviewAndComesBackWithItsHistory) 
   frames(1);
   ASSERT_EQ(runtime.scene()->buildIndex(), scenes::kEditorScene);
   EXPECT_EQ(pixel("skin", kHeadTexel.x, kHeadTexel.y), kPaint);
-  EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);  // the picture before the stroke too
   EXPECT_EQ(logCount(model("skin").describe()), 1) << "the start-up names the skin it loads into";
 
   // Entered again later (from the main menu, say), the editor puts the carried skin on again,
@@ -122,8 +122,8 @@ TEST_F(PreviewTest, TheItemAndTheBlockComeBackFromThePreviewAsTheyWereUndoneStep
   EXPECT_EQ(pixel("item", 3, 4), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(pixel("item", 5, 6), freshItem);
   EXPECT_EQ(pixel("block", 7, 8), (Color32{0, 255, 0, 255}));
-  EXPECT_EQ(model("item").GetHistory().stories().size(), 2u);
-  EXPECT_EQ(model("item").GetHistory().CurrentStory(), 0);
+  EXPECT_EQ(model("item").GetHistory().stories().size(), 3u);  // the fresh item first
+  EXPECT_EQ(model("item").GetHistory().CurrentStory(), 1);
   click("EditItem");
   click("NextHistory");
   EXPECT_EQ(pixel("item", 5, 6), (Color32{0, 0, 255, 255})) << "the undone step can be redone";

@@ -33,7 +33,7 @@ TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheS
             (std::set<std::pair<int, int>>{{40, 55}, {44, 55}, {47, 55}}));
   EXPECT_EQ(pixel("skin", 44, 55), kRed);
   EXPECT_EQ(logCount("Add"), 1);
-  EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u);
+  EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);  // the picture before it, and it
 }
 
 TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) {
@@ -134,7 +134,8 @@ TEST_F(ToolsTest, AFingerThatASecondOneJoinsAtOnceIsTakenBackWithoutAHistoryStep
     frames(2);
     EXPECT_TRUE(changedTexels(start, *model("skin").GetTexture()).empty()) << c.tool;
     EXPECT_EQ(logCount("Add"), records) << c.tool;
-    EXPECT_EQ(model("skin").GetHistory().stories().size(), 1u) << c.tool;
+    // The first stroke's record and the picture it started from; the pinch added none.
+    EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u) << c.tool;
     EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
               (Color32{0, 0, 255, 255}))
         << c.tool;
