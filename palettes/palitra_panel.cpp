@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "palettes/carried_slots.h"
 #include "program/scene_wiring.h"
 #include "program/singleton.h"
 
@@ -57,7 +58,7 @@ void PalitraPanel::onStart() {
   for (std::size_t slot = 0; slot < colorItems.size(); ++slot) {
     colorItems[slot]->Init(*ColorList(), static_cast<int>(slot));
   }
-  ColorList()->SetColors(palitraDataBase->Palitras.at(0).Colors);
+  ShowSlotsOfTheRun();
   Holder<Editor::Instruments>::Make();
   paint->onClick.add([] { Instrument()->TakePaint(); });
   takeColor->onClick.add([] { Instrument()->TakeColor(); });
@@ -73,6 +74,16 @@ void PalitraPanel::onStart() {
   menuPaltira->TakePalitra.add(this, &PalitraPanel::SetNewPalitra);
 }
 
+void PalitraPanel::ShowSlotsOfTheRun() {
+  const CarriedSlots::Slots* kept = CarriedSlots::Find();
+  if (kept == nullptr) {
+    ColorList()->SetColors(palitraDataBase->Palitras.at(0).Colors);
+    return;
+  }
+  ColorList()->SetColors(kept->colors);
+  if (kept->current < ColorList()->Count()) ColorList()->Take(kept->current);
+}
+
 void PalitraPanel::SetNewPalitra(const Palitra& palitra) {
   ProjectPalitra colours;
   colours.SetPalitra(palitra);
@@ -81,6 +92,7 @@ void PalitraPanel::SetNewPalitra(const Palitra& palitra) {
 
 void PalitraPanel::onDestroy() {
   if (!Registration::Unregister(*this)) return;
+  CarriedSlots::Keep(*ColorList());
   Holder<Editor::Instruments>::Drop();
   Holder<ColorPalitra>::Drop();
   Holder<Editor::HistoryButton>::Drop();

@@ -72,6 +72,8 @@ class PalitraPanel : public engine::Component {
   void EditTakeColor();
   void EditMirror();
   void SetNewPalitra(const Palitra& palitra);
+  // The slots as this run left them, or the first built-in palette in a run's first editor.
+  void ShowSlotsOfTheRun();
 };
 
 }  // namespace Program::UI

@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
+#include "palettes/carried_slots.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 #include "tests/behaviour/skin_layout_table.h"
@@ -30,6 +31,7 @@ class EditorTest : public ::testing::Test {
     log.silence(true);
     // Each test is a run of its own: nothing carried from another test's editor.
     Program::Editor::CarriedWork::Forget();
+    Program::UI::CarriedSlots::Forget();
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     scenes::registerScenes(runtime, assets);
     runtime.screen() = {1280, 720};
@@ -42,6 +44,7 @@ class EditorTest : public ::testing::Test {
     // directory goes.
     engine::storage::BackgroundWriter::instance().flush();
     Program::Editor::CarriedWork::Forget();
+    Program::UI::CarriedSlots::Forget();
   }
 
   void frames(int n) {

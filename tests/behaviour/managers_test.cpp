@@ -27,16 +27,18 @@ TEST_F(EditorTest, ASecondManagerDestroysItsOwnObjectAndTheFirstStaysRegistered)
   EXPECT_EQ(scene.find("second body panel"), nullptr);
 }
 
-TEST_F(EditorTest, ANewVisitToTheEditorMakesNewHoldersAndTheFirstPaletteAgain) {
+TEST_F(EditorTest, ANewVisitToTheEditorMakesNewHoldersAndKeepsTheSlotsOfTheRun) {
   auto* history = PalitraPanel::History();
-  auto* slots = PalitraPanel::ColorList();
-  engine::Color first = slots->GetCurrentColor();
-  slots->EditColor({0, 1, 0, 1});
+  click("Slot3");
+  PalitraPanel::ColorList()->EditColor({0, 1, 0, 1});
   PalitraPanel::Instrument()->TakeErase();
   runtime.loadScene(scenes::kEditorScene);
   frames(2);
   EXPECT_NE(PalitraPanel::History(), history);
-  EXPECT_EQ(PalitraPanel::ColorList()->GetCurrentColor(), first);
+  // The slots as the user left them, not the first palette again: the brush paints green.
+  EXPECT_EQ(PalitraPanel::ColorList()->Current(), 3);
+  EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
+            (engine::Color32{0, 255, 0, 255}));
   EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::Paint);
   // Directly after start: the brush shown on, the others off.
   for (auto [name, on] : {std::pair{"PaintOn", true},

@@ -51,6 +51,7 @@ class RecoveryTest : public EditorTest {
   void restart() {
     engine::storage::BackgroundWriter::instance().flush();
     Program::Editor::CarriedWork::Forget();
+    Program::UI::CarriedSlots::Forget();
     runtime.loadSceneNow(scenes::kEditorScene);
     frames(1);
   }

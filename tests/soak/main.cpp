@@ -21,6 +21,7 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
+#include "palettes/carried_slots.h"
 #include "program/center_panel.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
         runtime.reset();
         engine::storage::BackgroundWriter::instance().flush();
         Program::Editor::CarriedWork::Forget();
+        Program::UI::CarriedSlots::Forget();
         runtime = start(assets);
         ++restarts;
       }
