@@ -1,6 +1,7 @@
 #include "files/load_panel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
@@ -8,29 +9,50 @@
 
 namespace Program::UI {
 
-void LoadPanel::OpenCallBack() {
-  FilePanel::OpenCallBack();
-  if (itemFiles().empty()) {
-    takeFile->gameObject().setActive(false);
-  } else {
-    takeFile->gameObject().setActive(true);
-    SetLoadFile(*itemFiles().front());
-  }
+namespace {
+
+engine::Vec2Int ModelSize() {
+  engine::Vec2 size = Editor::EditModel::Required().CurrentModel()->GetSizeTexture();
+  return {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
-void LoadPanel::SetLoadFile(ItemFile& item) { Offer(item.Texture(), item.Text()); }
+std::string SizeText(engine::Vec2Int size) {
+  return std::to_string(size.x) + " × " + std::to_string(size.y);
+}
 
-void LoadPanel::Offer(const engine::TexturePtr& texture, const std::string& fileName) {
-  engine::Vec2 size = Editor::EditModel::Required().CurrentModel()->GetSizeTexture();
-  if (static_cast<float>(texture->width()) != size.x ||
-      static_cast<float>(texture->height()) != size.y) {
-    return;
-  }
+}  // namespace
+
+void LoadPanel::OpenCallBack() {
+  FilePanel::OpenCallBack();
+  // What an earlier opening offered may be of another model's size, or gone from the store.
+  takeFile->Initialized(nullptr, "");
+  takeFile->gameObject().setActive(false);
+  if (!itemFiles().empty()) Offer(itemFiles().front()->Texture(), itemFiles().front()->Text());
+}
+
+void LoadPanel::SetLoadFile(ItemFile& item) {
+  if (Offer(item.Texture(), item.Text()) || !item.Texture()) return;
+  std::string wanted = SizeText(ModelSize());
+  std::string given = SizeText({item.Texture()->width(), item.Texture()->height()});
+  notice->ShowWarning({"Нужна картинка " + wanted + ", а эта " + given + ".",
+                       "Needs " + wanted + "; this one is " + given + "."});
+}
+
+bool LoadPanel::Offer(const engine::TexturePtr& texture, const std::string& fileName) {
+  engine::Vec2Int size = ModelSize();
+  if (!texture || texture->width() != size.x || texture->height() != size.y) return false;
   takeFile->Initialized(texture, fileName);
+  takeFile->gameObject().setActive(true);
+  return true;
 }
 
 void LoadPanel::Act() {
-  if (!takeFile->Texture()) return;
+  if (!takeFile->Texture()) {
+    std::string wanted = SizeText(ModelSize());
+    notice->ShowWarning(
+        {"Выберите картинку " + wanted + ".", "Choose a picture of " + wanted + "."});
+    return;
+  }
   Editor::EditModel::Required().CurrentModel()->LoadTexture(*takeFile->Texture());
   ClosePanel();
 }
@@ -69,10 +91,7 @@ void LoadPanel::Show(const std::string& fileName) {
   LoadList();
   const std::vector<std::string>& listed = listedFiles();
   if (std::find(listed.begin(), listed.end(), fileName) == listed.end()) return;
-  if (engine::TexturePtr picture = listedPicture(fileName)) {
-    takeFile->gameObject().setActive(true);
-    Offer(picture, fileName);
-  }
+  if (engine::TexturePtr picture = listedPicture(fileName)) Offer(picture, fileName);
 }
 
 }  // namespace Program::UI

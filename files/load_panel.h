@@ -29,9 +29,10 @@ class LoadPanel : public FilePanel {
   void RowMade(ItemFile& row) override;
 
  private:
+  // Offers the row's file, or says that it is not of the current model's size.
   void SetLoadFile(ItemFile& item);
   // Offers the file in the preview when it has the current model's size.
-  void Offer(const engine::TexturePtr& texture, const std::string& fileName);
+  bool Offer(const engine::TexturePtr& texture, const std::string& fileName);
   void Took(const engine::storage::PickedFile& file);
   // Lists the stored files unfiltered and offers this one.
   void Show(const std::string& fileName);

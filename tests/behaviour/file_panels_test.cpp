@@ -101,8 +101,14 @@ TEST_F(FilePanelsTest, TheLoadPanelFiltersAndOffersOnlyFilesOfTheModelsSize) {
             (std::vector<std::string>{"castle_16x16.png", "castle_64x64.png"}));
   // The skin is current: the first listed file is 16 x 16, so the preview shows none of them yet.
   EXPECT_EQ(loadPanel().takeFile->Texture(), nullptr);
-  click("LoadButton");  // nothing to load: stays open
+  EXPECT_FALSE(loadPanel().takeFile->gameObject().activeSelf());
+  click("LoadButton");  // nothing to load: stays open, and says what it takes
   EXPECT_TRUE(loadPanel().IsOpen());
+  EXPECT_EQ(loadPanel().text->text, "Выберите картинку 64 × 64.");
+  frames(1);
+  click("FileRow");  // the first row, 16 x 16
+  EXPECT_EQ(loadPanel().takeFile->Texture(), nullptr);
+  EXPECT_EQ(loadPanel().text->text, "Нужна картинка 64 × 64, а эта 16 × 16.");
   click("LoadBack");
 
   loadPanel().inputField->setText("_16x16");
@@ -113,6 +119,21 @@ TEST_F(FilePanelsTest, TheLoadPanelFiltersAndOffersOnlyFilesOfTheModelsSize) {
   EXPECT_EQ(loadPanel().takeFile->Text(), "castle_16x16.png");
   click("LoadButton");
   EXPECT_EQ(pixel("item", 0, 0), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(FilePanelsTest, WhatTheSkinWasOfferedIsNotOfferedToTheItem) {
+  FileSystem::SaveFile(*model("skin").GetTexture(), "castle");
+  click("LoadFile");
+  ASSERT_EQ(loadPanel().takeFile->Text(), "castle_64x64.png");
+  click("LoadBack");
+  click("EditItem");
+  const engine::Texture before = textureNow("item");
+  click("LoadFile");
+  EXPECT_FALSE(loadPanel().takeFile->gameObject().activeSelf());
+  click("LoadButton");
+  EXPECT_TRUE(loadPanel().IsOpen()) << "nothing was loaded, so the panel does not pretend it was";
+  EXPECT_EQ(loadPanel().text->text, "Выберите картинку 16 × 16.");
+  EXPECT_TRUE(changedTexels(before, *model("item").GetTexture()).empty());
 }
 
 TEST_F(FilePanelsTest, AnEmptyListSaysWhy) {
