@@ -1,6 +1,8 @@
 #include "ui/keyboard_shortcuts.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/input_field.h"
 #include "program/history_button.h"
 #include "program/holder.h"
 #include "program/instruments.h"
@@ -24,7 +26,7 @@ void KeyboardShortcuts::update() {
       }
       continue;
     }
-    if (press.alt || press.shift) continue;
+    if (press.alt || press.shift || Typing()) continue;
     Editor::Instruments& tools = Holder<Editor::Instruments>::Required();
     if (press.key == Key::B) tools.TakePaint();
     if (press.key == Key::E) tools.TakeErase();
@@ -32,6 +34,14 @@ void KeyboardShortcuts::update() {
     if (press.key == Key::F) tools.TakeFillColor();
     if (press.key == Key::M) Holder<Editor::MirrorPaint>::Required().Toggle();
   }
+}
+
+// A letter typed into a name or the hex field is the field's, as the same key's text is.
+bool KeyboardShortcuts::Typing() const {
+  engine::GameObject* selected = eventSystem->selected();
+  if (selected == nullptr) return false;
+  auto* field = selected->getComponent<engine::ui::InputField>();
+  return field != nullptr && field->isEditing();
 }
 
 }  // namespace Program::UI

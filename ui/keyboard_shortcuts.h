@@ -17,6 +17,9 @@ class KeyboardShortcuts : public engine::Component {
  protected:
   void onStart() override;
   void update() override;
+
+ private:
+  bool Typing() const;
 };
 
 }  // namespace Program::UI

@@ -80,6 +80,22 @@ TEST_F(MirrorTest, TheSwitchAndKeyMTurnItOnAndOffAndShowIt) {
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (Texels{{40, 55}}));
 }
 
+// A window sends a key's press and its text both; typed into a field, the letters are the field's.
+TEST_F(MirrorTest, LettersTypedIntoAFieldSwitchNeitherMirrorNorTool) {
+  click("OpenPicker");
+  click("PickerHex");
+  for (engine::Key key : {engine::Key::M, engine::Key::F, engine::Key::E}) {
+    input().queueKeyDown({key});
+  }
+  input().queueText("mfe");
+  frames(1);
+  EXPECT_FALSE(PalitraPanel::Mirror()->IsOn());
+  EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::Paint);
+  click("PickerBack");
+  pressM();
+  EXPECT_TRUE(PalitraPanel::Mirror()->IsOn()) << "once the field is left, M is the switch again";
+}
+
 TEST_F(MirrorTest, AStrokeOnTheModelWritesBothSidesInOneRecordThatUndoesBoth) {
   stroke({onFace("head", Face::Front, 0.5f, 0.5f)});  // the record that undo goes back to
   pressM();
