@@ -9,6 +9,9 @@ root=$PWD/build/web-deps
 overlay=$PWD/scripts/web-deps
 prefix=$root/prefix
 jobs=$(nproc)
+# Built for size: the page's download is most of its start, and what these libraries do in a frame
+# (SDL's events) costs too little to tell.
+optimise="-Oz -DNDEBUG"
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$root/src" "$prefix"
 
@@ -54,11 +57,11 @@ build() {
   rm -rf "$work"
   if [ "${1:-}" = configure ]; then
     cp -r "$source" "$work"
-    (cd "$work" && step emconfigure ./configure --static --prefix="$prefix" &&
+    (cd "$work" && CFLAGS="$optimise" step emconfigure ./configure --static --prefix="$prefix" &&
       step emmake make -j"$jobs" && step emmake make install)
   else
     step emcmake cmake -S "$source" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_C_FLAGS_RELEASE="$optimise" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
       -DBUILD_SHARED_LIBS=OFF "$@"
     if [ -d "$overlay/$name" ]; then cp -r "$overlay/$name/." "$work/"; fi
     step cmake --build "$work" --parallel "$jobs"
@@ -79,7 +82,12 @@ cp "$prefix/lib/pkgconfig/libspng.pc" "$prefix/lib/pkgconfig/spng.pc"
 # that one TrueType font needs (scripts/web-deps/freetype).
 build freetype freetype freetype- -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build sdl2 libsdl2 libsdl2- -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+# SDL with the window, events, sound, timers and the opening of links; without the subsystems and
+# drivers the program does not use (joysticks, haptics, sensors, power, paths, locales, the 2D
+# renderer, the dummy and disk drivers).
+build sdl2 libsdl2 libsdl2- -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_FILESYSTEM=OFF -DSDL_LOCALE=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DISKAUDIO=OFF
 # nlohmann-json is headers only: the system's, seen through the prefix (the web build finds
 # nothing outside it), with its CMake package files beside them.
 ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
