@@ -20,9 +20,9 @@ target_link_options(blockpaint PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_js_functions}
   --preload-file ${BLOCKPAINT_ASSET_DIR}@/assets)
 add_dependencies(blockpaint blockpaint_assets)
-# The assets are packed at the link, so a changed asset links the page again.
+# The assets are packed at the link, so a changed asset or a newly cut font links the page again.
 file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET blockpaint APPEND PROPERTY LINK_DEPENDS ${page_assets})
+set_property(TARGET blockpaint APPEND PROPERTY LINK_DEPENDS ${page_assets} ${BLOCKPAINT_PAGE_FONT})
 # The web app's icons, drawn as the program's own by its icon script.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(page_icons ${page_dir}/blockpaint-192.png ${page_dir}/blockpaint-512.png)

@@ -34,8 +34,12 @@ def main():
     for first, last in RANGES:
         wanted.update(range(first, last + 1))
     options = subset.Options()
-    options.layout_features = ["*"]
-    options.legacy_kern = True  # FreeType kerns with the old kern table, not with GPOS
+    # The program draws a character by the cmap's glyph and kerns with the old kern table, as
+    # FreeType does with no shaper: the OpenType layout tables, and the glyphs only their
+    # substitutions reach, would be bytes the page never reads.
+    options.layout_features = []
+    options.drop_tables += ["GSUB", "GPOS", "GDEF", "MATH"]
+    options.legacy_kern = True
     options.name_IDs = ["*"]
     options.notdef_outline = True
     loaded = subset.load_font(font, options)
