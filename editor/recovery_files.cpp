@@ -1,6 +1,7 @@
 #include "editor/recovery_files.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/graphics/png.h"
@@ -14,34 +15,35 @@ namespace {
 // A model's picture is a few kilobytes; far more is not one of ours.
 constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
-const char* NameOf(ModelKind kind) {
+std::string NameOf(ModelKind kind) {
   switch (kind) {
     case ModelKind::Skin:
-      return "skin.png";
+      return "skin";
     case ModelKind::Item:
-      return "item.png";
+      return "item";
     case ModelKind::Block:
-      return "block.png";
+      return "block";
   }
-  return "model.png";
+  return "model";
 }
 
 }  // namespace
 
-std::filesystem::path RecoveryFiles::PathOf(ModelKind kind) {
-  return engine::storage::directories().persistentData / DirectoryName / NameOf(kind);
+std::filesystem::path RecoveryFiles::PathOf(ModelKind kind, Copy copy) {
+  std::string name = NameOf(kind) + (copy == Copy::Stored ? "-stored.png" : ".png");
+  return engine::storage::directories().persistentData / DirectoryName / name;
 }
 
-void RecoveryFiles::Keep(ModelKind kind, engine::TexturePtr picture) {
-  std::filesystem::path path = PathOf(kind);
+void RecoveryFiles::Keep(ModelKind kind, engine::TexturePtr picture, Copy copy) {
+  std::filesystem::path path = PathOf(kind, copy);
   engine::storage::BackgroundWriter::instance().write(path, [path, picture] {
     engine::storage::ensureDirectory(path.parent_path());
     return engine::png::encode(*picture);
   });
 }
 
-engine::TexturePtr RecoveryFiles::Read(ModelKind kind, int width, int height) {
-  std::filesystem::path path = PathOf(kind);
+engine::TexturePtr RecoveryFiles::Read(ModelKind kind, int width, int height, Copy copy) {
+  std::filesystem::path path = PathOf(kind, copy);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return nullptr;
   std::string problem;

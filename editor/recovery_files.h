@@ -16,11 +16,15 @@ class RecoveryFiles {
 
   static constexpr const char* DirectoryName = "Recovery";
 
-  static std::filesystem::path PathOf(ModelKind kind);
+  // The work as it was last changed, or as it was last saved to or loaded from a stored file:
+  // work brought back that is the stored picture is not work the user had not saved.
+  enum class Copy { Work, Stored };
+
+  static std::filesystem::path PathOf(ModelKind kind, Copy copy = Copy::Work);
   // Hands the picture to the background writer; a failure comes back through its failures.
-  static void Keep(ModelKind kind, engine::TexturePtr picture);
+  static void Keep(ModelKind kind, engine::TexturePtr picture, Copy copy = Copy::Work);
   // The kept picture, when there is one of this size that reads; any other is named in the log.
-  static engine::TexturePtr Read(ModelKind kind, int width, int height);
+  static engine::TexturePtr Read(ModelKind kind, int width, int height, Copy copy = Copy::Work);
 };
 
 }  // namespace Program::Editor

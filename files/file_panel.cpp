@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/edit_model.h"
+#include "editor/recovery_files.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/storage/file_manager.h"
 #include "engine/storage/storage.h"
 
 namespace Program::UI {
+
+void FilePanel::KeepCurrentAsStored() {
+  const Editor::EditModel& models = Editor::EditModel::Required();
+  for (Editor::ModelKind kind : Editor::kModelKinds) {
+    Editor::Model& model = *models.ModelOf(kind);
+    if (&model != models.CurrentModel()) continue;
+    Editor::RecoveryFiles::Keep(kind, model.GetWork().picture, Editor::RecoveryFiles::Copy::Stored);
+  }
+}
 
 void FilePanel::onStart() {
   NeedPanel(SceneReferences(*this, "scenes/file_panels_ui.cpp")

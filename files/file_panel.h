@@ -72,6 +72,9 @@ class FilePanel : public CenterPanel {
   // Rebuilds the rows from the store and says on the notice where the files are kept; a listing
   // the storage refuses leaves the list empty and says why instead.
   void LoadList();
+  // The current model's picture is a stored file's now, saved or loaded: brought back at the next
+  // start, it is no unsaved work.
+  void KeepCurrentAsStored();
 
  private:
   void ShowFolder();

@@ -54,6 +54,7 @@ void LoadPanel::Act() {
     return;
   }
   Editor::EditModel::Required().CurrentModel()->LoadTexture(*takeFile->Texture());
+  KeepCurrentAsStored();
   ClosePanel();
 }
 

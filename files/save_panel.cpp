@@ -27,6 +27,7 @@ void SavePanel::Act() {
   std::optional<StorageError> failed;
   try {
     savedFile = FileSystem::SaveFile(texture, inputField->text());
+    KeepCurrentAsStored();
   } catch (const StorageError& error) {
     failed = error;
   }

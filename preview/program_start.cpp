@@ -54,7 +54,10 @@ void ProgramStart::onStart() {
     if (!kept) continue;
     if (!SamePixels(*kept, shown)) {
       model.LoadTexture(*kept);
-      broughtBack = true;
+      using Copy = Editor::RecoveryFiles::Copy;
+      engine::TexturePtr stored =
+          Editor::RecoveryFiles::Read(kind, shown.width(), shown.height(), Copy::Stored);
+      broughtBack = broughtBack || !stored || !SamePixels(*stored, *kept);
     }
     CarriedWork::Keep(kind, model.GetWork());
   }

@@ -77,6 +77,8 @@ class FileFaultsTest : public EditorTest {
     }
     savePanel().inputField->setText(name);
     click("SaveButton");
+    // A save also keeps, in the background, the picture as saved beside the unsaved work.
+    engine::storage::BackgroundWriter::instance().flush();
   }
   void savePalette() {
     if (!Program::UI::MenuPaltira::Singleton()->IsOpen()) {

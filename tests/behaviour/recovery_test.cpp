@@ -129,6 +129,29 @@ TEST_F(RecoveryTest, TheNextRunShowsTheKeptWorkOfEachModelWithANote) {
   EXPECT_EQ(pixel("item", 4, 5), (Color32{0, 255, 0, 255}));
 }
 
+TEST_F(RecoveryTest, WorkLastSavedOrLoadedComesBackWithoutTheUnsavedNote) {
+  paintRecord("skin", {2, 3}, {1, 0, 0, 1});
+  click("SaveFile");
+  runtime.scene()->componentsOfType<Program::UI::SavePanel>().at(0)->inputField->setText("kept");
+  click("SaveButton");
+  click("SaveBack");
+  restart();
+  EXPECT_EQ(pixel("skin", 2, 3), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(note().Shown(), Program::Message{}) << "all of it was saved";
+
+  paintRecord("skin", {4, 4}, {0, 0, 1, 1});
+  restart();
+  EXPECT_EQ(pixel("skin", 4, 4), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(note().Shown(), kBroughtBack) << "painted after the save";
+
+  click("LoadFile");
+  click("LoadButton");
+  restart();
+  EXPECT_EQ(pixel("skin", 2, 3), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(pixel("skin", 4, 4), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(note().Shown(), Program::Message{}) << "the loaded file, as it is stored";
+}
+
 TEST_F(RecoveryTest, AKeptFileThatIsDamagedOrOfAnotherSizeIsLeftAloneAndNamed) {
   paintRecord("item", {4, 5}, {0, 1, 0, 1});
   engine::storage::BackgroundWriter::instance().flush();
