@@ -17,6 +17,9 @@ void KeyboardShortcuts::onStart() {
 
 void KeyboardShortcuts::update() {
   using engine::Key;
+  // Typed into a name or the hex field, keys are the field's, as the same key's text is: a letter
+  // chooses no tool, and Ctrl+Z does not undo a stroke behind the panel.
+  if (Typing()) return;
   for (const engine::KeyPress& press : runtime().input().keysPressed()) {
     if (press.ctrl && !press.alt) {
       if (press.key == Key::Z && !press.shift)
@@ -26,7 +29,7 @@ void KeyboardShortcuts::update() {
       }
       continue;
     }
-    if (press.alt || press.shift || Typing()) continue;
+    if (press.alt || press.shift) continue;
     Editor::Instruments& tools = Holder<Editor::Instruments>::Required();
     if (press.key == Key::B) tools.TakePaint();
     if (press.key == Key::E) tools.TakeErase();
@@ -36,7 +39,6 @@ void KeyboardShortcuts::update() {
   }
 }
 
-// A letter typed into a name or the hex field is the field's, as the same key's text is.
 bool KeyboardShortcuts::Typing() const {
   engine::GameObject* selected = eventSystem->selected();
   if (selected == nullptr) return false;

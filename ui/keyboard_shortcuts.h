@@ -6,8 +6,8 @@
 namespace Program::UI {
 
 // Desktop keys: Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, and B, E, I and F select the
-// brush, the eraser, the eyedropper and the fill; M switches mirror painting. Letters are left
-// alone while a text field is being typed into.
+// brush, the eraser, the eyedropper and the fill; M switches mirror painting. No key is a shortcut
+// while a text field is being typed into.
 class KeyboardShortcuts : public engine::Component {
  public:
   using Component::Component;

@@ -80,17 +80,21 @@ TEST_F(MirrorTest, TheSwitchAndKeyMTurnItOnAndOffAndShowIt) {
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (Texels{{40, 55}}));
 }
 
-// A window sends a key's press and its text both; typed into a field, the letters are the field's.
-TEST_F(MirrorTest, LettersTypedIntoAFieldSwitchNeitherMirrorNorTool) {
+// A window sends a key's press and its text both; typed into a field, the keys are the field's.
+TEST_F(MirrorTest, KeysTypedIntoAFieldSwitchNeitherMirrorNorToolNorUndo) {
+  stroke({onFace("head", Face::Front, 0.05f, 0.05f)});
+  const engine::Texture painted = textureNow("skin");
   click("OpenPicker");
   click("PickerHex");
   for (engine::Key key : {engine::Key::M, engine::Key::F, engine::Key::E}) {
     input().queueKeyDown({key});
   }
   input().queueText("mfe");
+  input().queueKeyDown({engine::Key::Z, true});
   frames(1);
   EXPECT_FALSE(PalitraPanel::Mirror()->IsOn());
   EXPECT_EQ(PalitraPanel::Instrument()->InstrumentTake(), Program::Editor::Instrument::Paint);
+  EXPECT_TRUE(changedTexels(painted, *model("skin").GetTexture()).empty()) << "Ctrl+Z undid";
   click("PickerBack");
   pressM();
   EXPECT_TRUE(PalitraPanel::Mirror()->IsOn()) << "once the field is left, M is the switch again";
