@@ -5,12 +5,23 @@
 
 namespace app {
 
+namespace {
+
+bool followsWindow(WindowApp::ScreenSize size) { return size == WindowApp::ScreenSize::FollowWindow; }
+
+}  // namespace
+
+// A screen of the window's size is drawn straight into the window; another size is drawn apart
+// and shown scaled.
 WindowApp::WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync,
                      engine::TexturePtr icon)
     : runtime_(runtime),
-      platform_(runtime, {.screenFollowsWindow = screenSize == ScreenSize::FollowWindow,
+      platform_(runtime, {.screenFollowsWindow = followsWindow(screenSize),
+                          .depthBuffer = followsWindow(screenSize),
                           .vsync = vsync,
-                          .icon = std::move(icon)}) {
+                          .icon = std::move(icon)}),
+      renderer_(followsWindow(screenSize) ? engine::gl::Renderer::Target::Window
+                                          : engine::gl::Renderer::Target::OwnPicture) {
   runtime_.setRenderer(&renderer_);
 }
 

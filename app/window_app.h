@@ -42,7 +42,8 @@ class WindowApp {
   std::optional<float> restTimeout() const;
   // Runs timed frames until the program quits, sleeping while at rest.
   void runUntilQuit();
-  // The last frame drawn, bottom row first.
+  // The last frame drawn, bottom row first. A scripted screen keeps it; a screen that follows the
+  // window is drawn straight into it, and holds it only until the window shows it.
   engine::TexturePtr readScreen() const { return renderer_.readPixels(); }
   const engine::gl::Renderer& renderer() const { return renderer_; }
 

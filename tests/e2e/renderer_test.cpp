@@ -64,6 +64,8 @@ engine::Camera& addCamera(Scene& scene) {
 
 class RendererTest : public ::testing::Test, public WindowFixture {
  protected:
+  explicit RendererTest(Target target = Target::OwnPicture)
+      : WindowFixture({64, 48}, {64, 48}, target) {}
   // The screen pixel where the camera sees a world point.
   Color32 pixelAt(Vec3 world) const {
     engine::Camera* camera = runtime.scene()->componentsOfType<engine::Camera>().front();
@@ -311,6 +313,40 @@ TEST_F(PresentTest, ShowsTheFrameInTheWindowScaledToItsSize) {
   EXPECT_EQ(windowPixel(4, 4), pixel(2, 2));
   EXPECT_EQ(windowPixel(89, 9), pixel(44, 4));
   EXPECT_EQ(windowPixel(121, 81), pixel(60, 40));
+}
+
+// Drawn straight into a window of the screen's size.
+class WindowTargetTest : public RendererTest {
+ protected:
+  WindowTargetTest() : RendererTest(Target::Window) {}
+};
+
+TEST_F(WindowTargetTest, TheWindowHoldsTheFrameDepthTestedAndHoldsItAgainOnceShown) {
+  show([](Scene& s) {
+    addUiScene(s);
+    // Drawn first and nearest, above the panels: the one behind shows only where it is cut out.
+    addModel(s, "front", {0, 0, 0}, 1, square(), texels(kRed, kRed, kBlue, kClear));
+    addModel(s, "behind", {0, 0, -1}, 1.5f, square(), texels(kGreen, kGreen, kGreen, kGreen));
+  });
+  auto expectTheFrame = [this] {
+    EXPECT_EQ(pixelAt({-0.5f, 0.5f, 0}), (Color32{0, 0, 255, 255})) << "nearest on top";
+    EXPECT_EQ(pixelAt({0.5f, 0.5f, 0}), (Color32{0, 255, 0, 255})) << "behind, where cut out";
+    EXPECT_EQ(pixel(2, 2), (Color32{255, 0, 0, 255})) << "the panel over the meshes";
+    EXPECT_EQ(pixel(60, 40), (Color32{51, 102, 153, 255})) << "the camera's background";
+  };
+  expectTheFrame();
+
+  // Once shown, the window's framebuffer may hold anything.
+  renderer.present(64, 48);
+  platform.swapBuffers();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  draw();
+  ASSERT_FALSE(renderer.stats().drawn) << "nothing changed";
+  renderer.present(64, 48);
+  frame = renderer.readPixels();
+  expectTheFrame();
 }
 
 }  // namespace

@@ -31,14 +31,19 @@ struct TestDrivers {
 };
 
 // A runtime drawing into a small real window with the GL renderer. The screen is the runtime's
-// own; the window is of the screen's size unless another is given.
+// own; the window is of the screen's size unless another is given. The renderer draws into a
+// picture of its own unless told to draw into the window.
 struct WindowFixture : TestDrivers {
+  using Target = engine::gl::Renderer::Target;
+
   explicit WindowFixture(engine::Screen screen = {64, 48}) : WindowFixture(screen, screen) {}
-  WindowFixture(engine::Screen screen, engine::Screen window)
+  WindowFixture(engine::Screen screen, engine::Screen window, Target target = Target::OwnPicture)
       : platform(runtime, {.width = window.width,
                            .height = window.height,
                            .screenFollowsWindow = false,
-                           .vsync = false}) {
+                           .depthBuffer = target == Target::Window,
+                           .vsync = false}),
+        renderer(target) {
     runtime.screen() = screen;
     runtime.setRenderer(&renderer);
   }

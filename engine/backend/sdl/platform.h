@@ -16,6 +16,8 @@ struct WindowSettings {
   // The runtime's screen is the window's drawable size, following every resize. A scripted run
   // keeps the screen size it sets, and the window shows the frame scaled to fit.
   bool screenFollowsWindow = true;
+  // A depth buffer in the window's framebuffer, for a renderer that draws straight into it.
+  bool depthBuffer = false;
   bool vsync = true;
   // The window's own icon, for the desktop's task bar and window switcher; none: the system's.
   TexturePtr icon;

@@ -45,15 +45,30 @@ void FrameTarget::present(int windowWidth, int windowHeight) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-TexturePtr FrameTarget::readPixels() const {
-  if (framebuffer_.get() == 0) throw std::logic_error("no frame has been drawn yet");
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
+namespace {
+
+TexturePtr readFramebuffer(GLuint framebuffer, int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  auto frame = std::make_shared<Texture>(width_, height_);
-  frame->setPixels(width_, height_, std::move(pixels));
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  auto frame = std::make_shared<Texture>(width, height);
+  frame->setPixels(width, height, std::move(pixels));
   return frame;
 }
+
+}  // namespace
+
+TexturePtr FrameTarget::readPixels() const {
+  if (framebuffer_.get() == 0) throw std::logic_error("no frame has been drawn yet");
+  return readFramebuffer(framebuffer_.get(), width_, height_);
+}
+
+void FrameTarget::bindWindow(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+}
+
+TexturePtr FrameTarget::readWindow(int width, int height) { return readFramebuffer(0, width, height); }
 
 }  // namespace engine::gl

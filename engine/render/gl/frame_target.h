@@ -7,7 +7,8 @@ namespace engine::gl {
 
 // The picture a frame is drawn into: colour and depth buffers of the screen's size, apart from the
 // window's own. So the last frame can be read back at any time (after the window has presented
-// it, too) and shown in a window of any size.
+// it, too) and shown in a window of any size. Also binds and reads the window's own framebuffer,
+// for frames drawn straight into it.
 class FrameTarget {
  public:
   // Makes it the target of drawing, at the given size; its buffers follow size changes.
@@ -16,6 +17,10 @@ class FrameTarget {
   void present(int windowWidth, int windowHeight) const;
   // The last frame, bottom row first; throws std::logic_error before anything was drawn.
   TexturePtr readPixels() const;
+  // Makes the window's framebuffer, of the given size, the target of drawing.
+  static void bindWindow(int width, int height);
+  // What the window's framebuffer holds, bottom row first.
+  static TexturePtr readWindow(int width, int height);
 
  private:
   void allocate(int width, int height);

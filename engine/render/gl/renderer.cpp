@@ -1,6 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/mesh_cache.h"
@@ -20,17 +21,35 @@ struct DrawnFrame {
 };
 
 struct Renderer::Passes {
+  explicit Passes(Target drawingInto) : target(drawingInto) {}
+
+  // Draws the frame into the target, and counts its draw calls.
+  void draw(const DrawnFrame& frame) {
+    if (target == Target::Window) {
+      FrameTarget::bindWindow(frame.width, frame.height);
+    } else {
+      picture.bind(frame.width, frame.height);
+    }
+    last.meshDrawCalls = meshPass.draw(frame.meshes, textures, meshes);
+    Screen screen{frame.width, frame.height};
+    last.uiDrawCalls = uiPass.draw(frame.ui, screen, textures);
+  }
+
+  Target target;
   TextureCache textures;
   MeshCache meshes;
-  FrameTarget target;
+  FrameTarget picture;
   MeshPass meshPass;
   UiPass uiPass;
   Stats last;
   // Holds what it draws, so no texture of it dies and leaves its address to another.
   std::optional<DrawnFrame> drawn;
+  // Whether the window's framebuffer holds the last frame: drawn into it since the window last
+  // showed what it held.
+  bool windowHoldsFrame = false;
 };
 
-Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::Renderer(Target target) : passes_(std::make_unique<Passes>(target)) {}
 
 Renderer::~Renderer() = default;
 
@@ -42,10 +61,9 @@ void Renderer::render(Scene& scene, const Screen& screen) {
                   p.uiPass.gather(scene)};
   if (next != p.drawn) {
     p.last.drawn = true;
-    p.target.bind(screen.width, screen.height);
-    p.last.meshDrawCalls = p.meshPass.draw(next.meshes, p.textures, p.meshes);
-    p.last.uiDrawCalls = p.uiPass.draw(next.ui, screen, p.textures);
+    p.draw(next);
     p.drawn = std::move(next);
+    p.windowHoldsFrame = p.target == Target::Window;
   }
   p.textures.releaseUnused();
   p.meshes.releaseUnused();
@@ -53,11 +71,24 @@ void Renderer::render(Scene& scene, const Screen& screen) {
   p.last.residentMeshes = p.meshes.residentCount();
 }
 
-void Renderer::present(int windowWidth, int windowHeight) const {
-  passes_->target.present(windowWidth, windowHeight);
+void Renderer::present(int windowWidth, int windowHeight) {
+  Passes& p = *passes_;
+  if (p.target == Target::OwnPicture) {
+    p.picture.present(windowWidth, windowHeight);
+    return;
+  }
+  // The window shows what it holds next, and may hold anything after: the next present draws the
+  // frame again unless a new one is drawn first.
+  if (!p.windowHoldsFrame && p.drawn) p.draw(*p.drawn);
+  p.windowHoldsFrame = false;
 }
 
-TexturePtr Renderer::readPixels() const { return passes_->target.readPixels(); }
+TexturePtr Renderer::readPixels() const {
+  const Passes& p = *passes_;
+  if (p.target == Target::OwnPicture) return p.picture.readPixels();
+  if (!p.drawn) throw std::logic_error("no frame has been drawn yet");
+  return FrameTarget::readWindow(p.drawn->width, p.drawn->height);
+}
 
 Renderer::Stats Renderer::stats() const { return passes_->last; }
 

@@ -39,11 +39,11 @@ void EditorFrameUpdateOnly(benchmark::State& state) {
 BENCHMARK(EditorFrameUpdateOnly)->Unit(benchmark::kMillisecond);
 
 // The real program's frame while a finger turns the model: events, update, drawing the scene and
-// its panels, sound, and presenting the picture in the window. Each frame is one fixed step
+// its panels into the 1280 x 720 window, sound, and showing it. Each frame is one fixed step
 // long, so that each turns the model and is drawn (drawn_share says so).
 void EditorFrameTurningTheModel(benchmark::State& state) {
   EditorScene editor;
-  app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::Scripted, /*vsync=*/false);
+  app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/false);
   engine::Input& input = editor.runtime.input();
   const engine::Vec2 start = kTurnFrom;
   input.queueTouchDown(0, start);
@@ -66,7 +66,7 @@ BENCHMARK(EditorFrameTurningTheModel)->Unit(benchmark::kMillisecond);
 // The same frame with nothing happening: it looks as the last one and is not drawn again.
 void EditorFrameAtRest(benchmark::State& state) {
   EditorScene editor;
-  app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::Scripted, /*vsync=*/false);
+  app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/false);
   window.frame(kFrameSeconds);
   for (auto _ : state) window.frame(kFrameSeconds);
 }
