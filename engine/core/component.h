@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/object.h"
 
 namespace engine {
@@ -58,5 +60,15 @@ class Component : public Object {
   bool live_ = false;  // onEnable ran without a matching onDisable
   bool destroyed_ = false;
 };
+
+// A component known to be a T, as a T: a kind of component needs no cast's search.
+template <class T>
+T* knownAs(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace engine

@@ -24,4 +24,9 @@ void GameObject::setActive(bool active) {
 
 void GameObject::componentAdded(Component& component) { scene_.componentAdded(component); }
 
+void GameObject::eraseComponent(const Component& component) {
+  std::erase_if(components_, [&component](const auto& owned) { return owned.get() == &component; });
+  firstOfType_.forget();
+}
+
 }  // namespace engine

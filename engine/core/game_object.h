@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_memo.h"
 
 namespace engine {
 
@@ -38,16 +40,21 @@ class GameObject : public Object {
     auto component = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& added = *component;
     components_.push_back(std::move(component));
+    firstOfType_.forget();
     componentAdded(added);
     return added;
   }
 
+  // The first component that is a T, or null.
   template <class T>
   T* getComponent() const {
-    for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return nullptr;
+    Component* found = firstOfType_.of<T>([this]() -> Component* {
+      for (const auto& component : components_) {
+        if (dynamic_cast<T*>(component.get()) != nullptr) return component.get();
+      }
+      return nullptr;
+    });
+    return found != nullptr ? knownAs<T>(found) : nullptr;
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -58,10 +65,13 @@ class GameObject : public Object {
  private:
   friend class Scene;
   void componentAdded(Component& component);
+  // Frees the component (the scene has retired it).
+  void eraseComponent(const Component& component);
 
   Scene& scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  TypeMemo<Component*> firstOfType_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   int layer_ = 0;

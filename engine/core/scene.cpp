@@ -24,6 +24,7 @@ Scene::~Scene() {
   }
   for (auto& object : objects_) object->expire();
   components_.clear();
+  ofType_.forget();
   // Children first would not matter: transforms only unlink, they free nothing.
   objects_.clear();
 }
@@ -37,6 +38,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 
 void Scene::componentAdded(Component& component) {
   components_.push_back(&component);
+  ofType_.forget();
   refreshLiveness(component);
 }
 
@@ -129,6 +131,7 @@ void Scene::retire(Component& c) {
   if (c.created_) guarded(c, [&c] { c.onDestroy(); });
   c.expire();
   std::erase(components_, &c);
+  ofType_.forget();
 }
 
 void Scene::erase(GameObject& object) {
@@ -145,8 +148,7 @@ void Scene::flushDestroyed() {
     for (Component* c : components) {
       if (c->gameObject().destroyPending_) continue;  // goes with its object below
       retire(*c);
-      auto& owned = c->gameObject().components_;
-      std::erase_if(owned, [c](const auto& p) { return p.get() == c; });
+      c->gameObject().eraseComponent(*c);
     }
     std::vector<GameObject*> objects = std::exchange(pendingObjects_, {});
     for (GameObject* object : objects) {

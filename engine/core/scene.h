@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_memo.h"
 
 namespace engine {
 
@@ -35,13 +36,20 @@ class Scene {
   std::vector<GameObject*> roots() const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+  // The components that are Ts and not destroyed, in creation order.
   template <class T>
   std::vector<T*> componentsOfType() const {
-    std::vector<T*> found;
-    for (Component* component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && !component->destroyed_) {
-        found.push_back(typed);
+    const std::vector<Component*>& ofType = ofType_.of<T>([this] {
+      std::vector<Component*> typed;
+      for (Component* component : components_) {
+        if (dynamic_cast<T*>(component) != nullptr) typed.push_back(component);
       }
+      return typed;
+    });
+    std::vector<T*> found;
+    found.reserve(ofType.size());
+    for (Component* component : ofType) {
+      if (!component->destroyed_) found.push_back(knownAs<T>(component));
     }
     return found;
   }
@@ -71,6 +79,7 @@ class Scene {
   bool alive_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in creation order
+  TypeMemo<std::vector<Component*>> ofType_;  // of components_
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
 };

@@ -121,6 +121,44 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndWeakHandlesSeeIt) {
   EXPECT_EQ(runtime.scene()->find("victim"), nullptr);
 }
 
+class Marker : public Component {
+ public:
+  using Component::Component;
+};
+class SpecialMarker : public Marker {
+ public:
+  using Marker::Marker;
+};
+
+TEST_F(LifecycleTest, LookupsByTypeFollowTheComponentsAddedAndDestroyed) {
+  load([](Scene& s) { s.createObject("a").addComponent<Recorder>(); });
+  Scene& scene = *runtime.scene();
+  GameObject& a = *scene.find("a");
+  EXPECT_EQ(a.getComponent<Marker>(), nullptr);
+  EXPECT_TRUE(scene.componentsOfType<Marker>().empty());
+
+  auto& special = a.addComponent<SpecialMarker>();
+  auto& plain = scene.createObject("b").addComponent<Marker>();
+  EXPECT_EQ(a.getComponent<Marker>(), &special) << "a kind of marker is a marker";
+  EXPECT_EQ(a.getComponent<SpecialMarker>(), &special);
+  EXPECT_EQ(scene.componentsOfType<Marker>(), (std::vector<Marker*>{&special, &plain}));
+  EXPECT_EQ(scene.componentsOfType<SpecialMarker>(), (std::vector<SpecialMarker*>{&special}));
+
+  scene.destroy(special);
+  EXPECT_EQ(scene.componentsOfType<Marker>(), (std::vector<Marker*>{&plain}))
+      << "a destroyed component is not listed, though it stays until the frame ends";
+  runtime.frame(0.1f);
+  EXPECT_EQ(a.getComponent<Marker>(), nullptr);
+  EXPECT_EQ(scene.componentsOfType<Marker>(), (std::vector<Marker*>{&plain}));
+
+  auto& again = a.addComponent<Marker>();
+  EXPECT_EQ(a.getComponent<Marker>(), &again);
+  EXPECT_EQ(scene.componentsOfType<Marker>(), (std::vector<Marker*>{&plain, &again}));
+  scene.destroy(plain.gameObject());
+  runtime.frame(0.1f);
+  EXPECT_EQ(scene.componentsOfType<Marker>(), (std::vector<Marker*>{&again}));
+}
+
 TEST_F(LifecycleTest, LoadingASceneDestroysEveryComponentOfThePreviousOne) {
   load([](Scene& s) { s.createObject("old").addComponent<Recorder>(); });
   runtime.registerScene(1, [](Scene& s) { s.createObject("new").addComponent<Recorder>(); });
