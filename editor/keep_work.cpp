@@ -32,10 +32,12 @@ void KeepWork::Keep(ModelKind kind) {
 
 void KeepWork::update() {
   engine::storage::BackgroundWriter& writer = engine::storage::BackgroundWriter::instance();
+  // Asked before the failures are taken: a write that ends in between leaves its failure for
+  // this frame to take, never for a frame that a program at rest might not run.
+  if (writer.writing()) runtime().wakeWithin(kLookAgainSeconds);
   for (const engine::storage::StorageError& failure : writer.takeFailures()) {
     notice->ShowFailure(FileAction::KeepWork, failure);
   }
-  if (writer.writing()) runtime().wakeWithin(kLookAgainSeconds);
 }
 
 }  // namespace Program::Editor
