@@ -84,12 +84,7 @@ void ColorPickerLayout::apply(const engine::ui::Rect& parentRect) {
   Arrangement beside = Beside(room);
   Arrangement chosen = beside.field > under.field ? beside : under;
   if (chosen.field < fieldMin) chosen = Sized(false, fieldMin);
-  float scale = std::max(0.01f, std::min({1.0f, room.x / chosen.size.x, room.y / chosen.size.y}));
-  transform().setLocalScale({scale, scale, 1});
-  own->anchorMin = own->anchorMax = {0.5f, 0.5f};
-  own->sizeDelta = chosen.size;
-  own->anchoredPosition = {(own->pivot.x - 0.5f) * chosen.size.x * scale,
-                           (own->pivot.y - 0.5f) * chosen.size.y * scale};
+  engine::ui::centreScaledDown(*own, chosen.size, room);
   Place(chosen);
 }
 

@@ -68,18 +68,20 @@ void FitBetween::apply(const Rect& parentRect) {
   own->sizeDelta = hi - lo;
 }
 
+void centreScaledDown(RectTransform& rect, Vec2 size, Vec2 room) {
+  float factor = std::max(0.01f, std::min({1.0f, room.x / size.x, room.y / size.y}));
+  rect.transform().setLocalScale({factor, factor, 1});
+  rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+  rect.anchoredPosition = {(rect.pivot.x - 0.5f) * size.x * factor,
+                           (rect.pivot.y - 0.5f) * size.y * factor};
+  rect.sizeDelta = size;
+}
+
 void SizeToFit::apply(const Rect& parentRect) {
   auto* own = gameObject().getComponent<RectTransform>();
   if (own == nullptr) return;
   if (scaleDown) {
-    float factor = std::min({1.0f, (parentRect.size.x - 2 * margin) / maxSize.x,
-                             (parentRect.size.y - 2 * margin) / maxSize.y});
-    factor = std::max(factor, 0.01f);
-    transform().setLocalScale({factor, factor, 1});
-    own->anchorMin = own->anchorMax = {0.5f, 0.5f};
-    own->anchoredPosition = {(own->pivot.x - 0.5f) * maxSize.x * factor,
-                             (own->pivot.y - 0.5f) * maxSize.y * factor};
-    own->sizeDelta = maxSize;
+    centreScaledDown(*own, maxSize, parentRect.size - Vec2{2 * margin, 2 * margin});
     return;
   }
   Vec2 size{std::max(0.0f, std::min(maxSize.x, parentRect.size.x - 2 * margin)),

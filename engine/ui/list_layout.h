@@ -106,6 +106,10 @@ class SizeToFit : public LayoutRule {
   void apply(const Rect& parentRect) override;
 };
 
+// Centres a rectangle of the given size in a room of its parent's, and scales it down as a whole
+// (to a hundredth at the least) where the room is smaller, so that its own units keep their sizes.
+void centreScaledDown(RectTransform& rect, Vec2 size, Vec2 room);
+
 // Clips what the object's children draw, and where they take presses, to its rectangle.
 class Mask : public Component {
  public:
