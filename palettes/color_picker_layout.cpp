@@ -29,12 +29,10 @@ ColorPickerLayout::Arrangement ColorPickerLayout::Sized(bool beside, float side)
   float m = margin;
   float r = button;
   if (beside) {
-    int rows = RowsOf(recent.size(), kColumnsBeside);
-    float column = static_cast<float>(rows) * r + static_cast<float>(rows - 1) * m;
     return {true,
             side,
             {side + 2 * barWidth + static_cast<float>(kColumnsBeside) * r + 6 * m,
-             std::max(side, column) + r + 3 * m}};
+             std::max(side, ColumnBeside()) + r + 3 * m}};
   }
   int rows = RowsOf(recent.size(), recentColumns);
   float rowWidth =
@@ -51,13 +49,16 @@ ColorPickerLayout::Arrangement ColorPickerLayout::Under(engine::Vec2 room) const
   return Sized(false, side);
 }
 
-ColorPickerLayout::Arrangement ColorPickerLayout::Beside(engine::Vec2 room) const {
+float ColorPickerLayout::ColumnBeside() const {
   int rows = RowsOf(recent.size(), kColumnsBeside);
-  float column = static_cast<float>(rows) * button + static_cast<float>(rows - 1) * margin;
+  return static_cast<float>(rows) * button + static_cast<float>(rows - 1) * margin;
+}
+
+ColorPickerLayout::Arrangement ColorPickerLayout::Beside(engine::Vec2 room) const {
   float rest = Sized(true, 0).size.x;  // all but the field, left to right
   float side = std::min({room.x - rest, room.y - button - 3 * margin, fieldMax});
   // A field shorter than the column of colours beside it would leave room unused under it.
-  if (side < column) return {true, 0, {}};
+  if (side < ColumnBeside()) return {true, 0, {}};
   return Sized(true, side);
 }
 

@@ -48,6 +48,8 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
   Arrangement Under(engine::Vec2 room) const;
   Arrangement Beside(engine::Vec2 room) const;
   Arrangement Sized(bool beside, float fieldSide) const;
+  // The height of the recent colours' column of pairs beside the bars.
+  float ColumnBeside() const;
   void Place(const Arrangement& arrangement);
 
  protected:
