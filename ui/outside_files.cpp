@@ -37,6 +37,13 @@ std::string Size(int width, int height) {
   return std::to_string(width) + " × " + std::to_string(height);
 }
 
+// A picture refused for its size: what it is, then the sizes that open.
+Message NotOfAModelsSize(const std::string& shown, const std::string& russianIs,
+                         const std::string& englishIs) {
+  return {"Не открыто: " + shown + russianIs + "; открываются 64 × 64 и 16 × 16.",
+          "Not opened: " + shown + englishIs + "; pictures of 64 × 64 and 16 × 16 open."};
+}
+
 }  // namespace
 
 void OutsideFiles::onStart() {
@@ -79,9 +86,7 @@ void OutsideFiles::Open(const std::string& pathText) {
     if (error->tooLarge) {
       std::string largest = Size(Editor::kLargestTextureSide, Editor::kLargestTextureSide);
       notice->ShowWarning(
-          {"Не открыто: " + shown + " больше " + largest + "; открываются 64 × 64 и 16 × 16.",
-           "Not opened: " + shown + " is larger than " + largest +
-               "; pictures of 64 × 64 and 16 × 16 open."});
+          NotOfAModelsSize(shown, " больше " + largest, " is larger than " + largest));
       return;
     }
     notice->ShowWarning({"Не открыто: " + shown + " — не картинка PNG и не палитра.",
@@ -96,12 +101,9 @@ void OutsideFiles::Open(const std::string& pathText) {
   } else if (image.width == 16 && image.height == 16) {
     if (models.CurrentModel() != models.BlockModel()) menu.EditItem.raise();
   } else {
-    engine::log::error("cannot open " + path.string() + ": it is " +
-                       Size(image.width, image.height));
-    notice->ShowWarning({"Не открыто: " + shown + " — " + Size(image.width, image.height) +
-                             "; открываются 64 × 64 и 16 × 16.",
-                         "Not opened: " + shown + " is " + Size(image.width, image.height) +
-                             "; pictures of 64 × 64 and 16 × 16 open."});
+    std::string size = Size(image.width, image.height);
+    engine::log::error("cannot open " + path.string() + ": it is " + size);
+    notice->ShowWarning(NotOfAModelsSize(shown, " — " + size, " is " + size));
     return;
   }
   engine::Texture picture(image.width, image.height);
