@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "program/scene_wiring.h"
 #include "program/singleton.h"
+#include "ui/carried_body_switches.h"
 
 namespace Program::UI {
 
@@ -38,6 +39,7 @@ void BodyPanel::onCreate() {
   Holder<BodyParts>::Make();
   Holder<Render>::Make();
   Holder<Editor::UVPanel>::Make();
+  CarriedBodySwitches::PutOn(*Parts(), *LayerDown());
 
   openUV->onClick.add([] { Editor::UVMode::Open(); });
   renderButton->onClick.add([] { StartRender()->StartRender(); });
@@ -71,6 +73,7 @@ void BodyPanel::onCreate() {
 
 void BodyPanel::onDestroy() {
   if (!Registration::Unregister(*this)) return;
+  CarriedBodySwitches::Keep(*Parts(), *LayerDown());
   Holder<DownLayer>::Drop();
   Holder<BodyParts>::Drop();
   Holder<Render>::Drop();

@@ -57,6 +57,17 @@ TEST_F(BodyPartsTest, ThePanelHidesPartsAndTheOuterLayer) {
 
 // While the item or the block is current the skin's own buttons go dim and take no taps, and the
 // menu marks the current model; a switch the holder takes meanwhile applies when the skin returns.
+TEST_F(BodyPartsTest, TheEditorComesBackWithThePartsAndTheLayerTheUserLeft) {
+  click("HeadButton");
+  click("LayerButton");
+  runtime.loadScene(scenes::kEditorScene);  // back from the preview or the main menu
+  frames(2);
+  EXPECT_EQ(shownParts(), (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD"}));
+  EXPECT_TRUE(markerShown("HeadButton"));
+  EXPECT_TRUE(markerShown("LayerButton"));
+  EXPECT_FALSE(markerShown("BodyButton"));
+}
+
 TEST_F(BodyPartsTest, TheSkinsButtonsRestWhileAnotherModelIsCurrent) {
   auto marked = [&](const char* button) {
     return app::findObject(runtime, button).getComponent<engine::ui::Image>()->color ==

@@ -19,6 +19,7 @@
 #include "tests/behaviour/skin_layout_table.h"
 #include "tests/printers.h"
 #include "tests/support/temp_dir.h"
+#include "ui/carried_body_switches.h"
 
 // Every texel (x, y) whose colour differs between two pictures of the same size.
 std::set<std::pair<int, int>> changedTexels(const engine::Texture& before,
@@ -32,6 +33,7 @@ class EditorTest : public ::testing::Test {
     // Each test is a run of its own: nothing carried from another test's editor.
     Program::Editor::CarriedWork::Forget();
     Program::UI::CarriedSlots::Forget();
+    Program::UI::CarriedBodySwitches::Forget();
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     scenes::registerScenes(runtime, assets);
     runtime.screen() = {1280, 720};
@@ -45,6 +47,7 @@ class EditorTest : public ::testing::Test {
     engine::storage::BackgroundWriter::instance().flush();
     Program::Editor::CarriedWork::Forget();
     Program::UI::CarriedSlots::Forget();
+    Program::UI::CarriedBodySwitches::Forget();
   }
 
   void frames(int n) {

@@ -52,6 +52,7 @@ class RecoveryTest : public EditorTest {
     engine::storage::BackgroundWriter::instance().flush();
     Program::Editor::CarriedWork::Forget();
     Program::UI::CarriedSlots::Forget();
+    Program::UI::CarriedBodySwitches::Forget();
     runtime.loadSceneNow(scenes::kEditorScene);
     frames(1);
   }

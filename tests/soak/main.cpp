@@ -30,6 +30,7 @@
 #include "tests/soak/stored_files.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/temp_dir.h"
+#include "ui/carried_body_switches.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         engine::storage::BackgroundWriter::instance().flush();
         Program::Editor::CarriedWork::Forget();
         Program::UI::CarriedSlots::Forget();
+        Program::UI::CarriedBodySwitches::Forget();
         runtime = start(assets);
         ++restarts;
       }
