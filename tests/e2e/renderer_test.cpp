@@ -138,6 +138,28 @@ TEST_F(RendererTest, FreesTheGpuCopiesOfTexturesAndMeshesThatNobodyUses) {
   EXPECT_EQ(renderer.stats().meshDrawCalls, 1);
 }
 
+// A driver may give a freed texture's name to the next one made (llvmpipe does not), which must
+// then be bound although the name looks bound already.
+TEST_F(RendererTest, ATextureMadeAfterOneBoundWasFreedShows) {
+  show([](Scene& s) {
+    addCamera(s);
+    addModel(s, "model", {}, 1, square(), texels(kRed, kRed, kRed, kRed));
+  });
+  GameObject& model = *runtime.scene()->find("model");
+  engine::Material& material = model.getComponent<engine::MeshRenderer>()->material;
+  // Nothing refers to the red picture, bound when it was drawn, once a frame without it is drawn.
+  model.setActive(false);
+  material.mainTexture = nullptr;
+  material.setTexture("_EmissionMap", nullptr);
+  draw();
+  model.setActive(true);
+  engine::TexturePtr green = texels(kGreen, kGreen, kGreen, kGreen);
+  material.mainTexture = green;
+  material.setTexture("_EmissionMap", green);
+  draw();
+  EXPECT_EQ(pixelAt({0, 0, 0}), (Color32{0, 255, 0, 255}));
+}
+
 // User-interface scenes: a canvas whose units are screen pixels (the screen's short side is 48).
 engine::ui::Canvas& addCanvas(Scene& s, const char* name, int sortingOrder) {
   auto& canvas = s.createObject(name).addComponent<engine::ui::Canvas>();
@@ -197,6 +219,25 @@ TEST_F(RendererTest, PlainImagesInARowShareOneDrawCall) {
     }
   });
   EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
+}
+
+TEST_F(RendererTest, ImagesOfOneColourJoinTheDrawCallOfThePicturesAroundThem) {
+  engine::TexturePtr picture = texels(kRed, kRed, kRed, kRed);
+  show([&picture](Scene& s) {
+    addCamera(s);
+    s.createObject("events").addComponent<engine::ui::EventSystem>();
+    GameObject& canvas = addCanvas(s, "canvas", 0).gameObject();
+    for (int i = 0; i < 4; ++i) {
+      // A button as the editor has them: a plain background, its icon on top.
+      addImage(s, canvas, "background", {static_cast<float>(i * 12), 0}, {10, 10}, kBlue);
+      auto& icon = addImage(s, canvas, "icon", {static_cast<float>(i * 12 + 2), 2}, {6, 6},
+                            {1, 1, 1, 1});
+      icon.sprite = engine::ui::Sprite::whole(picture);
+    }
+  });
+  EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
+  EXPECT_EQ(pixel(1, 1), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(17, 5), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(RendererTest, DrawsAFrameOnlyWhenWhatItShowsDiffersFromTheLastOne) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/quad_batch.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/math/matrix.h"
 #include "engine/render/gl/shader.h"
@@ -14,11 +15,14 @@ uniform mat4 uProjection;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aTextured;
 out vec2 vUv;
 out vec4 vColor;
+flat out float vTextured;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vTextured = aTextured;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -28,20 +32,22 @@ precision highp float;
 uniform sampler2D uPicture;
 in vec2 vUv;
 in vec4 vColor;
+flat in float vTextured;
 out vec4 fragColor;
 void main() {
-  fragColor = texture(uPicture, vUv) * vColor;
+  fragColor = (vTextured > 0.5 ? texture(uPicture, vUv) : vec4(1.0)) * vColor;
 }
 )";
 
 }  // namespace
 
-QuadBatch::QuadBatch()
+QuadBatch::QuadBatch(TexturePtr placeholder)
     : program_(buildProgram(kVertexShader, kFragmentShader)),
       projection_(uniformLocation(program_, "uProjection")),
       picture_(uniformLocation(program_, "uPicture")),
       vertexArray_(VertexArrayName::create()),
-      vertexBuffer_(BufferName::create()) {
+      vertexBuffer_(BufferName::create()),
+      placeholder_(std::move(placeholder)) {
   glBindVertexArray(vertexArray_.get());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
   constexpr GLsizei stride = sizeof(Vertex);
@@ -54,6 +60,9 @@ QuadBatch::QuadBatch()
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, textured)));
   glBindVertexArray(0);
 }
 
@@ -75,18 +84,30 @@ void QuadBatch::begin(int screenWidth, int screenHeight, TextureCache& textures)
 
 void QuadBatch::add(const TexturePtr& texture, const ui::Rect& screenRect, const ui::Rect& uv,
                     Color color) {
-  if (runs_.empty() || runs_.back().texture != texture)
+  if (runs_.empty() || (runs_.back().texture && runs_.back().texture != texture)) {
     runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+  }
+  runs_.back().texture = texture;
+  addQuad(screenRect, uv, color, 1);
+}
+
+void QuadBatch::addSolid(const ui::Rect& screenRect, Color color) {
+  if (runs_.empty()) runs_.push_back({nullptr, 0, 0});
+  addQuad(screenRect, {}, color, 0);
+}
+
+void QuadBatch::addQuad(const ui::Rect& screenRect, const ui::Rect& uv, Color color,
+                        float textured) {
   runs_.back().count += 6;
   Vec2 p0 = screenRect.min;
   Vec2 p1 = screenRect.max();
   Vec2 t0 = uv.min;
   Vec2 t1 = uv.max();
   Vertex corners[4] = {
-      {p0.x, p0.y, t0.x, t0.y, color.r, color.g, color.b, color.a},
-      {p1.x, p0.y, t1.x, t0.y, color.r, color.g, color.b, color.a},
-      {p1.x, p1.y, t1.x, t1.y, color.r, color.g, color.b, color.a},
-      {p0.x, p1.y, t0.x, t1.y, color.r, color.g, color.b, color.a},
+      {p0.x, p0.y, t0.x, t0.y, color.r, color.g, color.b, color.a, textured},
+      {p1.x, p0.y, t1.x, t0.y, color.r, color.g, color.b, color.a, textured},
+      {p1.x, p1.y, t1.x, t1.y, color.r, color.g, color.b, color.a, textured},
+      {p0.x, p1.y, t0.x, t1.y, color.r, color.g, color.b, color.a, textured},
   };
   for (int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[corner]);
 }
@@ -98,7 +119,7 @@ int QuadBatch::end() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     for (const Run& run : runs_) {
-      textures_->bind(run.texture, 0);
+      textures_->bind(run.texture ? run.texture : placeholder_, 0);
       glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
     glBindVertexArray(0);

@@ -1,5 +1,8 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace engine::gl {
 
 namespace {
@@ -8,23 +11,37 @@ GLint glFilter(FilterMode mode) { return mode == FilterMode::Point ? GL_NEAREST 
 
 }  // namespace
 
-TextureCache::Entry& TextureCache::entryFor(const TexturePtr& texture) {
+TextureCache::Entry& TextureCache::entryFor(const TexturePtr& texture, int unit) {
   auto found = entries_.find(texture.get());
   if (found != entries_.end() && !found->second.source.expired()) return found->second;
+  if (found != entries_.end()) forgetBinding(found->second.name.get());  // its name goes below
 
   Entry fresh;
   fresh.source = texture;
   fresh.name = TextureName::create();
-  glBindTexture(GL_TEXTURE_2D, fresh.name.get());
+  bindName(fresh.name.get(), unit);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return entries_.insert_or_assign(texture.get(), std::move(fresh)).first->second;
 }
 
+void TextureCache::bindName(GLuint name, int unit) {
+  if (unit < 0 || unit >= kUnits) {
+    throw std::logic_error("texture unit " + std::to_string(unit) + " is not one the renderer uses");
+  }
+  if (activeUnit_ != unit) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    activeUnit_ = unit;
+  }
+  if (boundName_[unit] != name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundName_[unit] = name;
+  }
+}
+
 void TextureCache::bind(const TexturePtr& texture, int unit) {
-  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-  Entry& entry = entryFor(texture);
-  glBindTexture(GL_TEXTURE_2D, entry.name.get());
+  Entry& entry = entryFor(texture, unit);
+  bindName(entry.name.get(), unit);
   if (entry.filter != texture->filterMode()) {
     entry.filter = texture->filterMode();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(*entry.filter));
@@ -45,7 +62,18 @@ void TextureCache::bind(const TexturePtr& texture, int unit) {
 }
 
 void TextureCache::releaseUnused() {
-  std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+  std::erase_if(entries_, [this](const auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    forgetBinding(entry.second.name.get());
+    return true;
+  });
+}
+
+void TextureCache::forgetBinding(GLuint name) {
+  // A deleted texture leaves its units bound to none, and GL may give its name to a new one.
+  for (GLuint& bound : boundName_) {
+    if (bound == name) bound = 0;
+  }
 }
 
 }  // namespace engine::gl

@@ -29,7 +29,8 @@ struct TextureUse {
 
 // The GPU copies of textures. A texture is uploaded when first drawn and again whenever its
 // version differs from the one uploaded; the copy of a texture that nobody refers to any more is
-// freed by releaseUnused().
+// freed by releaseUnused(). It binds every texture the renderer draws with, so it knows what each
+// unit holds and leaves out the calls that would change nothing (each costs, in a browser most).
 class TextureCache {
  public:
   // Binds the texture's copy to the given texture unit, uploading it first if needed. Point
@@ -47,8 +48,15 @@ class TextureCache {
     int width = 0;
     int height = 0;
   };
-  Entry& entryFor(const TexturePtr& texture);
+  // The texture's entry; a new one is made bound to the unit.
+  Entry& entryFor(const TexturePtr& texture, int unit);
+  void bindName(GLuint name, int unit);
+  // Before the texture of this name is deleted.
+  void forgetBinding(GLuint name);
 
+  static constexpr int kUnits = 2;  // as many as the renderer's shaders sample
+  GLuint boundName_[kUnits] = {};
+  int activeUnit_ = -1;  // none known yet
   // By address; an entry whose texture has died is stale even if a new texture took its address.
   std::unordered_map<const Texture*, Entry> entries_;
 };

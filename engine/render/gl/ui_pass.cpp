@@ -60,7 +60,7 @@ void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color col
 
 }  // namespace
 
-UiPass::UiPass() : white_(std::make_shared<Texture>(1, 1)) {
+UiPass::UiPass() : white_(std::make_shared<Texture>(1, 1)), batch_(white_) {
   white_->setPixel(0, 0, {1, 1, 1, 1});
   white_->setFilterMode(FilterMode::Point);
 }
@@ -74,7 +74,13 @@ UiPass::Frame UiPass::gather(const Scene& scene) const {
 
 int UiPass::draw(const Frame& frame, const Screen& screen, TextureCache& textures) {
   batch_.begin(screen.width, screen.height, textures);
-  for (const Quad& quad : frame) batch_.add(quad.picture.texture, quad.rect, quad.uv, quad.color);
+  for (const Quad& quad : frame) {
+    if (quad.picture.texture == white_) {
+      batch_.addSolid(quad.rect, quad.color);
+    } else {
+      batch_.add(quad.picture.texture, quad.rect, quad.uv, quad.color);
+    }
+  }
   return batch_.end();
 }
 

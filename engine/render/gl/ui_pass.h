@@ -37,8 +37,8 @@ class UiPass {
   void gatherObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip,
                     Frame& frame) const;
 
-  QuadBatch batch_;
   TexturePtr white_;  // the picture of an image without a sprite
+  QuadBatch batch_;
 };
 
 }  // namespace engine::gl
