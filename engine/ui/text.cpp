@@ -83,6 +83,14 @@ float Text::canvasScale() const {
   return 1;
 }
 
+float Text::pixelsPerUnit(float scale) const {
+  for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+    if (t->gameObject().getComponent<Canvas>() != nullptr) break;
+    scale *= t->localScale().x;
+  }
+  return scale;
+}
+
 Text::RenderKey Text::keyFor(float scale, float wrapWidth) const {
   int pixelSize = static_cast<int>(
       std::lround(std::clamp(fontSize * scale, 1.0f, float{text::Font::kMaxPixelSize})));
@@ -142,7 +150,7 @@ Text::Rendered Text::rendered(float scale) const {
   }
   if (font == nullptr || text.empty() || !(scale > 0)) return {nullptr, {area.center(), {}}};
 
-  RenderKey key = keyFor(scale, area.size.x);
+  RenderKey key = keyFor(pixelsPerUnit(scale), area.size.x);
   if (pictureText_ != text || !(pictureKey_ == key)) {
     float wrapWidth = wrap ? key.wrapWidth : 0;
     picture_ = toTexture(
@@ -161,7 +169,7 @@ Text::Rendered Text::rendered(float scale) const {
 Vec2 Text::preferredSize() const {
   const std::shared_ptr<text::Font>& font = defaultFont();
   if (font == nullptr || text.empty()) return {};
-  float scale = canvasScale();
+  float scale = pixelsPerUnit(canvasScale());
   RectTransform* rt = rectTransform();
   RenderKey key = keyFor(scale, rt != nullptr ? rt->rect().size.x * scale : 0);
   text::TextLayout laid =
@@ -172,7 +180,7 @@ Vec2 Text::preferredSize() const {
 float Text::widthOf(std::string_view line) const {
   const std::shared_ptr<text::Font>& font = defaultFont();
   if (font == nullptr || line.empty()) return 0;
-  float scale = canvasScale();
+  float scale = pixelsPerUnit(canvasScale());
   RenderKey key = keyFor(scale, 0);
   return static_cast<float>(font->layout(line, {key.pixelSize, text::Alignment::Left, 0}).width) /
          scale;

@@ -66,6 +66,9 @@ class Text : public Component {
   std::string shownText(const RenderKey& key) const;
   // The scale of the canvas the label is on, for measuring as it will be drawn.
   float canvasScale() const;
+  // Screen pixels per unit of the label's own rectangle: the canvas's scale times that of the
+  // parents between, so that the text of a panel scaled down to fit its room shrinks with it.
+  float pixelsPerUnit(float canvasScale) const;
 
   mutable TexturePtr picture_;
   mutable std::string pictureText_;

@@ -286,6 +286,22 @@ TEST(Text, MeasuresInCanvasUnits) {
   EXPECT_EQ(s.label->rendered(2).texture, nullptr);
 }
 
+// A label in a panel scaled down to fit a small room is drawn at the panel's size, and still
+// measured in its own units, so that it fits where it fitted before the panel shrank.
+TEST(Text, ShrinksWithAParentScaledDown) {
+  LabelScene s;
+  Vec2 whole = s.label->preferredSize();
+  s.label->transform().setLocalScale({0.5f, 0.5f, 1});
+  s.ui.frame();
+  Text::Rendered r = s.label->rendered(1);
+  Coverage half = dejaVuSans()->render("Label", {12, Alignment::Center});
+  ASSERT_NE(r.texture, nullptr);
+  EXPECT_EQ(r.texture->width(), half.width);
+  EXPECT_EQ(r.texture->height(), half.height);
+  EXPECT_NEAR(s.label->preferredSize().x, whole.x, 2);
+  EXPECT_NEAR(s.label->widthOf("Label"), whole.x, 2);
+}
+
 // A line cut with an ellipsis stays inside its rectangle; one that fits is drawn whole.
 TEST(Text, CutsALongLineWithAnEllipsisToItsWidth) {
   Text* label = nullptr;
