@@ -12,6 +12,10 @@ namespace {
 // Beside the bars the recent colours stand in pairs.
 constexpr int kColumnsBeside = 2;
 
+// The hex field's longest entry, a colour with alpha, in the font's widest hex digit: narrower,
+// the field would slide its start, the "#", out of view as the user types.
+constexpr const char* kLongestHex = "#DDDDDDDD";
+
 int RowsOf(std::size_t count, int columns) {
   return (static_cast<int>(count) + columns - 1) / std::max(1, columns);
 }
@@ -31,15 +35,14 @@ ColorPickerLayout::Arrangement ColorPickerLayout::Sized(bool beside, float side)
   if (beside) {
     return {true,
             side,
-            {side + 2 * barWidth + static_cast<float>(kColumnsBeside) * r + 6 * m,
-             std::max(side, ColumnBeside()) + r + 3 * m}};
+            {std::max(side + PartsBeside(), TopRow()), std::max(side, ColumnBeside()) + r + 3 * m}};
   }
   int rows = RowsOf(recent.size(), recentColumns);
   float rowWidth =
       static_cast<float>(recentColumns) * r + static_cast<float>(recentColumns + 1) * m;
   return {false,
           side,
-          {std::max(side + 2 * barWidth + 4 * m, rowWidth),
+          {std::max({side + 2 * barWidth + 4 * m, rowWidth, TopRow()}),
            side + r + 3 * m + static_cast<float>(rows) * (r + m)}};
 }
 
@@ -54,9 +57,18 @@ float ColorPickerLayout::ColumnBeside() const {
   return static_cast<float>(rows) * button + static_cast<float>(rows - 1) * margin;
 }
 
+float ColorPickerLayout::PartsBeside() const {
+  return 2 * barWidth + static_cast<float>(kColumnsBeside) * button + 6 * margin;
+}
+
+float ColorPickerLayout::TopRow() const {
+  float hexWidth = hexText->widthOf(kLongestHex) + 2 * hexInset;
+  // As Place lays it: the swatches, the hex field and the back button, with their margins.
+  return 4 * margin + 2 * swatchWidth + hexWidth + button;
+}
+
 ColorPickerLayout::Arrangement ColorPickerLayout::Beside(engine::Vec2 room) const {
-  float rest = Sized(true, 0).size.x;  // all but the field, left to right
-  float side = std::min({room.x - rest, room.y - button - 3 * margin, fieldMax});
+  float side = std::min({room.x - PartsBeside(), room.y - button - 3 * margin, fieldMax});
   // A field shorter than the column of colours beside it would leave room unused under it.
   if (side < ColumnBeside()) return {true, 0, {}};
   return Sized(true, side);
@@ -71,6 +83,7 @@ void ColorPickerLayout::onStart() {
       .Need("before", before)
       .Need("now", now)
       .Need("hex", hex)
+      .Need("hexText", hexText)
       .Need("back", back)
       .Need("recent", recent)
       .Check();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/list_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Program::UI {
 
@@ -25,12 +26,14 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
   engine::ui::RectTransform* before = nullptr;       // the swatches, at the top left
   engine::ui::RectTransform* now = nullptr;
   engine::ui::RectTransform* hex = nullptr;   // beside the swatches
+  engine::ui::Text* hexText = nullptr;        // a child of hex, inset hexInset on each side
   engine::ui::RectTransform* back = nullptr;  // at the top right
   std::vector<engine::ui::RectTransform*> recent;
   float margin = 0;
   float barWidth = 0;
   float button = 0;  // the back button's and each recent colour's side
   float swatchWidth = 0;
+  float hexInset = 0;
   int recentColumns = 1;  // in rows under the field
   float fieldTexels = 1;
   float fieldMin = 1;  // shown smaller, the picker shrinks as a whole
@@ -50,6 +53,10 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
   Arrangement Sized(bool beside, float fieldSide) const;
   // The height of the recent colours' column of pairs beside the bars.
   float ColumnBeside() const;
+  // The width of the bars and the recent colours beside the field.
+  float PartsBeside() const;
+  // The width of the top row when the hex field holds its longest entry whole.
+  float TopRow() const;
   void Place(const Arrangement& arrangement);
 
  protected:

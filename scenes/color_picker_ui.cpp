@@ -103,10 +103,12 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   auto& hexFace = makeImage(scene, frame, "PickerHex", Place::fill(), style::kField);
   layout.hex = rectOf(hexFace);
   auto& hex = hexFace.gameObject().addComponent<engine::ui::InputField>();
-  auto& hexText = makeLabel(scene, hexFace.transform(), "PickerHexText", Place::fill(8), "",
-                            config.at("fontSize").get<float>());
+  layout.hexInset = 8;
+  auto& hexText = makeLabel(scene, hexFace.transform(), "PickerHexText",
+                            Place::fill(layout.hexInset), "", config.at("fontSize").get<float>());
   hexText.alignment = engine::ui::TextAlignment::Left;
   hex.textComponent = &hexText;
+  layout.hexText = &hexText;
   hex.characterLimit = 9;
   picker.hexField = &hex;
   picker.hexFieldFace = &hexFace;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "files/save_panel.h"
 #include "program/center_panel.h"
 #include "program/program_ui.h"
@@ -210,6 +211,22 @@ TEST_F(LayoutTest, ThePickersFieldTakesWhatTheRoomLeavesTheOtherParts) {
     click("PickerBack");
   }
   Program::UI::RecentColors::Kept().Set({});
+}
+
+// The hex field holds a colour with alpha, in wide digits, whole: a narrower one slides the "#"
+// out of view as the user types. Small rooms shrink the field most.
+TEST_F(LayoutTest, ThePickersHexFieldHoldsAColourWithAlphaWhole) {
+  for (const Screen& s : {Screen{320, 480, 1}, Screen{480, 320, 1}, Screen{360, 640, 1},
+                          Screen{640, 360, 1}, Screen{1170, 2532, 3}, Screen{1280, 720, 1}}) {
+    runtime.screen() = {s.w, s.h, s.perPoint};
+    frames(1);
+    click("OpenPicker");
+    auto& text = *app::findObject(runtime, "PickerHexText").getComponent<engine::ui::Text>();
+    text.text = "#DDDDDDDD";
+    float room = text.rectTransform()->rect().size.x;
+    EXPECT_LE(text.preferredSize().x, room) << describe(s);
+    click("PickerBack");
+  }
 }
 
 }  // namespace
