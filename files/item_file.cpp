@@ -6,6 +6,7 @@ void ItemFile::onCreate() {
   Program::SceneReferences(*this, "scenes/file_panels_ui.cpp")
       .Need("text", text)
       .Need("image", image)
+      .Need("face", face)
       .Check();
 }
 

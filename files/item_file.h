@@ -19,6 +19,7 @@ class ItemFile : public engine::Component {
   // Set in the scene; the button may be absent.
   engine::ui::Text* text = nullptr;
   engine::ui::Image* image = nullptr;
+  engine::ui::Image* face = nullptr;  // the background, which a list marks its chosen row on
   engine::ui::Button* button = nullptr;
 
   // Raised with this row when its button is clicked.

@@ -64,6 +64,19 @@ bool LoadPanel::Lists(const std::string& fileName) const {
 
 void LoadPanel::RowMade(ItemFile& row) { row.Click.add(this, &LoadPanel::SetLoadFile); }
 
+void LoadPanel::lateUpdate() {
+  FilePanel::lateUpdate();
+  if (IsOpen()) MarkChosen();
+}
+
+void LoadPanel::MarkChosen() {
+  bool offered = takeFile->Texture() != nullptr;
+  for (ItemFile* row : itemFiles()) {
+    engine::Color face = offered && row->Text() == takeFile->Text() ? chosenRowFace : rowFace;
+    if (!(row->face->color == face)) row->face->color = face;
+  }
+}
+
 void LoadPanel::Device() {
   engine::storage::DeviceFiles* files = engine::storage::deviceFiles();
   if (files == nullptr) return;

@@ -13,6 +13,8 @@ class LoadPanel : public FilePanel {
 
   // Set in the scene.
   ItemFile* takeFile = nullptr;
+  engine::Color rowFace;        // of a row in the list
+  engine::Color chosenRowFace;  // of the row whose file the preview offers
 
   void OpenCallBack() override;
 
@@ -27,6 +29,7 @@ class LoadPanel : public FilePanel {
   void Device() override;
   bool Lists(const std::string& fileName) const override;
   void RowMade(ItemFile& row) override;
+  void lateUpdate() override;
 
  private:
   // Offers the row's file, or says that it is not of the current model's size.
@@ -36,6 +39,8 @@ class LoadPanel : public FilePanel {
   void Took(const engine::storage::PickedFile& file);
   // Lists the stored files unfiltered and offers this one.
   void Show(const std::string& fileName);
+  // Marks the row of the offered file; rows change files as the list scrolls.
+  void MarkChosen();
 };
 
 }  // namespace Program::UI

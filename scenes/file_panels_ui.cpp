@@ -60,11 +60,12 @@ void placeTwoWays(GameObject& object, const Place& upright, const Place& wide) {
 
 // A row: the picture over its file name, the whole cell a button.
 ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickable) {
-  GameObject& cell =
-      makeImage(scene, content, "FileRow", Place::fill(), style::kField).gameObject();
+  engine::ui::Image& face = makeImage(scene, content, "FileRow", Place::fill(), style::kField);
+  GameObject& cell = face.gameObject();
   // Built switched off, so that its parts come to life only once they are wired.
   cell.setActive(false);
   auto& row = cell.addComponent<ItemFile>();
+  row.face = &face;
   if (clickable) row.button = &cell.addComponent<engine::ui::Button>();
   row.image = &makePicture(
       scene, cell.transform(), "FilePicture",
@@ -239,6 +240,8 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   placeTwoWays(previewArea, beside(Rows::of(s, true).list), beside(Rows::of(s, false).list));
   loadPanel.takeFile = &makeRow(scene, previewArea.transform(), s, false);
   loadPanel.takeFile->gameObject().setName("LoadPreview");
+  loadPanel.rowFace = style::kField;
+  loadPanel.chosenRowFace = style::kFieldChosen;
 
   float questionHeight = 2.6f * s.font;  // two lines
   Dialog fresh = makeDialog(scene, room, "NewFilePanel",

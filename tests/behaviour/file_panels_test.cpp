@@ -5,6 +5,7 @@
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
+#include "scenes/widgets.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -119,6 +120,42 @@ TEST_F(FilePanelsTest, TheLoadPanelFiltersAndOffersOnlyFilesOfTheModelsSize) {
   EXPECT_EQ(loadPanel().takeFile->Text(), "castle_16x16.png");
   click("LoadButton");
   EXPECT_EQ(pixel("item", 0, 0), (Color32{0, 0, 255, 255}));
+}
+
+// The row whose file the preview offers is marked, and only while it is offered: a tap moves the
+// mark, a file of another size takes none, and a row that scrolls to another file loses it.
+TEST_F(FilePanelsTest, TheLoadListMarksTheRowOfTheOfferedFile) {
+  engine::Texture small(16, 16);
+  FileSystem::SaveFile(*model("skin").GetTexture(), "alpha");
+  FileSystem::SaveFile(*model("skin").GetTexture(), "beta");
+  FileSystem::SaveFile(small, "gamma");
+  click("LoadFile");
+  auto marked = [this] {
+    frames(1);
+    std::vector<std::string> out;
+    for (const ItemFile* row : loadPanel().itemFiles())
+      if (row->face->color == scenes::style::kFieldChosen) out.push_back(row->Text());
+    return out;
+  };
+  auto tap = [this](std::size_t index) {
+    engine::ui::RectTransform* rect =
+        loadPanel().itemFiles().at(index)->gameObject().getComponent<engine::ui::RectTransform>();
+    input().queueTouchDown(77, rect->screenRect().center());
+    input().queueTouchUp(77);
+    frames(2);
+  };
+  ASSERT_EQ(captions(loadPanel().itemFiles()),
+            (std::vector<std::string>{"alpha_64x64.png", "beta_64x64.png", "gamma_16x16.png"}));
+  EXPECT_EQ(marked(), (std::vector<std::string>{"alpha_64x64.png"}));
+  tap(1);
+  EXPECT_EQ(marked(), (std::vector<std::string>{"beta_64x64.png"}));
+  tap(2);  // not the skin's size: the preview keeps beta
+  EXPECT_EQ(marked(), (std::vector<std::string>{"beta_64x64.png"}));
+  // Filtered to gamma alone, the row that showed alpha shows gamma, unmarked.
+  loadPanel().inputField->setText("gamma");
+  click("LoadBack");
+  click("LoadFile");
+  EXPECT_EQ(marked(), (std::vector<std::string>{}));
 }
 
 TEST_F(FilePanelsTest, WhatTheSkinWasOfferedIsNotOfferedToTheItem) {
