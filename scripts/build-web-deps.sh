@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build (zlib, libspng, FreeType, SDL2) for WebAssembly from
-# Debian's own source packages, into build/web-deps/prefix. A library already built is skipped, so
-# a second run takes a moment. Needs the packages that scripts/setup-debian.sh installs (emscripten
-# and a deb-src entry for apt-get source).
+# Debian's own source packages, into build/web-deps/prefix. A library already built the same way is
+# skipped, so a second run takes a moment. Needs the packages that scripts/setup-debian.sh installs
+# (emscripten and a deb-src entry for apt-get source).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD/build/web-deps
@@ -37,15 +37,20 @@ step() {
   "$@" >>"$log" 2>&1 || { tail -n 30 "$log" >&2; echo "build-web-deps: failed, see $log" >&2; exit 1; }
 }
 
-# Builds and installs one library as static WebAssembly, in a fresh copy of its source, unless the
-# stamp of a finished build is there. The rest of the arguments are its CMake options, or
-# "configure" for a library built with its own configure script. The files of
+# Builds and installs one library as static WebAssembly, in a fresh copy of its source, unless its
+# stamp says it was built the way this script builds it now (the flags, the options and the files
+# laid over it), so a changed recipe rebuilds the library by itself. The rest of the arguments are
+# its CMake options, or "configure" for a library built with its own configure script. The files of
 # scripts/web-deps/NAME, if any, are laid over the configured build folder before it builds.
 build() {
   local name=$1 package=$2 folder_prefix=$3
   shift 3
-  local stamp=$prefix/.built-$name
-  if [ -f "$stamp" ]; then
+  local stamp=$prefix/.built-$name recipe
+  recipe=$({
+    echo "$optimise $*"
+    if [ -d "$overlay/$name" ]; then (cd "$overlay" && find "$name" -type f | sort | xargs sha256sum); fi
+  } | sha256sum | cut -d ' ' -f 1)
+  if [ "$(cat "$stamp" 2>/dev/null)" = "$recipe" ]; then
     echo "build-web-deps: $name is built"
     return
   fi
@@ -67,7 +72,7 @@ build() {
     step cmake --build "$work" --parallel "$jobs"
     step cmake --install "$work"
   fi
-  touch "$stamp"
+  echo "$recipe" >"$stamp"
 }
 
 command -v emcmake >/dev/null || { echo "build-web-deps: emcmake is missing: run scripts/setup-debian.sh" >&2; exit 1; }
