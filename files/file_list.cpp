@@ -35,6 +35,12 @@ void FileList::Rebuild(const std::vector<std::string>& listed, engine::Transform
       });
 }
 
+void FileList::ScrollTo(const std::string& name) {
+  const std::vector<std::string>& names = Names();
+  auto found = std::find(names.begin(), names.end(), name);
+  if (found != names.end()) rows.ScrollToItem(static_cast<std::size_t>(found - names.begin()));
+}
+
 engine::TexturePtr FileList::Picture(const std::string& name) {
   if (pictures.size() > kPicturesPerRow * std::max(Rows().size(), kRowsAtLeast)) pictures.clear();
   auto known = pictures.find(name);

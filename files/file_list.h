@@ -22,6 +22,8 @@ class FileList {
   // Gives the rows in view their files; a file whose picture does not read leaves the list (the
   // log names it). Call once a frame, before the layout, while the list shows.
   void ShowInView() { rows.ShowInView(); }
+  // Scrolls the list to the named file's row, if it is listed.
+  void ScrollTo(const std::string& name);
 
   // The files listed, in order.
   const std::vector<std::string>& Names() const { return rows.Items(); }

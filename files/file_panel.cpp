@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "editor/edit_model.h"
 #include "editor/recovery_files.h"
@@ -49,6 +50,7 @@ void FilePanel::onStart() {
 
 void FilePanel::lateUpdate() {
   if (!IsOpen()) return;
+  if (!scrollTo.empty()) rows.ScrollTo(std::exchange(scrollTo, {}));
   rows.ShowInView();
   ShowWhetherEmpty();
 }

@@ -72,6 +72,11 @@ class FilePanel : public CenterPanel {
   // Rebuilds the rows from the store and says on the notice where the files are kept; a listing
   // the storage refuses leaves the list empty and says why instead.
   void LoadList();
+  // Whether the storage refused the last listing; the notice says why.
+  bool ListRefused() const { return listRefused; }
+  // Scrolls the list to a listed file's row at the end of the frame, after the scroll view has
+  // kept its window within the list's length as it was before the file was listed.
+  void ScrollToFile(const std::string& fileName) { scrollTo = fileName; }
   // The current model's picture is a stored file's now, saved or loaded: brought back at the next
   // start, it is no unsaved work.
   void KeepCurrentAsStored();
@@ -84,6 +89,7 @@ class FilePanel : public CenterPanel {
   void Open() { programUI->OpenCenterPanel(*this); }
 
   FileList rows;
+  std::string scrollTo;  // the file whose row to scroll to at the end of the frame
   bool listRefused = false;
 };
 

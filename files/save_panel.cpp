@@ -32,8 +32,14 @@ void SavePanel::Act() {
     failed = error;
   }
   LoadList();
-  // The save's own failure stands over the listing's.
-  if (failed) notice->ShowFailure(FileAction::SaveTexture, *failed);
+  // The save's own failure stands over the listing's, and the listing's over the name saved.
+  if (failed) {
+    notice->ShowFailure(FileAction::SaveTexture, *failed);
+    return;
+  }
+  if (ListRefused()) return;
+  ScrollToFile(savedFile);
+  notice->ShowPlain({"Сохранено под именем " + savedFile + ".", "Saved as " + savedFile + "."});
 }
 
 void SavePanel::Device() {

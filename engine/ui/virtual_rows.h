@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -40,20 +41,32 @@ class VirtualRows {
   // Gives the rows in view their items, making rows as needed and hiding those left over. Call
   // once a frame before the layout, while the list shows.
   void ShowInView() {
-    ListLayout* layout =
-        content_ != nullptr ? content_->gameObject().getComponent<ListLayout>() : nullptr;
-    if (layout == nullptr) return;
-    auto* own = content_->gameObject().getComponent<RectTransform>();
-    Transform* window = content_->parent();
-    auto* view = window != nullptr ? window->gameObject().getComponent<RectTransform>() : nullptr;
-    float offset = own != nullptr ? own->anchoredPosition.y : 0;
-    float height = view != nullptr ? view->rect().size.y : 0;
+    Window window = windowOnto();
+    if (window.layout == nullptr) return;
+    ListLayout& layout = *window.layout;
+    float offset = window.content != nullptr ? window.content->anchoredPosition.y : 0;
     ListLayout::Span span;
     do {
-      span = layout->cellsInView(offset, height, static_cast<int>(items_.size()));
+      span = layout.cellsInView(offset, window.height, static_cast<int>(items_.size()));
     } while (!bind(span));
-    layout->cellCount = static_cast<int>(items_.size());
-    layout->firstCell = span.first;
+    layout.cellCount = static_cast<int>(items_.size());
+    layout.firstCell = span.first;
+  }
+
+  // Scrolls the least that brings the row of the index-th item whole into view, and shows it.
+  void ScrollToItem(std::size_t index) {
+    Window window = windowOnto();
+    if (window.layout == nullptr || window.content == nullptr || index >= items_.size()) return;
+    const ListLayout& layout = *window.layout;
+    int row = static_cast<int>(index) / std::max(1, layout.cellsPerRow());
+    float top = layout.padding + static_cast<float>(row) * (layout.cellSize.y + layout.spacing);
+    float bottom = top + layout.cellSize.y;
+    float& offset = window.content->anchoredPosition.y;
+    if (top < offset)
+      offset = std::max(0.0f, top - layout.padding);
+    else if (bottom > offset + window.height)
+      offset = bottom + layout.padding - window.height;
+    ShowInView();
   }
 
   const std::vector<Item>& Items() const { return items_; }
@@ -64,6 +77,21 @@ class VirtualRows {
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
   void forgetShown() { bound_.assign(rows_.size(), kNone); }
+
+  // The content's layout and rectangle, and the height of the window it scrolls in.
+  struct Window {
+    ListLayout* layout = nullptr;
+    RectTransform* content = nullptr;
+    float height = 0;
+  };
+  Window windowOnto() const {
+    if (content_ == nullptr) return {};
+    Transform* window = content_->parent();
+    auto* view = window != nullptr ? window->gameObject().getComponent<RectTransform>() : nullptr;
+    return {content_->gameObject().getComponent<ListLayout>(),
+            content_->gameObject().getComponent<RectTransform>(),
+            view != nullptr ? view->rect().size.y : 0};
+  }
 
   // False when an item had to leave the list: the span is to be reckoned again.
   bool bind(ListLayout::Span span) {

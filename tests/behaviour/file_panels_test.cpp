@@ -53,7 +53,7 @@ TEST_F(FilePanelsTest, SaveListsTheNewFileAtOnceAndStaysOpen) {
   saveAs("castle");
   EXPECT_TRUE(savePanel().IsOpen());
   EXPECT_EQ(captions(savePanel().itemFiles()), (std::vector<std::string>{"castle_64x64.png"}));
-  EXPECT_EQ(savePanel().text->text, (dataDir.path() / "Textures").string());
+  EXPECT_EQ(savePanel().text->text, "Сохранено под именем castle_64x64.png.");
   // The file holds the painted texel in the file's own row order (top-down).
   engine::TexturePtr saved = FileSystem::ReadPicture("castle_64x64.png");
   ASSERT_TRUE(saved);
@@ -226,6 +226,34 @@ TEST_F(FilePanelsTest, AnEmptyStoreHidesThePreviewAndADamagedFileIsSkippedAndNam
   for (const auto& line : log.lines())
     named = named || line.text.find("bad_64x64.png") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// However far down the list the new file lies, the save scrolls to its row and names it.
+TEST_F(FilePanelsTest, ASaveShowsTheNewFilesRowAndNamesIt) {
+  runtime.screen() = {360, 640, 1};
+  engine::Texture small(16, 16);
+  for (int i = 0; i < 80; ++i) FileSystem::SaveFile(small, "a" + std::to_string(100 + i));
+  frames(1);
+  click("SaveFile");
+  engine::ui::Rect window = savePanel()
+                                .content->parent()
+                                ->gameObject()
+                                .getComponent<engine::ui::RectTransform>()
+                                ->screenRect();
+  for (const std::string name : {"zz", "a150x", "0first"}) {
+    savePanel().inputField->setText(name);
+    click("SaveButton");
+    std::string file = name + "_64x64.png";
+    EXPECT_EQ(savePanel().text->text, "Сохранено под именем " + file + ".");
+    const ItemFile* shown = nullptr;
+    for (const ItemFile* row : savePanel().itemFiles())
+      if (row->Text() == file) shown = row;
+    ASSERT_NE(shown, nullptr) << name << " has no row in view";
+    engine::ui::Rect r =
+        shown->gameObject().getComponent<engine::ui::RectTransform>()->screenRect();
+    EXPECT_TRUE(r.min.y >= window.min.y - 0.5f && r.max().y <= window.max().y + 0.5f)
+        << name << "'s row is not whole in view";
+  }
 }
 
 TEST_F(FilePanelsTest, AListOfManyFilesHasRowsForTheFilesInViewAndReadsEachAsItShows) {

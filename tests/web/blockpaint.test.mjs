@@ -162,7 +162,7 @@ describe('the page on a phone', () => {
     assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Files are kept in this browser (0 in all)');
     await tap(page, await widget(page, 'SaveButton'));
     await writtenBack(page);
-    assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Files are kept in this browser (1 in all)');
+    assert.equal(await widgetText(page, 'TextureDirectory', 'SavePanel'), 'Saved as _64x64.png.', 'the save names its file');
     await page.screenshot({ path: screenshotPath('save-english.png') });
 
     await tap(page, await widget(page, 'SaveBack'));
