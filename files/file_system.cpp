@@ -75,8 +75,12 @@ std::string FileSystem::CheckDirectory() {
 }
 
 bool FileSystem::IsUsableName(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find('\0') == std::string::npos;
+  return RefusedCharacter(name).empty() && name.find('\0') == std::string::npos;
+}
+
+std::string FileSystem::RefusedCharacter(const std::string& name) {
+  std::size_t at = name.find_first_of("/\\");
+  return at == std::string::npos ? std::string() : name.substr(at, 1);
 }
 
 std::string FileSystem::SaveName(const std::string& typed) {
@@ -96,7 +100,8 @@ std::string FileSystem::SaveFile(const engine::Texture& texture, const std::stri
   std::string name = SaveName(typed);
   if (!IsUsableName(name)) {
     throw engine::storage::StorageError(
-        Code::NameRefused, "cannot save \"" + name + "\": a file name cannot hold / or \\");
+        Code::NameRefused, "cannot save \"" + name + "\": a file name cannot hold / or \\",
+        RefusedCharacter(name));
   }
   std::string fileName = FileName(name, texture.width(), texture.height());
   engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));

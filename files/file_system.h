@@ -44,6 +44,9 @@ class FileSystem {
 
   // Whether a typed name can be stored at all.
   static bool IsUsableName(const std::string& name);
+  // The first character of the name that a file name cannot hold and a user can type ("/" or
+  // "\\"), or none.
+  static std::string RefusedCharacter(const std::string& name);
   // The name a typed one is stored under: without the characters that turn text around
   // (bidirectional controls, which can make "gnp.exe" of a name) and without leading dots, so that
   // "." or ".." never makes a hidden file.

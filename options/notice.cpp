@@ -40,7 +40,7 @@ void Notice::update() {
 
 void Notice::ShowFailure(FileAction action, const engine::storage::StorageError& error) {
   engine::log::error(error.what());
-  ShowWarning(FailureMessage(action, error.code()));
+  ShowWarning(FailureMessage(action, error.code(), error.refused()));
 }
 
 void Notice::Edit() {

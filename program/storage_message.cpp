@@ -60,9 +60,12 @@ Message Why(Code code) {
 
 }  // namespace
 
-Message FailureMessage(FileAction action, Code code) {
+Message FailureMessage(FileAction action, Code code, const std::string& refused) {
   Message what = WhatFailed(action);
-  Message why = Why(code);
+  Message why = code == Code::NameRefused && !refused.empty()
+                    ? Message{"в имени нельзя «" + refused + "»",
+                              "a name cannot hold \"" + refused + "\""}
+                    : Why(code);
   return {what.russian + ": " + why.russian + ".", what.english + ": " + why.english + "."};
 }
 

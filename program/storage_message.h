@@ -28,7 +28,9 @@ enum class FileAction {
 
 // What the user is told, in both languages, when a file action fails for this reason: what did
 // not happen and why ("Not saved: the disk is full.").
-Message FailureMessage(FileAction action, engine::storage::StorageError::Code code);
+// A name refused for a character in it says which ("Not saved: a name cannot hold "/".").
+Message FailureMessage(FileAction action, engine::storage::StorageError::Code code,
+                       const std::string& refused = {});
 
 // What the user is told while the browser's storage fails, which is tried again until it works:
 // the files saved there on earlier visits cannot be read (reading), or the latest changes cannot

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/disk.h"
@@ -37,12 +38,16 @@ class StorageError : public std::runtime_error {
     Other,          // anything else the system reports
   };
 
-  StorageError(Code code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  // refused: for NameRefused, the character of the name that cannot be used, when one is to blame.
+  StorageError(Code code, const std::string& message, std::string refused = {})
+      : std::runtime_error(message), code_(code), refused_(std::move(refused)) {}
 
   Code code() const { return code_; }
+  const std::string& refused() const { return refused_; }
 
  private:
   Code code_;
+  std::string refused_;
 };
 
 // The code for a system error number.

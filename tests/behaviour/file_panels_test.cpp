@@ -66,6 +66,25 @@ TEST_F(FilePanelsTest, SaveListsTheNewFileAtOnceAndStaysOpen) {
   EXPECT_FALSE(savePanel().IsOpen());
 }
 
+// A name refused for a character in it says which, in both languages, and stores nothing.
+TEST_F(FilePanelsTest, ARefusedNameSaysWhichCharacterCannotBeUsed) {
+  struct Case {
+    const char* typed;
+    Program::Message shown;
+  };
+  for (const Case& c :
+       {Case{"a/b", {"Не сохранено: в имени нельзя «/».",
+                     "Not saved: a name cannot hold \"/\"."}},
+        Case{"..\\up/", {"Не сохранено: в имени нельзя «\\».",
+                          "Not saved: a name cannot hold \"\\\"."}}}) {
+    saveAs(c.typed);
+    EXPECT_EQ(savePanel().notice->Shown(), c.shown) << c.typed;
+    EXPECT_TRUE(savePanel().notice->IsWarning()) << c.typed;
+    EXPECT_TRUE(savePanel().listedFiles().empty()) << c.typed;
+    click("SaveBack");
+  }
+}
+
 TEST_F(FilePanelsTest, NewThenLoadBringsThePictureBackWithAFreshHistory) {
   paint(3, 60, {1, 0, 0, 1});
   model("skin").StartWriteHistory();
