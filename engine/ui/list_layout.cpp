@@ -152,7 +152,7 @@ void ListLayout::arrange(const Rect& parentRect) {
     cells[i]->pivot = {0, 1};
     cells[i]->sizeDelta = cellSize;
     cells[i]->anchoredPosition = {padding + static_cast<float>(column) * (cellSize.x + spacing),
-                                  -(padding + static_cast<float>(row) * (cellSize.y + spacing))};
+                                  -rowTop(row)};
   }
   if (listed) count = cellCount;
   int lines = (count + perLine - 1) / perLine;
@@ -174,7 +174,7 @@ void ListLayout::arrange(const Rect& parentRect) {
 
 void ListLayout::stack(const std::vector<RectTransform*>& children) {
   bool listed = cellCount >= 0;
-  float y = padding + (listed ? static_cast<float>(firstCell) * (cellSize.y + spacing) : 0);
+  float y = rowTop(listed ? firstCell : 0);
   for (RectTransform* child : children) {
     child->anchorMin = {0, 1};
     child->anchorMax = {1, 1};

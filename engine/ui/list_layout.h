@@ -47,6 +47,8 @@ class ListLayout : public Component {
     int end = 0;  // one past the last
   };
   Span cellsInView(float offset, float height, int count) const;
+  // How far below the rectangle's top the given row of cells begins.
+  float rowTop(int row) const { return padding + static_cast<float>(row) * (cellSize.y + spacing); }
 
  private:
   void stack(const std::vector<RectTransform*>& children);

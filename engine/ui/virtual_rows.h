@@ -59,7 +59,7 @@ class VirtualRows {
     if (window.layout == nullptr || window.content == nullptr || index >= items_.size()) return;
     const ListLayout& layout = *window.layout;
     int row = static_cast<int>(index) / std::max(1, layout.cellsPerRow());
-    float top = layout.padding + static_cast<float>(row) * (layout.cellSize.y + layout.spacing);
+    float top = layout.rowTop(row);
     float bottom = top + layout.cellSize.y;
     float& offset = window.content->anchoredPosition.y;
     if (top < offset)
