@@ -35,14 +35,14 @@ ColorPickerLayout::Arrangement ColorPickerLayout::Sized(bool beside, float side)
   if (beside) {
     return {true,
             side,
-            {std::max(side + PartsBeside(), TopRow()), std::max(side, ColumnBeside()) + r + 3 * m}};
+            {std::max(side + PartsBeside(), topRow), std::max(side, ColumnBeside()) + r + 3 * m}};
   }
   int rows = RowsOf(recent.size(), recentColumns);
   float rowWidth =
       static_cast<float>(recentColumns) * r + static_cast<float>(recentColumns + 1) * m;
   return {false,
           side,
-          {std::max({side + 2 * barWidth + 4 * m, rowWidth, TopRow()}),
+          {std::max({side + 2 * barWidth + 4 * m, rowWidth, topRow}),
            side + r + 3 * m + static_cast<float>(rows) * (r + m)}};
 }
 
@@ -94,6 +94,7 @@ void ColorPickerLayout::apply(const engine::ui::Rect& parentRect) {
   auto* own = gameObject().getComponent<engine::ui::RectTransform>();
   if (own == nullptr || !checked || !enabled()) return;
   engine::Vec2 room = parentRect.size;
+  topRow = TopRow();
   Arrangement under = Under(room);
   Arrangement beside = Beside(room);
   Arrangement chosen = beside.field > under.field ? beside : under;

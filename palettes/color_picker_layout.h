@@ -55,7 +55,7 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
   float ColumnBeside() const;
   // The width of the bars and the recent colours beside the field.
   float PartsBeside() const;
-  // The width of the top row when the hex field holds its longest entry whole.
+  // The width of the top row when the hex field holds its longest entry whole: a text layout.
   float TopRow() const;
   void Place(const Arrangement& arrangement);
 
@@ -64,6 +64,7 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
 
  private:
   bool checked = false;  // the references, as the scene started
+  float topRow = 0;      // TopRow(), measured once for each apply
 };
 
 }  // namespace Program::UI
