@@ -7,19 +7,17 @@
 #include <utility>
 
 #include "app/scene_probe.h"
-#include "editor/carried_work.h"
 #include "editor/edit_model.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
-#include "palettes/carried_slots.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
 #include "tests/behaviour/skin_layout_table.h"
 #include "tests/printers.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/temp_dir.h"
-#include "ui/carried_body_switches.h"
 
 // Every texel (x, y) whose colour differs between two pictures of the same size.
 std::set<std::pair<int, int>> changedTexels(const engine::Texture& before,
@@ -31,9 +29,7 @@ class EditorTest : public ::testing::Test {
   EditorTest() : assets(BLOCKPAINT_ASSET_DIR) {
     log.silence(true);
     // Each test is a run of its own: nothing carried from another test's editor.
-    Program::Editor::CarriedWork::Forget();
-    Program::UI::CarriedSlots::Forget();
-    Program::UI::CarriedBodySwitches::Forget();
+    StartAFreshRun();
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     scenes::registerScenes(runtime, assets);
     runtime.screen() = {1280, 720};
@@ -45,9 +41,7 @@ class EditorTest : public ::testing::Test {
     // The unsaved work goes on being written in the background; it must be done before the data
     // directory goes.
     engine::storage::BackgroundWriter::instance().flush();
-    Program::Editor::CarriedWork::Forget();
-    Program::UI::CarriedSlots::Forget();
-    Program::UI::CarriedBodySwitches::Forget();
+    StartAFreshRun();
   }
 
   void frames(int n) {

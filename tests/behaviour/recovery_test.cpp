@@ -10,7 +10,6 @@
 #include <functional>
 #include <thread>
 
-#include "editor/carried_work.h"
 #include "editor/recovery_files.h"
 #include "engine/graphics/png.h"
 #include "files/load_panel.h"
@@ -20,6 +19,7 @@
 #include "program/storage_message.h"
 #include "tests/behaviour/editor_fixture.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/fresh_run.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ class RecoveryTest : public EditorTest {
   // The program started again: a new run, its editor fresh from the main menu.
   void restart() {
     engine::storage::BackgroundWriter::instance().flush();
-    Program::Editor::CarriedWork::Forget();
-    Program::UI::CarriedSlots::Forget();
-    Program::UI::CarriedBodySwitches::Forget();
+    StartAFreshRun();
     runtime.loadSceneNow(scenes::kEditorScene);
     frames(1);
   }

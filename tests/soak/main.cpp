@@ -16,12 +16,10 @@
 #include <string>
 #include <string_view>
 
-#include "editor/carried_work.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
-#include "palettes/carried_slots.h"
 #include "program/center_panel.h"
 #include "scenes/assets.h"
 #include "scenes/scene_list.h"
@@ -29,8 +27,8 @@
 #include "tests/soak/random_user.h"
 #include "tests/soak/stored_files.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/temp_dir.h"
-#include "ui/carried_body_switches.h"
 
 namespace {
 
@@ -134,9 +132,7 @@ int main(int argc, char** argv) {
         // The user starts the program again; the old one ends first, as a process would.
         runtime.reset();
         engine::storage::BackgroundWriter::instance().flush();
-        Program::Editor::CarriedWork::Forget();
-        Program::UI::CarriedSlots::Forget();
-        Program::UI::CarriedBodySwitches::Forget();
+        StartAFreshRun();
         runtime = start(assets);
         ++restarts;
       }
