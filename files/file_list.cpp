@@ -12,12 +12,13 @@ constexpr std::size_t kRowsAtLeast = 16;
 
 }  // namespace
 
-void FileList::Rebuild(const std::vector<std::string>& listed, engine::Transform& content,
+std::size_t FileList::Rebuild(const std::vector<std::string>& listed, engine::Transform& content,
                        const ItemFileTemplate& rowTemplate,
                        const std::function<bool(const std::string&)>& keep) {
   std::vector<std::string> names;
   std::copy_if(listed.begin(), listed.end(), std::back_inserter(names),
                [&keep](const std::string& name) { return !keep || keep(name); });
+  std::size_t passed = names.size();
   // A file saved again under its name has a new picture: each is read anew.
   pictures.clear();
   rows.Reset(
@@ -33,6 +34,7 @@ void FileList::Rebuild(const std::vector<std::string>& listed, engine::Transform
         row.Initialized(std::move(picture), name);
         return true;
       });
+  return passed;
 }
 
 void FileList::ScrollTo(const std::string& name) {

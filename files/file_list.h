@@ -14,9 +14,9 @@
 // its row first shows it.
 class FileList {
  public:
-  // Lists the file names that pass the filter, in order, scrolled to the top. Rows are made from
-  // the template as the list shows them.
-  void Rebuild(const std::vector<std::string>& names, engine::Transform& content,
+  // Lists the file names that pass the filter, in order, scrolled to the top, and says how many
+  // passed. Rows are made from the template as the list shows them.
+  std::size_t Rebuild(const std::vector<std::string>& names, engine::Transform& content,
                const ItemFileTemplate& rowTemplate,
                const std::function<bool(const std::string&)>& keep = nullptr);
   // Gives the rows in view their files; a file whose picture does not read leaves the list (the

@@ -1,6 +1,5 @@
 #include "files/file_panel.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -96,11 +95,10 @@ void FilePanel::LoadList() {
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListTextures, error);
   }
-  rows.Rebuild(files, *content, rowTemplate,
-               [this](const std::string& fileName) { return Lists(fileName); });
-  bool filteredOut =
-      !files.empty() &&
-      std::none_of(files.begin(), files.end(), [this](const std::string& f) { return Lists(f); });
+  std::size_t passed = rows.Rebuild(
+      files, *content, rowTemplate, [this](const std::string& fileName) { return Lists(fileName); });
+  // Counted before a damaged file leaves the list: a store of damaged files alone is not a filter.
+  bool filteredOut = !files.empty() && passed == 0;
   if (filteredOut) {
     emptyList->SetParams("Ни в одном имени сохранённых текстур нет «" + inputField->text() + "».",
                          "No saved texture has \"" + inputField->text() + "\" in its name.");
