@@ -1,7 +1,7 @@
 #include "editor/tassel.h"
 
 #include "editor/camera_move.h"
-#include "editor/edit_model.h"
+#include "editor/tool_actions.h"
 #include "editor/uv_mode.h"
 #include "engine/core/runtime.h"
 #include "options/audio_controller.h"
@@ -76,13 +76,13 @@ void Tassel::BeginStrokeIfTouchBegan() {
                             UI::RecentColors::Kept().Colors()};
   if (!isSaveHistory) return;
   isWriteHistory = true;
-  EditModel::Required().CurrentModel()->StartWriteHistory();
+  Edited().StartWriteHistory();
 }
 
 void Tassel::TakeBackStroke() {
   if (isWriteHistory) {
     isWriteHistory = false;
-    EditModel::Required().CurrentModel()->TakeBackWriteHistory();
+    Edited().TakeBackWriteHistory();
   }
   UI::ColorPalitra& slots = Holder<UI::ColorPalitra>::Required();
   if (slots.GetColor(strokeStart->slot) != strokeStart->slotColor)
@@ -95,7 +95,7 @@ void Tassel::TakeBackStroke() {
 void Tassel::CloseRecord() {
   if (!isSaveHistory) return;
   isWriteHistory = false;
-  EditModel::Required().CurrentModel()->StopWriteHistory();
+  Edited().StopWriteHistory();
 }
 
 }  // namespace Program::Editor
