@@ -1,11 +1,12 @@
 // The browser build's costs on a phone-sized page in Debian's chromium, read from the DevTools
 // protocol's performance metrics: the cold load to the first frame, the main thread's time per
-// second with nothing happening, and per frame while a finger turns the model; each at full speed
-// and with the CPU slowed 4x (as a mid-range phone). Run by hand once the page is built:
+// second with nothing happening, and per frame shown while a finger turns the model; each at full
+// speed and with the CPU slowed 4x (as a mid-range phone). Run by hand once the page is built:
 //   node tests/web/benchmark.mjs [SECONDS]
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { widget } from './layout.mjs';
 import { frames, gotoFirstFrame, launch, openPhone, pageDir, phone, serve, tap } from './page.mjs';
 
@@ -19,6 +20,34 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 async function mainThreadMs(cdp) {
   const { metrics } = await cdp.send('Performance.getMetrics');
   return 1000 * metrics.find((m) => m.name === 'TaskDuration').value;
+}
+
+// The frames the page shows while `work` runs, and those in which the program drew: an animation
+// frame callback counts them, and the WebGL context notes the frames it drew in.
+async function framesWhile(page, work) {
+  await page.evaluate(() => {
+    const counts = { frames: 0, drawnAt: new Set(), counting: true };
+    window.benchmarkFrames = counts;
+    const count = () => {
+      if (!counts.counting) return;
+      ++counts.frames;
+      requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+    const drawElements = WebGL2RenderingContext.prototype.drawElements;
+    counts.stop = () => { WebGL2RenderingContext.prototype.drawElements = drawElements; };
+    WebGL2RenderingContext.prototype.drawElements = function (...args) {
+      counts.drawnAt.add(document.timeline.currentTime);
+      return drawElements.apply(this, args);
+    };
+  });
+  await work();
+  return page.evaluate(() => {
+    const counts = window.benchmarkFrames;
+    counts.counting = false;
+    counts.stop();
+    return { frames: counts.frames, drawn: counts.drawnAt.size };
+  });
 }
 
 async function coldFirstFrame(browser, url) {
@@ -38,25 +67,33 @@ async function measure(page, slowdown) {
   await frames(page, 30);
   // At rest: a second to settle, then the main thread's time per second.
   await page.waitForTimeout(1000);
-  let before = await mainThreadMs(cdp);
+  const before = await mainThreadMs(cdp);
   await page.waitForTimeout(seconds * 1000);
   const restMsPerSecond = (await mainThreadMs(cdp) - before) / seconds;
 
-  // Turning: one finger move a frame.
+  // Turning: a finger moves to and fro across the empty space below the model, reported as a
+  // phone reports it, every 1/120 s (the browser hands the page at most one move a frame). The
+  // moves are sent without waiting for the page, so that no round trip of the protocol sets the
+  // pace, and the main thread's time is divided by the frames the page showed meanwhile.
   const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ ...p, id: 1 }] : [] });
   await touch('touchStart', turnFrom);
   await frames(page, 5);
-  const count = seconds * 60;
-  before = await mainThreadMs(cdp);
-  for (let i = 0; i < count; ++i) {
-    await touch('touchMove', { x: turnFrom.x + (i % 2 === 0 ? 30 : -30), y: turnFrom.y });
-    await frames(page, 1);
-  }
-  const turningMsPerFrame = (await mainThreadMs(cdp) - before) / count;
+  let turningMs;
+  const turning = await framesWhile(page, async () => {
+    const start = await mainThreadMs(cdp);
+    const end = performance.now() + seconds * 1000;
+    for (let i = 0, next = performance.now(); next < end; ++i, next += 1000 / 120) {
+      const step = i % 100;
+      touch('touchMove', { x: turnFrom.x - 100 + 4 * (step < 50 ? step : 100 - step), y: turnFrom.y });
+      await sleep(Math.max(0, next + 1000 / 120 - performance.now()));
+    }
+    turningMs = await mainThreadMs(cdp) - start;
+  });
+  turning.msPerFrame = turningMs / turning.frames;
   await touch('touchEnd');
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   await cdp.detach();
-  return { restMsPerSecond, turningMsPerFrame };
+  return { restMsPerSecond, turning };
 }
 
 const server = await serve();
@@ -72,11 +109,12 @@ try {
   const page = await openPhone(browser, server.url);
   await tap(page, await widget(page, 'EditorButton'));
   for (const slowdown of [1, 4]) {
-    const { restMsPerSecond, turningMsPerFrame } = await measure(page, slowdown);
+    const { restMsPerSecond, turning } = await measure(page, slowdown);
     const label = slowdown === 1 ? 'full speed' : `CPU slowed ${slowdown}x`;
     console.log(`${label}: main thread at rest ${restMsPerSecond.toFixed(1)} ms a second; ` +
-      `while turning the model ${turningMsPerFrame.toFixed(1)} ms a frame` +
-      (slowdown === 4 ? ` (goals ${goals.restMsPerSecond} and ${goals.turningMsPerFrame})` : ''));
+      `while turning the model ${turning.msPerFrame.toFixed(1)} ms a frame` +
+      (slowdown === 4 ? ` (goals ${goals.restMsPerSecond} and ${goals.turningMsPerFrame})` : '') +
+      `, ${turning.frames} frames in ${seconds} s, the model turned in ${turning.drawn}`);
   }
 } finally {
   await browser.close();
