@@ -70,14 +70,15 @@ void CameraMove::update() {
 void CameraMove::TrackMouse() {
   const engine::Input& input = runtime().input();
   engine::Vec2 pointer = input.pointerPosition();
-  bool overWidget = eventSystem->imageAt(pointer) != nullptr;
-  if (input.wheelSteps() != 0 && !overWidget) {
+  // Asked only when a wheel or a button needs it: the hit test walks every shown widget.
+  auto overWidget = [&] { return eventSystem->imageAt(pointer) != nullptr; };
+  if (input.wheelSteps() != 0 && !overWidget()) {
     // A notch away from the user brings the camera nearer, as spreading two fingers does.
     Zoom(-input.wheelSteps() * speedScale * wheelStepSeconds);
   }
   bool held = input.mouseButtonHeld(engine::MouseButton::Right) ||
               input.mouseButtonHeld(engine::MouseButton::Middle);
-  if (held && !mouseSliding && !overWidget) {
+  if (held && !mouseSliding && !overWidget()) {
     mouseSliding = true;
     mouseSlideFrom = pointer;
   }
