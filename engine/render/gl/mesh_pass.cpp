@@ -1,6 +1,7 @@
 #include "engine/render/gl/mesh_pass.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
@@ -151,13 +152,24 @@ int MeshPass::draw(const Frame& frame, TextureCache& textures, MeshCache& meshes
   glUniform3f(towardLight_, frame.towardLight.x, frame.towardLight.y, frame.towardLight.z);
   setColor(lightColor_, frame.lightColor);
   setColor(ambient_, frame.ambient);
+  // The parts of a model mostly share their turn and their emission: a uniform is sent only when
+  // it differs from the draw before.
+  std::optional<std::array<float, 9>> normalsSent;
+  std::optional<Color> emissionSent;
   for (const Frame::Draw& draw : frame.draws) {
     textures.bind(draw.albedo.texture, 0);
     textures.bind(draw.emission.texture, 1);
     Mat4 modelViewProjection = frame.viewProjection * draw.model;
     glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, modelViewProjection.m.data());
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normalMatrix(draw.model).data());
-    setColor(emissionColor_, draw.emissionColor);
+    std::array<float, 9> normals = normalMatrix(draw.model);
+    if (normals != normalsSent) {
+      glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normals.data());
+      normalsSent = normals;
+    }
+    if (draw.emissionColor != emissionSent) {
+      setColor(emissionColor_, draw.emissionColor);
+      emissionSent = draw.emissionColor;
+    }
     glDrawElements(GL_TRIANGLES, meshes.bind(draw.mesh), GL_UNSIGNED_INT, nullptr);
   }
   glBindVertexArray(0);
