@@ -16,6 +16,10 @@ constexpr int kColumnsBeside = 2;
 // the field would slide its start, the "#", out of view as the user types.
 constexpr const char* kLongestHex = "#DDDDDDDD";
 
+// Rounds of measuring the hex field and arranging the picker at the scale the width gives; the
+// width a glyph rounds to changes little from one scale to the next, so two rounds mostly agree.
+constexpr int kMostRounds = 4;
+
 int RowsOf(std::size_t count, int columns) {
   return (static_cast<int>(count) + columns - 1) / std::max(1, columns);
 }
@@ -93,14 +97,30 @@ void ColorPickerLayout::onStart() {
 void ColorPickerLayout::apply(const engine::ui::Rect& parentRect) {
   auto* own = gameObject().getComponent<engine::ui::RectTransform>();
   if (own == nullptr || !checked || !enabled()) return;
-  engine::Vec2 room = parentRect.size;
-  topRow = TopRow();
+  // The hex field is measured at the scale the picker is shown at, which the arrangement chooses
+  // from that width. From the picker unscaled, the width kept only grows until the text fits at
+  // the scale it leads to, so every pass arrives at the same picker: measured at the scale the
+  // pass before left, two scales could take turns for ever.
+  own->transform().setLocalScale({1, 1, 1});
+  topRow = 0;
+  Arrangement chosen;
+  for (int round = 0; round < kMostRounds; ++round) {
+    float measured = TopRow();
+    if (measured <= topRow) break;
+    topRow = measured;
+    chosen = Arrange(*own, parentRect.size);
+  }
+  Place(chosen);
+}
+
+ColorPickerLayout::Arrangement ColorPickerLayout::Arrange(engine::ui::RectTransform& own,
+                                                          engine::Vec2 room) const {
   Arrangement under = Under(room);
   Arrangement beside = Beside(room);
   Arrangement chosen = beside.field > under.field ? beside : under;
   if (chosen.field < fieldMin) chosen = Sized(false, fieldMin);
-  engine::ui::centreScaledDown(*own, chosen.size, room);
-  Place(chosen);
+  engine::ui::centreScaledDown(own, chosen.size, room);
+  return chosen;
 }
 
 void ColorPickerLayout::Place(const Arrangement& a) {

@@ -55,8 +55,11 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
   float ColumnBeside() const;
   // The width of the bars and the recent colours beside the field.
   float PartsBeside() const;
-  // The width of the top row when the hex field holds its longest entry whole: a text layout.
+  // The width of the top row when the hex field holds its longest entry whole at the picker's
+  // scale now: a text layout.
   float TopRow() const;
+  // The larger of the two arrangements for the top row kept, and the picker scaled to fit it.
+  Arrangement Arrange(engine::ui::RectTransform& own, engine::Vec2 room) const;
   void Place(const Arrangement& arrangement);
 
  protected:
@@ -64,7 +67,7 @@ class ColorPickerLayout : public engine::ui::LayoutRule {
 
  private:
   bool checked = false;  // the references, as the scene started
-  float topRow = 0;      // TopRow(), measured once for each apply
+  float topRow = 0;      // the top row's width the arrangement keeps room for
 };
 
 }  // namespace Program::UI

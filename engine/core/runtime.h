@@ -22,6 +22,7 @@ struct Screen {
   int height = 720;
   // Pixels per point: 1 on an ordinary desktop display, 2 or 3 on phones and high-density screens.
   float pixelsPerPoint = 1;
+  friend bool operator==(const Screen&, const Screen&) = default;
 };
 
 // Draws a frame of the scene; the real program has a GL renderer, tests have none.

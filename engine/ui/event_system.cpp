@@ -57,9 +57,10 @@ void EventSystem::onDisable() {
   if (runtime().frameInputHandler() == this) runtime().setFrameInputHandler(nullptr);
 }
 
-void EventSystem::layoutCanvases() const {
+void EventSystem::layoutCanvases() {
   const Screen& screen = runtime().screen();
   for (Canvas* canvas : canvasesInOrder(scene())) canvas->layout(screen);
+  laidOutFor_ = screen;
 }
 
 Image* EventSystem::imageAt(Vec2 p) const {
@@ -102,7 +103,9 @@ void EventSystem::handOverToScrolling(Selectable& pressed) {
 }
 
 void EventSystem::handleFrameInput() {
-  layoutCanvases();
+  // The pointer meets the widgets where the last frame showed them, unless the screen changed
+  // since, or nothing has been shown yet.
+  if (laidOutFor_ != runtime().screen()) layoutCanvases();
   const Input& input = runtime().input();
   Vec2 p = input.pointerPosition();
   if (input.pointerWentDown()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -35,9 +37,11 @@ class EventSystem : public Component, public FrameInputHandler {
   void onDisable() override;
 
  private:
-  void layoutCanvases() const;
+  void layoutCanvases();
   void handOverToScrolling(Selectable& pressed);
 
+  // The screen the widgets were last laid out for; none before the first layout.
+  std::optional<Screen> laidOutFor_;
   Weak<GameObject> selected_;
   Weak<Selectable> pressed_;
   Vec2 pressedAt_;

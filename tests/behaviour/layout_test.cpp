@@ -145,6 +145,28 @@ TEST_F(LayoutTest, NoWidgetLeavesTheScreenAtPhoneAndDesktopSizes) {
   }
 }
 
+// A layout is laid once a frame, so each must come out as it went in: one that took turns
+// between two arrangements would change the screen every frame, and the program would never rest.
+TEST_F(LayoutTest, EachPanelLaidOutAgainStaysWhereItWas) {
+  for (const Screen& s : {Screen{320, 480, 1}, Screen{480, 320, 1}, Screen{360, 640, 1},
+                          Screen{640, 360, 1}, Screen{1170, 2532, 3}, Screen{1280, 720, 1}}) {
+    runtime.screen() = {s.w, s.h, s.perPoint};
+    frames(1);
+    withEachPanelOpen([&](const std::string& panel) {
+      std::vector<Rect> before;
+      auto rects = runtime.scene()->componentsOfType<engine::ui::RectTransform>();
+      for (auto* rect : rects) before.push_back(rect->screenRect());
+      frames(1);
+      for (std::size_t i = 0; i < rects.size(); ++i) {
+        Rect now = rects[i]->screenRect();
+        EXPECT_TRUE(now.min == before[i].min && now.size == before[i].size)
+            << rects[i]->gameObject().name() << " moved with " << panel << " open at "
+            << describe(s);
+      }
+    });
+  }
+}
+
 // The fixed panels must not cover each other: a press meant for one must not reach another.
 TEST_F(LayoutTest, ThePanelsDoNotOverlapAtPhoneAndDesktopSizes) {
   // The panels, and the last button of the menu against the way back at the end of the bar.
