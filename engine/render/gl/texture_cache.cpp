@@ -25,22 +25,29 @@ TextureCache::Entry& TextureCache::entryFor(const TexturePtr& texture, int unit)
   return entries_.insert_or_assign(texture.get(), std::move(fresh)).first->second;
 }
 
+void TextureCache::activate(int unit) {
+  if (activeUnit_ == unit) return;
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  activeUnit_ = unit;
+}
+
 void TextureCache::bindName(GLuint name, int unit) {
-  if (unit < 0 || unit >= kUnits) {
-    throw std::logic_error("texture unit " + std::to_string(unit) + " is not one the renderer uses");
-  }
-  if (activeUnit_ != unit) {
-    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    activeUnit_ = unit;
-  }
-  if (boundName_[unit] != name) {
-    glBindTexture(GL_TEXTURE_2D, name);
-    boundName_[unit] = name;
-  }
+  activate(unit);
+  if (boundName_[unit] == name) return;
+  glBindTexture(GL_TEXTURE_2D, name);
+  boundName_[unit] = name;
 }
 
 void TextureCache::bind(const TexturePtr& texture, int unit) {
+  if (unit < 0 || unit >= kUnits) {
+    throw std::logic_error("texture unit " + std::to_string(unit) +
+                           " is not one the renderer uses");
+  }
   Entry& entry = entryFor(texture, unit);
+  bool changed = entry.filter != texture->filterMode() || entry.version != texture->version();
+  // A unit that holds the texture already is left alone, unless the texture is to be changed:
+  // GL changes the texture of the active unit.
+  if (!changed && boundName_[unit] == entry.name.get()) return;
   bindName(entry.name.get(), unit);
   if (entry.filter != texture->filterMode()) {
     entry.filter = texture->filterMode();
