@@ -57,7 +57,11 @@ std::optional<MouseButton> toButton(Uint8 button) {
 }  // namespace
 
 EventPump::EventPump(Runtime& runtime, const Window& window, bool screenFollowsWindow)
-    : runtime_(runtime), window_(window), screenFollowsWindow_(screenFollowsWindow) {}
+    : runtime_(runtime), window_(window), screenFollowsWindow_(screenFollowsWindow) {
+  // Fingers are read as fingers: the mouse events SDL would make of them would only be skipped
+  // (unless the environment asks for them, so the skipping stays).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+}
 
 bool EventPump::pump() {
   if (screenFollowsWindow_) runtime_.screen() = window_.drawableSize();
