@@ -51,7 +51,10 @@ std::vector<Canvas*> canvasesInOrder(const Scene& scene) {
 
 }  // namespace
 
-void EventSystem::onEnable() { runtime().setFrameInputHandler(this); }
+void EventSystem::onEnable() {
+  runtime().setFrameInputHandler(this);
+  laidOutFor_.reset();  // frames may have passed unseen while it was off
+}
 
 void EventSystem::onDisable() {
   if (runtime().frameInputHandler() == this) runtime().setFrameInputHandler(nullptr);
