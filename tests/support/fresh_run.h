@@ -1,13 +1,18 @@
 #pragma once
 
 #include "editor/carried_work.h"
+#include "options/controller_laguage.h"
 #include "palettes/carried_slots.h"
+#include "program/recent_colors.h"
 #include "ui/carried_body_switches.h"
 
-// Forgets what the program carries from one editor to the next for the rest of a run (the work,
-// the slots, the hidden parts), as a new process would start without it.
+// Forgets what the program carries for the rest of a run (the work, the slots, the hidden parts,
+// the recent colours, the language), as a new process would start without it: in Russian, until
+// the system's language or the options say otherwise.
 inline void StartAFreshRun() {
   Program::Editor::CarriedWork::Forget();
   Program::UI::CarriedSlots::Forget();
   Program::UI::CarriedBodySwitches::Forget();
+  Program::UI::RecentColors::Kept().Set({});
+  Program::UI::ControllerLaguage::StartIn("ru");
 }
