@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/weak.h"
-#include "engine/serialization/nrbf.h"
 #include "engine/storage/storage.h"
 #include "palettes/palette_formats.h"
 #include "palettes/palette_import.h"
