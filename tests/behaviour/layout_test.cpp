@@ -56,6 +56,20 @@ class LayoutTest : public EditorTest {
       frames(1);
     }
   }
+  // The widgets whose place on the screen one frame more changes.
+  std::vector<std::string> movedByAFrame() {
+    auto rects = runtime.scene()->componentsOfType<engine::ui::RectTransform>();
+    std::vector<Rect> before;
+    for (auto* rect : rects) before.push_back(rect->screenRect());
+    frames(1);
+    std::vector<std::string> moved;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      Rect now = rects[i]->screenRect();
+      if (now.min != before[i].min || now.size != before[i].size)
+        moved.push_back(rects[i]->gameObject().name());
+    }
+    return moved;
+  }
   // A stored texture, so that the file panels list a row.
   void storeOneFile() {
     click("SaveFile");
@@ -147,23 +161,25 @@ TEST_F(LayoutTest, NoWidgetLeavesTheScreenAtPhoneAndDesktopSizes) {
 
 // A layout is laid once a frame, so each must come out as it went in: one that took turns
 // between two arrangements would change the screen every frame, and the program would never rest.
-TEST_F(LayoutTest, EachPanelLaidOutAgainStaysWhereItWas) {
-  for (const Screen& s : {Screen{320, 480, 1}, Screen{480, 320, 1}, Screen{360, 640, 1},
-                          Screen{640, 360, 1}, Screen{1170, 2532, 3}, Screen{1280, 720, 1}}) {
+TEST_F(LayoutTest, EveryScreenLaidOutAgainStaysWhereItWas) {
+  const Screen screens[] = {{320, 480, 1}, {480, 320, 1},   {360, 640, 1},
+                            {640, 360, 1}, {1170, 2532, 3}, {1280, 720, 1}};
+  for (const Screen& s : screens) {
     runtime.screen() = {s.w, s.h, s.perPoint};
     frames(1);
     withEachPanelOpen([&](const std::string& panel) {
-      std::vector<Rect> before;
-      auto rects = runtime.scene()->componentsOfType<engine::ui::RectTransform>();
-      for (auto* rect : rects) before.push_back(rect->screenRect());
-      frames(1);
-      for (std::size_t i = 0; i < rects.size(); ++i) {
-        Rect now = rects[i]->screenRect();
-        EXPECT_TRUE(now.min == before[i].min && now.size == before[i].size)
-            << rects[i]->gameObject().name() << " moved with " << panel << " open at "
-            << describe(s);
-      }
+      EXPECT_EQ(movedByAFrame(), std::vector<std::string>{})
+          << "with " << panel << " open at " << describe(s);
     });
+  }
+  for (int scene : {Program::kMainMenuScene, Program::kPreviewScene}) {
+    runtime.loadSceneNow(scene);
+    for (const Screen& s : screens) {
+      runtime.screen() = {s.w, s.h, s.perPoint};
+      frames(1);
+      EXPECT_EQ(movedByAFrame(), std::vector<std::string>{})
+          << "in scene " << scene << " at " << describe(s);
+    }
   }
 }
 
