@@ -25,17 +25,15 @@ TextureCache::Entry& TextureCache::entryFor(const TexturePtr& texture, int unit)
   return entries_.insert_or_assign(texture.get(), std::move(fresh)).first->second;
 }
 
-void TextureCache::activate(int unit) {
-  if (activeUnit_ == unit) return;
-  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-  activeUnit_ = unit;
-}
-
 void TextureCache::bindName(GLuint name, int unit) {
-  activate(unit);
-  if (boundName_[unit] == name) return;
-  glBindTexture(GL_TEXTURE_2D, name);
-  boundName_[unit] = name;
+  if (activeUnit_ != unit) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    activeUnit_ = unit;
+  }
+  if (boundName_[unit] != name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundName_[unit] = name;
+  }
 }
 
 void TextureCache::bind(const TexturePtr& texture, int unit) {
@@ -44,17 +42,18 @@ void TextureCache::bind(const TexturePtr& texture, int unit) {
                            " is not one the renderer uses");
   }
   Entry& entry = entryFor(texture, unit);
-  bool changed = entry.filter != texture->filterMode() || entry.version != texture->version();
+  bool refilter = entry.filter != texture->filterMode();
+  bool upload = entry.version != texture->version();
   // A unit that holds the texture already is left alone, unless the texture is to be changed:
   // GL changes the texture of the active unit.
-  if (!changed && boundName_[unit] == entry.name.get()) return;
+  if (!refilter && !upload && boundName_[unit] == entry.name.get()) return;
   bindName(entry.name.get(), unit);
-  if (entry.filter != texture->filterMode()) {
+  if (refilter) {
     entry.filter = texture->filterMode();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(*entry.filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(*entry.filter));
   }
-  if (entry.version == texture->version()) return;
+  if (!upload) return;
   entry.version = texture->version();
   const void* pixels = texture->pixels().data();
   if (entry.width == texture->width() && entry.height == texture->height()) {

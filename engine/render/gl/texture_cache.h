@@ -50,8 +50,6 @@ class TextureCache {
   };
   // The texture's entry; a new one is made bound to the unit.
   Entry& entryFor(const TexturePtr& texture, int unit);
-  // Makes the unit the active one, where GL binds and changes textures.
-  void activate(int unit);
   void bindName(GLuint name, int unit);
   // Before the texture of this name is deleted.
   void forgetBinding(GLuint name);
