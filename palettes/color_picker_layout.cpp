@@ -102,6 +102,7 @@ void ColorPickerLayout::apply(const engine::ui::Rect& parentRect) {
   // the scale it leads to, so every pass arrives at the same picker: measured at the scale the
   // pass before left, two scales could take turns for ever.
   own->transform().setLocalScale({1, 1, 1});
+  float measuredAt = 1;
   topRow = 0;
   Arrangement chosen;
   for (int round = 0; round < kMostRounds; ++round) {
@@ -109,6 +110,10 @@ void ColorPickerLayout::apply(const engine::ui::Rect& parentRect) {
     if (measured <= topRow) break;
     topRow = measured;
     chosen = Arrange(*own, parentRect.size);
+    // At the scale measured at, a new measure would be the same.
+    float shownAt = own->transform().localScale().x;
+    if (shownAt == measuredAt) break;
+    measuredAt = shownAt;
   }
   Place(chosen);
 }
