@@ -248,7 +248,6 @@ TEST_F(LayoutTest, ThePickersFieldTakesWhatTheRoomLeavesTheOtherParts) {
     }
     click("PickerBack");
   }
-  Program::UI::RecentColors::Kept().Set({});
 }
 
 // The hex field holds a colour with alpha, in wide digits, whole: a narrower one slides the "#"

@@ -28,8 +28,6 @@ std::vector<Color32> recent() {
 
 class PickerColoursTest : public EditorTest {
  protected:
-  PickerColoursTest() { RecentColors::Kept().Set({}); }
-  ~PickerColoursTest() override { RecentColors::Kept().Set({}); }
   Program::UI::ColorPickerPanel& picker() {
     return *runtime.scene()->componentsOfType<Program::UI::ColorPickerPanel>().at(0);
   }
@@ -143,8 +141,6 @@ TEST_F(PickerColoursTest, TheRecentColoursAreKeptInTheOptionsAndAnOlderFileStill
   EXPECT_FLOAT_EQ(Program::Audio::VolumeAudio::Volume, 0.3f);
   EXPECT_EQ(recent().size(), 2u);
   // Back to what a fresh start finds, for the tests after this one.
-  runtime.scene()->componentsOfType<Program::UI::ControllerLaguage>().at(0)->SetOption(
-      Boxed(false));
   Program::Audio::VolumeAudio::Volume = 0.5f;
 }
 
