@@ -20,6 +20,7 @@
 #include "engine/backend/web/text_entry.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "options/controller_laguage.h"
@@ -90,6 +91,9 @@ void frame() {
     if (first) program = new Program;
     showStorageProblem();
     bool delivered = program->deviceFiles.deliver();
+    // The file's answer ran between frames, and may have changed the widgets.
+    auto* events = dynamic_cast<engine::ui::EventSystem*>(program->runtime.frameInputHandler());
+    if (delivered && events != nullptr) events->forgetLayout();
     if (!first && !delivered && program->window->idle()) {
       engine::web::rest(program->window->restTimeout());
       return;

@@ -53,7 +53,7 @@ std::vector<Canvas*> canvasesInOrder(const Scene& scene) {
 
 void EventSystem::onEnable() {
   runtime().setFrameInputHandler(this);
-  laidOutFor_.reset();  // frames may have passed unseen while it was off
+  forgetLayout();  // frames may have passed unseen while it was off
 }
 
 void EventSystem::onDisable() {

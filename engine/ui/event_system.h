@@ -31,6 +31,9 @@ class EventSystem : public Component, public FrameInputHandler {
 
   void handleFrameInput() override;
   void beforeRender() override { layoutCanvases(); }
+  // For code that changed the widgets between frames: the next frame's pointer meets them laid
+  // out anew, not where the frame before showed them.
+  void forgetLayout() { laidOutFor_.reset(); }
 
  protected:
   void onEnable() override;
