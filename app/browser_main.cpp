@@ -91,9 +91,11 @@ void frame() {
     if (first) program = new Program;
     showStorageProblem();
     bool delivered = program->deviceFiles.deliver();
-    // The file's answer ran between frames, and may have changed the widgets.
-    auto* events = dynamic_cast<engine::ui::EventSystem*>(program->runtime.frameInputHandler());
-    if (delivered && events != nullptr) events->forgetLayout();
+    if (delivered) {
+      // The file's answer ran between frames, and may have changed the widgets.
+      auto* events = dynamic_cast<engine::ui::EventSystem*>(program->runtime.frameInputHandler());
+      if (events != nullptr) events->forgetLayout();
+    }
     if (!first && !delivered && program->window->idle()) {
       engine::web::rest(program->window->restTimeout());
       return;
