@@ -30,10 +30,11 @@ class Model : public engine::Component {
     engine::TexturePtr Save;
   };
 
-  // The last few snapshots of one model, oldest first.
+  // The last snapshots of one model, oldest first. A record is one snapshot of the texture, so
+  // a full history of the skin holds 100 × 16 KiB, of the item and the block 100 × 1 KiB each.
   class History {
    public:
-    static constexpr int MaxStory = 5;
+    static constexpr int MaxStory = 100;
 
     int CurrentStory() const { return currentStory_; }
     const std::vector<std::shared_ptr<Story>>& stories() const { return stories_; }

@@ -11,12 +11,20 @@ namespace {
 using Program::Editor::Model;
 using Program::UI::PalitraPanel;
 
-// Stroke n paints texel (n, 0) with red n, so a picture tells which strokes it holds.
+// Stroke n paints texel (n mod 64, n / 64) with red n and green 7, so a picture tells which
+// strokes it holds.
 class HistoryTest : public EditorTest {
  protected:
+  static constexpr int kStrokes = 101;
+  static engine::Vec2Int texelOf(int n) { return {n % 64, n / 64}; }
+  static bool holds(const engine::Texture& picture, int n) {
+    engine::Color32 c = picture.getPixel32(texelOf(n).x, texelOf(n).y);
+    return c.r == n && c.g == 7;
+  }
   void strokeNumber(Model& m, int n) {
     m.StartWriteHistory();
-    m.UpdateTexture({{n, 0}}, {engine::Color{static_cast<float>(n) / 255.0f, 0, 0, 1}});
+    m.UpdateTexture({texelOf(n)},
+                    {engine::Color{static_cast<float>(n) / 255.0f, 7.0f / 255.0f, 0, 1}});
     m.StopWriteHistory();
   }
   void undo() { PalitraPanel::History()->BackHistory(); }
@@ -24,8 +32,8 @@ class HistoryTest : public EditorTest {
   // The stroke numbers whose texel the texture shows painted.
   std::vector<int> shown(Model& m) {
     std::vector<int> out;
-    for (int n = 1; n <= 7; ++n) {
-      if (m.GetTexture()->getPixel32(n, 0).r == n) out.push_back(n);
+    for (int n = 1; n <= kStrokes; ++n) {
+      if (holds(*m.GetTexture(), n)) out.push_back(n);
     }
     return out;
   }
@@ -34,16 +42,21 @@ class HistoryTest : public EditorTest {
     std::vector<int> out;
     for (const auto& story : m.GetHistory().stories()) {
       int last = 0;
-      for (int n = 1; n <= 7; ++n) {
-        if (story->Save->getPixel32(n, 0).r == n) last = n;
+      for (int n = 1; n <= kStrokes; ++n) {
+        if (holds(*story->Save, n)) last = n;
       }
       out.push_back(last);
     }
     return out;
   }
+  static std::vector<int> numbers(int from, int to) {
+    std::vector<int> out;
+    for (int n = from; n <= to; ++n) out.push_back(n);
+    return out;
+  }
 };
 
-TEST_F(HistoryTest, UndoAndRedoStepThroughAtMostFiveRecords) {
+TEST_F(HistoryTest, UndoAndRedoStepThroughTheRecords) {
   Model& skin = model("skin");
   enum class Action { Stroke, Undo, Redo };
   struct Step {
@@ -66,13 +79,12 @@ TEST_F(HistoryTest, UndoAndRedoStepThroughAtMostFiveRecords) {
       {Action::Stroke, 3, {0, 1, 3}, 2, {1, 3}},  // the undone stroke 2 is dropped
       {Action::Stroke, 4, {0, 1, 3, 4}, 3, {1, 3, 4}},
       {Action::Stroke, 5, {0, 1, 3, 4, 5}, 4, {1, 3, 4, 5}},
-      {Action::Stroke, 6, {1, 3, 4, 5, 6}, 4, {1, 3, 4, 5, 6}},  // the oldest is dropped
-      {Action::Stroke, 7, {3, 4, 5, 6, 7}, 4, {1, 3, 4, 5, 6, 7}},
-      {Action::Undo, 0, {3, 4, 5, 6, 7}, 3, {1, 3, 4, 5, 6}},
-      {Action::Undo, 0, {3, 4, 5, 6, 7}, 2, {1, 3, 4, 5}},
-      {Action::Undo, 0, {3, 4, 5, 6, 7}, 1, {1, 3, 4}},
-      {Action::Undo, 0, {3, 4, 5, 6, 7}, 0, {1, 3}},
-      {Action::Undo, 0, {3, 4, 5, 6, 7}, 0, {1, 3}},  // nothing older: nothing changes
+      {Action::Undo, 0, {0, 1, 3, 4, 5}, 3, {1, 3, 4}},
+      {Action::Undo, 0, {0, 1, 3, 4, 5}, 2, {1, 3}},
+      {Action::Undo, 0, {0, 1, 3, 4, 5}, 1, {1}},
+      {Action::Undo, 0, {0, 1, 3, 4, 5}, 0, {}},
+      {Action::Undo, 0, {0, 1, 3, 4, 5}, 0, {}},  // nothing older: nothing changes
+      {Action::Redo, 0, {0, 1, 3, 4, 5}, 1, {1}},
   };
   std::vector<int> shownBefore;
   for (std::size_t row = 0; row < table.size(); ++row) {
@@ -94,17 +106,38 @@ TEST_F(HistoryTest, UndoAndRedoStepThroughAtMostFiveRecords) {
     EXPECT_EQ(shown(skin), step.shown) << "row " << row;
     // Only the texels of the strokes that came or went changed, nothing else in the picture.
     std::set<std::pair<int, int>> changing;
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= 5; ++n) {
       bool was = std::find(shownBefore.begin(), shownBefore.end(), n) != shownBefore.end();
       bool is = std::find(step.shown.begin(), step.shown.end(), n) != step.shown.end();
-      if (was != is) changing.insert({n, 0});
+      if (was != is) changing.insert({texelOf(n).x, texelOf(n).y});
     }
     EXPECT_EQ(changedTexels(before, *skin.GetTexture()), changing) << "row " << row;
     shownBefore = step.shown;
   }
-  EXPECT_EQ(logCount("Add"), 7);
+  EXPECT_EQ(logCount("Add"), 5);
   EXPECT_EQ(logCount("Back"), 7);  // the two undos that found nothing older wrote nothing
-  EXPECT_EQ(logCount("Next"), 2);
+  EXPECT_EQ(logCount("Next"), 3);
+}
+
+// A model keeps 100 records: the picture its history starts from and 99 strokes, all of which
+// undo reaches; the 100th stroke drops that first picture, and then 99 undos reach stroke 1.
+TEST_F(HistoryTest, AHundredRecordsAreKeptAndOneMoreDropsTheOldest) {
+  Model& skin = model("skin");
+  for (int n = 1; n <= 99; ++n) strokeNumber(skin, n);
+  EXPECT_EQ(records(skin), numbers(0, 99));
+  EXPECT_EQ(skin.GetHistory().CurrentStory(), 99);
+
+  strokeNumber(skin, 100);
+  EXPECT_EQ(records(skin), numbers(1, 100));
+  EXPECT_EQ(skin.GetHistory().CurrentStory(), 99);
+
+  for (int step = 0; step < 99; ++step) undo();
+  EXPECT_EQ(shown(skin), (std::vector<int>{1}));
+  EXPECT_EQ(skin.GetHistory().CurrentStory(), 0);
+  undo();  // nothing older
+  EXPECT_EQ(shown(skin), (std::vector<int>{1}));
+  redo();
+  EXPECT_EQ(shown(skin), (std::vector<int>{1, 2}));
 }
 
 TEST_F(HistoryTest, UndoActsOnTheCurrentModelOnlyAndHiddenStrokesStaySafe) {

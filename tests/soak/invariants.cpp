@@ -25,14 +25,17 @@ ModelSize sizeOf(const Model& model) {
   return {"an unknown model", 0, 0};
 }
 
+// The records a model keeps at most, the first being the picture its history starts from.
+constexpr int kMostRecords = 100;
+
 void checkModel(const Model& model, std::vector<std::string>& found) {
   ModelSize size = sizeOf(model);
   const std::string name = size.name;
   const auto& history = model.GetHistory();
   int records = static_cast<int>(history.stories().size());
-  if (records > Model::History::MaxStory) {
+  if (records > kMostRecords) {
     found.push_back(name + ": " + std::to_string(records) + " history records, more than " +
-                    std::to_string(Model::History::MaxStory));
+                    std::to_string(kMostRecords));
   }
   if (records > 0 && (history.CurrentStory() < 0 || history.CurrentStory() >= records)) {
     found.push_back(name + ": the current history record " +
