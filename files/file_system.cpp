@@ -12,8 +12,9 @@
 #include "engine/text/utf8.h"
 
 namespace {
-// Far above any texture this program makes; a bigger file is not one of ours.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+// Far above any texture this program makes (a 64 x 64 picture is at most 16 KiB); a bigger file
+// is not one of ours, and is refused from its size, unread.
+constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 // As many characters as the name fields take.
 constexpr std::size_t kMaxNameCharacters = 40;
 // Numbers tried for a name that is taken, before giving up.
@@ -175,21 +176,18 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   texture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
 
   std::string name = NameFromDeviceFile(deviceFileName);
-  std::string fileName = FileName(name, texture.width(), texture.height());
+  std::string fileName;
   try {
-    std::string directory = CheckDirectory();
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(directory + "/" + fileName, error) || error;
-         ++number) {
-      if (error)
-        throw engine::storage::StorageError(
-            engine::storage::codeOf(error),
-            "cannot look into " + directory + ": " + error.message());
-      if (number > kMaxNameNumber)
-        return refuse(deviceFileName, Code::NameRefused, "too many files are named " + name);
-      fileName = FileName(name + "-" + std::to_string(number), texture.width(), texture.height());
-    }
-    engine::storage::writeFileReplacing(directory + "/" + fileName, engine::png::encode(texture));
+    std::optional<std::string> taken = engine::storage::writeNewFile(
+        CheckDirectory(),
+        [&](int number) {
+          return FileName(number == 1 ? name : name + "-" + std::to_string(number), texture.width(),
+                          texture.height());
+        },
+        1, kMaxNameNumber, engine::png::encode(texture));
+    if (!taken)
+      return refuse(deviceFileName, Code::NameRefused, "too many files are named " + name);
+    fileName = *taken;
   } catch (const engine::storage::StorageError& error) {
     return refuse(deviceFileName, error.code(), error.what());
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -104,18 +105,14 @@ void MenuPaltira::ExportGpl() {
   }
   std::string fileName;
   Act(FileAction::SavePalette, [&] {
-    fs::path directory = CheckDirectory();
-    // The first number no file has; a name the disk cannot be asked about counts as taken.
-    int n = 1;
-    std::error_code error;
-    while (fs::exists(directory / ("palette-" + std::to_string(n) + ".gpl"), error) || error) {
-      if (++n > kMaxExportNumber) {
-        throw engine::storage::StorageError(engine::storage::StorageError::Code::Other,
-                                            "no free palette-N.gpl name in " + directory.string());
-      }
+    std::optional<std::string> taken = engine::storage::writeNewFile(
+        CheckDirectory(), [](int n) { return "palette-" + std::to_string(n) + ".gpl"; }, 1,
+        kMaxExportNumber, bytes);
+    if (!taken) {
+      throw engine::storage::StorageError(engine::storage::StorageError::Code::Other,
+                                          "no free palette-N.gpl name");
     }
-    fileName = "palette-" + std::to_string(n) + ".gpl";
-    engine::storage::writeFileReplacing(directory / fileName, bytes);
+    fileName = *taken;
   });
   if (!notice->IsWarning() && !fileName.empty()) {
     notice->ShowPlain(Message{"Сохранено для других программ: " + fileName + ".",
@@ -238,19 +235,16 @@ void MenuPaltira::UpdateList() {
 
 void MenuPaltira::SavePalitra(const Palitra& palitra) {
   fs::path directory = CheckDirectory();
-  std::vector<fs::path> files = engine::storage::listFiles(directory, typeFile);
   // The count of files plus 3, or the next number after it whose name nothing holds: neither a
   // stored palette nor anything else, a folder of that name say.
-  long long n = static_cast<long long>(files.size()) + 3;
-  auto taken = [&directory](long long number) {
-    std::error_code error;
-    fs::file_status status =
-        fs::symlink_status(directory / (std::to_string(number) + typeFile), error);
-    return fs::exists(status);
-  };
-  while (taken(n)) ++n;
-  engine::storage::writeFileReplacing(directory / (std::to_string(n) + typeFile),
-                                      PalitraFile::Write(palitra));
+  int first = static_cast<int>(engine::storage::listFiles(directory, typeFile).size()) + 3;
+  std::optional<std::string> taken = engine::storage::writeNewFile(
+      directory, [](int n) { return std::to_string(n) + typeFile; }, first,
+      std::numeric_limits<int>::max(), PalitraFile::Write(palitra));
+  if (!taken) {
+    throw engine::storage::StorageError(engine::storage::StorageError::Code::Other,
+                                        "no free palette number in " + directory.string());
+  }
 }
 
 std::optional<std::pair<fs::path, int>> MenuPaltira::SavedMatching(const Palitra& palitra) const {

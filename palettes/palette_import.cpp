@@ -74,15 +74,17 @@ PaletteImport ImportPalette(const std::string& outsideName, std::span<const std:
   try {
     fs::path directory = engine::storage::directories().persistentData / MenuPaltira::nameDirectory;
     engine::storage::ensureDirectory(directory);
-    std::string fileName = stem + extension;
-    for (int number = 2; fs::exists(directory / fileName); ++number) {
-      if (number > kMaxNameNumber) {
-        return Refuse(shown, "слишком много палитр с этим именем",
-                      "too many palettes have this name", "no free name");
-      }
-      fileName = stem + "-" + std::to_string(number) + extension;
+    std::optional<std::string> taken = engine::storage::writeNewFile(
+        directory,
+        [&](int number) {
+          return number == 1 ? stem + extension : stem + "-" + std::to_string(number) + extension;
+        },
+        1, kMaxNameNumber, bytes);
+    if (!taken) {
+      return Refuse(shown, "слишком много палитр с этим именем", "too many palettes have this name",
+                    "no free name");
     }
-    engine::storage::writeFileReplacing(directory / fileName, bytes);
+    std::string fileName = *taken;
     engine::log::info("added the palette " + fileName);
     return {std::move(palitra), fileName, "Палитра добавлена: " + fileName + ".",
             "Palette added: " + fileName + "."};

@@ -24,6 +24,10 @@ int SystemDisk::rename(const std::filesystem::path& from, const std::filesystem:
   return std::rename(from.c_str(), to.c_str());
 }
 
+int SystemDisk::link(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::link(from.c_str(), to.c_str());
+}
+
 int SystemDisk::syncDirectory(const std::filesystem::path& directory) {
   int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;

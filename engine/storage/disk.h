@@ -18,6 +18,8 @@ class Disk {
   virtual int sync(int fd) = 0;
   virtual int close(int fd) = 0;
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Gives a file a second name; fails with EEXIST if that name is taken.
+  virtual int link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // Flushes a directory's entries, so that a rename in it lasts.
   virtual int syncDirectory(const std::filesystem::path& directory) = 0;
 };
@@ -30,6 +32,7 @@ class SystemDisk : public Disk {
   int sync(int fd) override;
   int close(int fd) override;
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  int link(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int syncDirectory(const std::filesystem::path& directory) override;
 };
 

@@ -153,8 +153,10 @@ void ensureDirectory(const fs::path& directory) {
   }
 }
 
-void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  Disk& disk = storage::disk();
+namespace {
+
+// The bytes in a new temporary file beside path, flushed to the disk; its name.
+fs::path writeTemporary(Disk& disk, const fs::path& path, std::span<const std::uint8_t> bytes) {
   fs::path temporary = path;
   temporary += temporarySuffix();
   int fd = disk.create(temporary);
@@ -172,19 +174,97 @@ void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> byte
     ::unlink(temporary.c_str());
     throw failure("cannot write", path, error);
   }
-  if (disk.rename(temporary, path) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    throw failure("cannot replace", path, error);
-  }
-  // The file is whole under its name now; a directory that cannot be flushed (some file systems
-  // refuse it) only makes the rename less certain to survive a power loss.
+  return temporary;
+}
+
+// A directory that cannot be flushed (some file systems refuse it) only makes a new name less
+// certain to survive a power loss.
+void flushDirectoryOf(Disk& disk, const fs::path& path) {
   fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (disk.syncDirectory(directory) != 0 && errno != EINVAL) {
     engine::log::error("cannot flush the directory " + directory.string() + ": " +
                        std::strerror(errno));
   }
+}
+
+// Whether a failed link says the file system has no links at all, rather than that this one failed.
+bool linksUnsupported(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+
+// Where the file system has no links: the name is created exclusively and then filled.
+bool createAndFill(Disk& disk, const fs::path& path, std::span<const std::uint8_t> bytes) {
+  int fd = disk.create(path);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    throw failure("cannot write", path, errno);
+  }
+  try {
+    writeAll(disk, fd, bytes, path);
+    if (disk.sync(fd) != 0) throw failure("cannot write", path, errno);
+  } catch (...) {
+    disk.close(fd);
+    ::unlink(path.c_str());
+    throw;
+  }
+  if (disk.close(fd) != 0) {
+    int error = errno;
+    ::unlink(path.c_str());
+    throw failure("cannot write", path, error);
+  }
+  return true;
+}
+
+}  // namespace
+
+void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  Disk& disk = storage::disk();
+  fs::path temporary = writeTemporary(disk, path, bytes);
+  if (disk.rename(temporary, path) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
+    throw failure("cannot replace", path, error);
+  }
+  flushDirectoryOf(disk, path);
   changed();
+}
+
+std::optional<std::string> writeNewFile(const fs::path& directory,
+                                        const std::function<std::string(int)>& nameFor, int first,
+                                        int last, std::span<const std::uint8_t> bytes) {
+  Disk& disk = storage::disk();
+  fs::path temporary = writeTemporary(disk, directory / nameFor(first), bytes);
+  bool linking = true;
+  for (int number = first; number <= last; ++number) {
+    std::string name = nameFor(number);
+    fs::path path = directory / name;
+    bool claimed = false;
+    if (linking) {
+      if (disk.link(temporary, path) == 0) {
+        claimed = true;
+      } else if (linksUnsupported(errno)) {
+        linking = false;
+      } else if (errno != EEXIST) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        throw failure("cannot write", path, error);
+      }
+    }
+    try {
+      if (!linking) claimed = createAndFill(disk, path, bytes);
+    } catch (...) {
+      ::unlink(temporary.c_str());
+      throw;
+    }
+    if (claimed) {
+      ::unlink(temporary.c_str());
+      flushDirectoryOf(disk, path);
+      changed();
+      return name;
+    }
+  }
+  ::unlink(temporary.c_str());
+  return std::nullopt;
 }
 
 std::vector<std::uint8_t> readFile(const fs::path& path, std::uintmax_t maxBytes) {

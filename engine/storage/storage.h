@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,16 @@ const Directories& directories();
 // directory is flushed after the rename; so a failed or interrupted write leaves the old file as it
 // was, and a finished one stays after a power loss.
 void writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Writes a new file under the first of the names nameFor(first), nameFor(first + 1), ...,
+// nameFor(last) in the directory that nothing holds, and returns that name; none when all are
+// taken. A name is claimed only if it is free at that moment (the whole file, already on the disk
+// under a temporary name, is linked there), so two writers at once, in this process or another,
+// never take the same name, and nobody sees the file half-written. Throws StorageError when the
+// disk fails.
+std::optional<std::string> writeNewFile(const std::filesystem::path& directory,
+                                        const std::function<std::string(int)>& nameFor, int first,
+                                        int last, std::span<const std::uint8_t> bytes);
 
 // The whole file; refuses files larger than maxBytes before reading them.
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path, std::uintmax_t maxBytes);

@@ -36,12 +36,14 @@ class FaultyDisk : public engine::storage::SystemDisk {
   int createFails = 0;
   int syncFails = 0;
   int renameFails = 0;
+  // An error number for every link call; 0: none (EPERM stands for a file system without links).
+  int linkFails = 0;
   // Writes go in pieces of at most this many bytes, with a pause after each; 0: at once.
   std::size_t pieceBytes = 0;
   std::chrono::microseconds pause{0};
 
-  // "create", "write", "sync", "close", "rename", "sync directory", each with its path where it
-  // has one.
+  // "create", "write", "sync", "close", "rename", "link", "sync directory", each with its path
+  // where it has one.
   std::vector<std::string> calls;
 
   int create(const std::filesystem::path& path) override {
@@ -79,6 +81,12 @@ class FaultyDisk : public engine::storage::SystemDisk {
     calls.push_back("rename " + to.string());
     if (renameFails != 0) return fail(renameFails);
     return SystemDisk::rename(from, to);
+  }
+  int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    std::lock_guard guard(mutex_);
+    calls.push_back("link " + to.string());
+    if (linkFails != 0) return fail(linkFails);
+    return SystemDisk::link(from, to);
   }
   int syncDirectory(const std::filesystem::path& directory) override {
     std::lock_guard guard(mutex_);

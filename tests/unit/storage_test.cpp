@@ -150,6 +150,68 @@ TEST_F(StorageTest, AFinishedWriteIsFlushedThenRenamedAndItsDirectoryFlushedAfte
   EXPECT_EQ(bytesOf(file), (Bytes{1, 2, 3, 4, 5}));
 }
 
+std::string numbered(int n) { return "p-" + std::to_string(n) + ".bin"; }
+
+// A new numbered file takes the first name that nothing holds, whole or not at all, on a file
+// system with links and on one without.
+TEST_F(StorageTest, ANewFileTakesTheFirstFreeNameAndNeverAnotherFilesName) {
+  for (int noLinks : {0, EPERM}) {
+    SCOPED_TRACE(noLinks ? "without links" : "with links");
+    TempDir here;
+    write(here.path() / "p-1.bin", {1});
+    fs::create_directory(here.path() / "p-2.bin");
+    fs::create_symlink(here.path() / "nowhere", here.path() / "p-3.bin");  // dangling
+    FaultyDisk disk;
+    disk.linkFails = noLinks;
+    EXPECT_EQ(engine::storage::writeNewFile(here.path(), numbered, 1, 9, Bytes{7, 7}), "p-4.bin");
+    EXPECT_EQ(bytesOf(here.path() / "p-4.bin"), (Bytes{7, 7}));
+    EXPECT_EQ(bytesOf(here.path() / "p-1.bin"), (Bytes{1}));
+    EXPECT_EQ(engine::storage::writeNewFile(here.path(), numbered, 1, 4, Bytes{8}), std::nullopt)
+        << "every name is taken";
+    EXPECT_EQ(engine::storage::writeNewFile(here.path(), numbered, 4, 9, Bytes{9}), "p-5.bin");
+    EXPECT_EQ(namesIn(here.path()),
+              (std::vector<std::string>{"p-1.bin", "p-2.bin", "p-3.bin", "p-4.bin", "p-5.bin"}))
+        << "no temporary file is left";
+  }
+  FaultyDisk full;
+  full.roomLeft = 1;
+  EXPECT_EQ(failureOf([&] {
+              engine::storage::writeNewFile(dir.path(), numbered, 1, 9, Bytes{1, 2, 3});
+            }),
+            Code::NoSpace);
+  EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
+// Two processes writing at once, each numbering from the count of files it sees, as a palette
+// save does: every file is kept under a name of its own.
+TEST_F(StorageTest, TwoProcessesWritingNumberedFilesAtOnceLoseNone) {
+  constexpr int kEach = 150;
+  std::fflush(nullptr);
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      for (int i = 0; i < kEach; ++i) {
+        int first = static_cast<int>(engine::storage::listFiles(dir.path(), ".bin").size()) + 3;
+        Bytes bytes{static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(i)};
+        if (!engine::storage::writeNewFile(dir.path(), numbered, first, 100000, bytes)) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+  }
+  for (pid_t writer : writers) {
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<Bytes> kept;
+  for (const fs::path& file : engine::storage::listFiles(dir.path(), ".bin"))
+    kept.insert(bytesOf(file));
+  EXPECT_EQ(kept.size(), 2u * kEach);
+  EXPECT_EQ(namesIn(dir.path()).size(), 2u * kEach) << "nothing else is left";
+}
+
 // A process number that no process has now: a child that has ended and been reaped.
 pid_t anEndedProcess() {
   pid_t child = ::fork();

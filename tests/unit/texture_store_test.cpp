@@ -113,6 +113,18 @@ TEST_F(TextureStoreTest, UnreadableFilesAreSkippedAndNamedAndOthersAreNotListed)
   EXPECT_TRUE(named);
 }
 
+// A texture file is a few kilobytes: one larger than 1 MiB is refused from its size, unread, even
+// when it starts as a picture that reads.
+TEST_F(TextureStoreTest, AFileLargerThanOneMebibyteIsRefusedFromItsSize) {
+  FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "big");
+  FileSystem::SaveFile(picture(64, {1, 0, 0, 1}), "limit");
+  fs::resize_file(textures() / "big_64x64.png", (1u << 20) + 1);
+  fs::resize_file(textures() / "limit_64x64.png", 1u << 20);
+  EXPECT_TRUE(FileSystem::ReadPicture("limit_64x64.png")) << "trailing bytes after the picture";
+  EXPECT_FALSE(FileSystem::ReadPicture("big_64x64.png"));
+  EXPECT_EQ(failureOf([] { FileSystem::ReadFile("big_64x64.png"); }), Code::TooLarge);
+}
+
 // A typed name never makes a hidden file, nor one whose name reads backwards.
 TEST_F(TextureStoreTest, LeadingDotsAndDirectionControlsAreDroppedFromTypedNames) {
   const struct {
