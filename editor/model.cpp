@@ -57,13 +57,14 @@ void Model::History::ClearStory() {
 }
 
 void Model::onCreate() {
+  // The picture first: whatever the scene lacks, the model holds one.
+  if (!texture) CreateNewTexture();
   NeedParts(SceneReferences(*this, "scenes/editor_models.cpp")
                 .Need("baseModel", baseModel)
                 .Need("meshRenderers", meshRenderers)
                 .Need("defaultTexture", defaultTexture))
       .Check();
   SceneReferences(*this, "scenes/uv_views_ui.cpp").Need("uv", uv).Check();
-  if (!texture) CreateNewTexture();
 }
 
 engine::Vec2Int Model::SizeInPixels() const {
@@ -80,6 +81,7 @@ void Model::CreateNewTexture() {
   texture->setFilterMode(engine::FilterMode::Point);
   texture->apply();
   for (engine::MeshRenderer* renderer : meshRenderers) {
+    if (renderer == nullptr) continue;  // a scene wired wrong; its check names it
     renderer->material.mainTexture = texture;
     renderer->material.setTexture("_EmissionMap", texture);
   }

@@ -87,7 +87,10 @@ class Model : public engine::Component {
   const TexelMirror* GetMirror() const { return mirror.get(); }
   std::vector<engine::MeshPtr> GetMeshs() const;
 
-  void ActiveEditor() { ActiveEditorCallBack(); }
+  // A model that its wiring check switched off is never shown for editing.
+  void ActiveEditor() {
+    if (enabled()) ActiveEditorCallBack();
+  }
   void DisableEditor() { DisableEditorCallBack(); }
 
   bool IsWriteHistory() const { return isWriteHistory_; }

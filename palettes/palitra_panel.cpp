@@ -92,7 +92,8 @@ void PalitraPanel::SetNewPalitra(const Palitra& palitra) {
 
 void PalitraPanel::onDestroy() {
   if (!Registration::Unregister(*this)) return;
-  CarriedSlots::Keep(*ColorList());
+  // A panel whose wiring check failed made no holders and has no slots to keep.
+  if (ColorList() != nullptr) CarriedSlots::Keep(*ColorList());
   Holder<Editor::Instruments>::Drop();
   Holder<ColorPalitra>::Drop();
   Holder<Editor::HistoryButton>::Drop();
