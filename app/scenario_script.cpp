@@ -152,7 +152,7 @@ std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(
 }
 
 std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
-  static constexpr std::array<std::pair<std::string_view, engine::Key>, 9> kNamed{{
+  static constexpr std::array<std::pair<std::string_view, engine::Key>, 11> kNamed{{
       {"backspace", engine::Key::Backspace},
       {"delete", engine::Key::Delete},
       {"left", engine::Key::Left},
@@ -162,6 +162,8 @@ std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
       {"enter", engine::Key::Enter},
       {"escape", engine::Key::Escape},
       {"tab", engine::Key::Tab},
+      {"[", engine::Key::LeftBracket},
+      {"]", engine::Key::RightBracket},
   }};
   engine::KeyPress press;
   while (true) {

@@ -62,7 +62,8 @@ void Model::onCreate() {
   NeedParts(SceneReferences(*this, "scenes/editor_models.cpp")
                 .Need("baseModel", baseModel)
                 .Need("meshRenderers", meshRenderers)
-                .Need("defaultTexture", defaultTexture))
+                .Need("defaultTexture", defaultTexture)
+                .Need("faces", faces))
       .Check();
   SceneReferences(*this, "scenes/uv_views_ui.cpp").Need("uv", uv).Check();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/texel_faces.h"
 #include "editor/texel_mirror.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -73,6 +74,7 @@ class Model : public engine::Component {
   engine::TexturePtr defaultTexture;
   UV* uv = nullptr;
   TexelMirrorPtr mirror;  // where mirror painting sends each texel; none: no mirror
+  TexelFacesPtr faces;    // the rectangles its faces show
 
   void CreateNewTexture();
   void UpdateTexture(const std::vector<engine::Vec2Int>& points,
@@ -85,6 +87,7 @@ class Model : public engine::Component {
   engine::TexturePtr GetTexture() const { return texture; }
   UV* GetUv() const { return uv; }
   const TexelMirror* GetMirror() const { return mirror.get(); }
+  const TexelFaces* GetFaces() const { return faces.get(); }
   std::vector<engine::MeshPtr> GetMeshs() const;
 
   // A model that its wiring check switched off is never shown for editing.

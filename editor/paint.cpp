@@ -53,7 +53,7 @@ void Paint::lateUpdate() {
 
 void Paint::TasselPaint() {
   if (auto hit = HitUnderPointer(*this, *camera, mask))
-    PaintPixel(Edited(), PixelUnderHit(Edited(), *hit));
+    PaintSquare(Edited(), PixelUnderHit(Edited(), *hit));
 }
 
 void Paint::FillPaint() {
@@ -67,7 +67,7 @@ void Paint::TakeColor() {
 
 void Paint::Erase() {
   if (auto hit = HitUnderPointer(*this, *camera, mask))
-    ErasePixel(Edited(), PixelUnderHit(Edited(), *hit));
+    EraseSquare(Edited(), PixelUnderHit(Edited(), *hit));
 }
 
 }  // namespace Program::Editor

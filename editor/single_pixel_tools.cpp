@@ -11,18 +11,18 @@ void PaintTassel::SetParams() {
   SetIsSaveHistory(true);
 }
 void PaintTassel::Work(const engine::RaycastHit& hit) {
-  PaintPixel(Edited(), PixelUnderHit(Edited(), hit));
+  PaintSquare(Edited(), PixelUnderHit(Edited(), hit));
 }
-void PaintTassel::WorkUV(engine::Vec2 pos) { PaintPixel(Edited(), PixelOfTexel(pos)); }
+void PaintTassel::WorkUV(engine::Vec2 pos) { PaintSquare(Edited(), PixelOfTexel(pos)); }
 
 void Erase::SetParams() {
   SetTypeInstrument(Instrument::Erase);
   SetIsSaveHistory(true);
 }
 void Erase::Work(const engine::RaycastHit& hit) {
-  ErasePixel(Edited(), PixelUnderHit(Edited(), hit));
+  EraseSquare(Edited(), PixelUnderHit(Edited(), hit));
 }
-void Erase::WorkUV(engine::Vec2 pos) { ErasePixel(Edited(), PixelOfTexel(pos)); }
+void Erase::WorkUV(engine::Vec2 pos) { EraseSquare(Edited(), PixelOfTexel(pos)); }
 
 void TakeColor::SetParams() {
   SetTypeInstrument(Instrument::TakeColor);

@@ -2,6 +2,7 @@
 
 #include "editor/edit_model.h"
 #include "editor/get_pixels.h"
+#include "program/brush_size.h"
 #include "program/color_palitra.h"
 #include "program/holder.h"
 #include "program/mirror_paint.h"
@@ -63,11 +64,29 @@ engine::Vec2Int PixelUnderHit(const Model& model, const engine::RaycastHit& hit)
   return GetPixels::GetPixel(hit, texture.width(), texture.height());
 }
 
-void PaintPixel(Model& model, engine::Vec2Int pixel) {
-  PaintAll(model, std::vector<engine::Vec2Int>{pixel});
+std::vector<engine::Vec2Int> BrushSquare(const Model& model, engine::Vec2Int centre, int size) {
+  const TexelFaces* faces = model.GetFaces();
+  int face = faces != nullptr ? faces->FaceAt(centre) : -1;
+  if (face < 0 || size <= 1) return {centre};
+  // Texture rows run upward, so the rows below the centre in the file are at lower y.
+  int first = size == 2 ? 0 : -(size / 2);
+  std::vector<engine::Vec2Int> square;
+  for (int down = first; down < first + size; ++down) {
+    for (int right = first; right < first + size; ++right) {
+      engine::Vec2Int texel{centre.x + right, centre.y - down};
+      if (faces->FaceAt(texel) == face) square.push_back(texel);
+    }
+  }
+  return square;
 }
 
-void ErasePixel(Model& model, engine::Vec2Int pixel) { WriteAll(model, {pixel}, kErased); }
+void PaintSquare(Model& model, engine::Vec2Int pixel) {
+  PaintAll(model, BrushSquare(model, pixel, Holder<BrushSize>::Required().Size()));
+}
+
+void EraseSquare(Model& model, engine::Vec2Int pixel) {
+  WriteAll(model, BrushSquare(model, pixel, Holder<BrushSize>::Required().Size()), kErased);
+}
 
 void PickPixel(const Model& model, engine::Vec2Int pixel) {
   Holder<UI::ColorPalitra>::Required().EditColor(model.GetTexture()->getPixel(pixel.x, pixel.y));

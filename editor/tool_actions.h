@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "editor/model.h"
 #include "engine/math/vector.h"
 #include "engine/physics/collider.h"
@@ -14,10 +16,15 @@ namespace Program::Editor {
 // The model being edited, which the tools act on.
 Model& Edited();
 
-// The selected slot's colour into the pixel.
-void PaintPixel(Model& model, engine::Vec2Int pixel);
-// Transparent white, (1, 1, 1, 0), into the pixel.
-void ErasePixel(Model& model, engine::Vec2Int pixel);
+// The texels of the brush's square of the given size around a centre texel, on the centre's face
+// only: size 2 takes the centre, the texel right of it and the two below them (as a file shows
+// the picture), size 3 the 3 x 3 square centred on it. A centre on no face paints alone.
+std::vector<engine::Vec2Int> BrushSquare(const Model& model, engine::Vec2Int centre, int size);
+
+// The selected slot's colour into the brush's square around the pixel.
+void PaintSquare(Model& model, engine::Vec2Int pixel);
+// Transparent white, (1, 1, 1, 0), into the brush's square around the pixel.
+void EraseSquare(Model& model, engine::Vec2Int pixel);
 // The pixel's colour into the selected slot, opaque.
 void PickPixel(const Model& model, engine::Vec2Int pixel);
 // The selected slot's colour into every pixel of the mesh region under the hit, or of the region

@@ -48,6 +48,7 @@ void PalitraPanel::onCreate() {
   Holder<Editor::HistoryButton>::Make();
   Holder<ColorPalitra>::Make();
   Holder<Editor::MirrorPaint>::Make();
+  Holder<Editor::BrushSize>::Make();
 }
 
 void PalitraPanel::onStart() {
@@ -98,6 +99,7 @@ void PalitraPanel::onDestroy() {
   Holder<ColorPalitra>::Drop();
   Holder<Editor::HistoryButton>::Drop();
   Holder<Editor::MirrorPaint>::Drop();
+  Holder<Editor::BrushSize>::Drop();
 }
 
 void PalitraPanel::EditInstrument() {

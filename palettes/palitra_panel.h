@@ -10,6 +10,7 @@
 #include "palettes/color_picker_panel.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra.h"
+#include "program/brush_size.h"
 #include "program/color_palitra.h"
 #include "program/history_button.h"
 #include "program/holder.h"

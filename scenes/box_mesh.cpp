@@ -43,14 +43,19 @@ class MeshBuilder {
 
 }  // namespace
 
+namespace {
+constexpr std::array<std::string_view, kFaceCount> kFaceNames{"top",   "bottom", "right",
+                                                              "front", "left",   "back"};
+}  // namespace
+
 std::optional<Face> faceFromName(std::string_view name) {
-  constexpr std::array<std::string_view, kFaceCount> names{"top",   "bottom", "right",
-                                                           "front", "left",   "back"};
   for (int i = 0; i < kFaceCount; ++i) {
-    if (names[i] == name) return static_cast<Face>(i);
+    if (kFaceNames[static_cast<std::size_t>(i)] == name) return static_cast<Face>(i);
   }
   return std::nullopt;
 }
+
+std::string_view faceName(Face face) { return kFaceNames[static_cast<std::size_t>(face)]; }
 
 std::array<PixelRect, kFaceCount> boxUnwrap(int u, int v, int w, int h, int d) {
   return {{

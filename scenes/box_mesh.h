@@ -14,6 +14,7 @@ enum class Face { Top, Bottom, Right, Front, Left, Back };
 inline constexpr int kFaceCount = 6;
 
 std::optional<Face> faceFromName(std::string_view name);
+std::string_view faceName(Face face);
 
 // A rectangle of a texture in file pixels: x right, y down from the top-left corner.
 struct PixelRect {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "scenes/box_mesh.h"
+#include "scenes/model_faces.h"
 #include "scenes/skin_parts.h"
 #include "scenes/texel_mirrors.h"
 
@@ -62,6 +63,7 @@ Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& co
                                            {&S::rfut, &S::rfutD},
                                            {&S::lfut, &S::lfutD}}};
   skin.mirror = skinMirror();
+  skin.faces = skinFaces();
   Transform& root = *skin.baseModel;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const SkinPart& part = skinParts()[i];
@@ -80,6 +82,7 @@ Program::Editor::Item& buildItem(Scene& scene, Transform& parent, const json& co
                                  const Assets& assets) {
   auto& item = makeModel<Program::Editor::Item>(scene, parent, "Item", config, assets, {0, 0, 0});
   item.mirror = pictureMirror(16, 16);
+  item.faces = pictureFaces(16, 16, "item");
   item.meshRenderers.push_back(&makeModelPart(scene, *item.baseModel, "item",
                                               makeFlatSquare({-8, 0, -8}, {8, 0, 8}, {16, 16})));
   return item;
@@ -90,6 +93,7 @@ Program::Editor::Block& buildBlock(Scene& scene, Transform& parent, const json& 
   auto& block =
       makeModel<Program::Editor::Block>(scene, parent, "Block", config, assets, {0, 0, 0});
   block.mirror = pictureMirror(16, 16);
+  block.faces = pictureFaces(16, 16, "block");
   PixelRect whole{0, 0, 16, 16};
   block.meshRenderers.push_back(&makeModelPart(
       scene, *block.baseModel, "block",

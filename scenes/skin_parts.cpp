@@ -1,7 +1,5 @@
 #include "scenes/skin_parts.h"
 
-#include "scenes/box_mesh.h"
-
 namespace scenes {
 
 const std::array<SkinPart, 6>& skinParts() {
@@ -16,15 +14,18 @@ const std::array<SkinPart, 6>& skinParts() {
   return parts;
 }
 
-engine::MeshPtr makeSkinLayer(const SkinPart& part, bool outerLayer, engine::Vec3 offset) {
+std::array<PixelRect, kFaceCount> layerUnwrap(const SkinPart& part, bool outerLayer) {
   engine::Vec3 size = part.max - part.min;
   engine::Vec2Int origin = outerLayer ? part.outer : part.inner;
+  return boxUnwrap(origin.x, origin.y, static_cast<int>(size.x), static_cast<int>(size.y),
+                   static_cast<int>(size.z));
+}
+
+engine::MeshPtr makeSkinLayer(const SkinPart& part, bool outerLayer, engine::Vec3 offset) {
   float grow = outerLayer ? part.grow : 0;
   engine::Vec3 margin{grow, grow, grow};
   return makeBox(part.min - margin + offset, part.max + margin + offset,
-                 boxUnwrap(origin.x, origin.y, static_cast<int>(size.x), static_cast<int>(size.y),
-                           static_cast<int>(size.z)),
-                 {64, 64});
+                 layerUnwrap(part, outerLayer), {64, 64});
 }
 
 }  // namespace scenes

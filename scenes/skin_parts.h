@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/graphics/mesh.h"
+#include "scenes/box_mesh.h"
 #include "engine/math/vector.h"
 
 namespace scenes {
@@ -21,6 +22,9 @@ struct SkinPart {
 
 // Head, body, right arm, left arm, right leg, left leg.
 const std::array<SkinPart, 6>& skinParts();
+
+// The six rectangles of the 64 × 64 file that one layer of a part shows, in Face order.
+std::array<PixelRect, kFaceCount> layerUnwrap(const SkinPart& part, bool outerLayer);
 
 // The mesh of one layer of a part on the 64 × 64 skin, its box moved by `offset` (texels), so that
 // a part can hang from a joint.

@@ -31,13 +31,6 @@ Face mirrorFace(Face face) {
   return face;
 }
 
-std::array<PixelRect, kFaceCount> unwrapOf(const SkinPart& part, bool outerLayer) {
-  engine::Vec3 size = part.max - part.min;
-  engine::Vec2Int origin = outerLayer ? part.outer : part.inner;
-  return boxUnwrap(origin.x, origin.y, static_cast<int>(size.x), static_cast<int>(size.y),
-                   static_cast<int>(size.z));
-}
-
 // File pixel (x, y from the top) to texture coordinates (from the bottom).
 engine::Vec2Int texel(int x, int fileRow) { return {x, kSkinSide - 1 - fileRow}; }
 
@@ -48,8 +41,8 @@ Program::Editor::TexelMirrorPtr skinMirror() {
   for (const SkinPart& part : skinParts()) {
     const SkinPart& other = mirrorPart(part);
     for (bool outerLayer : {false, true}) {
-      auto from = unwrapOf(part, outerLayer);
-      auto to = unwrapOf(other, outerLayer);
+      auto from = layerUnwrap(part, outerLayer);
+      auto to = layerUnwrap(other, outerLayer);
       for (int f = 0; f < kFaceCount; ++f) {
         const PixelRect& a = from[static_cast<std::size_t>(f)];
         const PixelRect& b = to[static_cast<std::size_t>(mirrorFace(static_cast<Face>(f)))];

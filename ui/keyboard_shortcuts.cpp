@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/input_field.h"
+#include "program/brush_size.h"
 #include "program/history_button.h"
 #include "program/holder.h"
 #include "program/instruments.h"
@@ -36,6 +37,8 @@ void KeyboardShortcuts::update() {
     if (press.key == Key::I) tools.TakeColor();
     if (press.key == Key::F) tools.TakeFillColor();
     if (press.key == Key::M) Holder<Editor::MirrorPaint>::Required().Toggle();
+    if (press.key == Key::LeftBracket) Holder<Editor::BrushSize>::Required().Smaller();
+    if (press.key == Key::RightBracket) Holder<Editor::BrushSize>::Required().Larger();
   }
 }
 

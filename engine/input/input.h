@@ -19,7 +19,8 @@ struct Touch {
 
 enum class MouseButton { Left, Right, Middle };
 
-// The keys the program reacts to: the letters, and the keys that edit a line of text.
+// The keys the program reacts to: the letters, the keys that edit a line of text, and the
+// brackets.
 enum class Key {
   Unknown,
   Backspace,
@@ -57,6 +58,8 @@ enum class Key {
   X,
   Y,
   Z,
+  LeftBracket,
+  RightBracket,
 };
 
 struct KeyPress {

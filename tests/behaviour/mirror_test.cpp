@@ -58,7 +58,7 @@ TEST_F(MirrorTest, EveryFaceOfBothLayersSendsItsTexelsToTheMirrorFaceColumnRever
       model("skin").CreateNewTexture();
       engine::Texture before = textureNow("skin");
       auto [x, y] = texelOf(from, column, 1);
-      Program::Editor::PaintPixel(model("skin"), {x, y});
+      Program::Editor::PaintSquare(model("skin"), {x, y});
       Texels want{texelOf(from, column, 1), texelOf(to, to.width - 1 - column, 1)};
       EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want)
           << face.object << " face " << static_cast<int>(face.face) << " column " << column;
@@ -150,8 +150,8 @@ TEST_F(MirrorTest, OnTheItemAndTheBlockTheMirrorIsThePicturesVerticalCentreLine)
   for (const char* which : {"item", "block"}) {
     click(which == std::string("item") ? "EditItem" : "EditBlock");
     engine::Texture before = textureNow(which);
-    Program::Editor::PaintPixel(model(which), {2, 5});
-    Program::Editor::PaintPixel(model(which), {15, 0});
+    Program::Editor::PaintSquare(model(which), {2, 5});
+    Program::Editor::PaintSquare(model(which), {15, 0});
     EXPECT_EQ(changedTexels(before, *model(which).GetTexture()),
               (Texels{{2, 5}, {13, 5}, {15, 0}, {0, 0}}))
         << which;

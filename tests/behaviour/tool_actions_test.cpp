@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "program/brush_size.h"
 #include "program/color_palitra.h"
 #include "program/holder.h"
 #include "program/mirror_paint.h"
@@ -45,6 +46,7 @@ class ToolActionsTest : public ::testing::Test {
   ~ToolActionsTest() override {
     Holder<ColorPalitra>::Drop();
     Holder<MirrorPaint>::Drop();
+    Holder<Program::Editor::BrushSize>::Drop();
   }
 
   // Every texel that is no longer transparent black, with its colour.
@@ -65,12 +67,13 @@ class ToolActionsTest : public ::testing::Test {
   Item& item = scene.createObject("item").addComponent<Item>();
   ColorPalitra& slots = Holder<ColorPalitra>::Make();
   MirrorPaint& mirror = Holder<MirrorPaint>::Make();
+  Program::Editor::BrushSize& brushSize = Holder<Program::Editor::BrushSize>::Make();
   std::string notices;
 };
 
 TEST_F(ToolActionsTest, TheBrushAndTheEraserWriteTheirColourWhereTheyAreAndAtTheMirror) {
-  using Program::Editor::ErasePixel;
-  using Program::Editor::PaintPixel;
+  using Program::Editor::EraseSquare;
+  using Program::Editor::PaintSquare;
   struct Case {
     const char* what;
     std::function<void()> act;
@@ -79,30 +82,30 @@ TEST_F(ToolActionsTest, TheBrushAndTheEraserWriteTheirColourWhereTheyAreAndAtThe
   const std::vector<Case> cases{
       {"the brush with the first slot, its alpha too",
        [this] {
-         PaintPixel(item, {3, 4});
+         PaintSquare(item, {3, 4});
        },
        {{{3, 4}, {255, 0, 0, 128}}}},
       {"the brush with the second slot selected",
        [this] {
          slots.Take(1);
-         PaintPixel(item, {15, 15});
+         PaintSquare(item, {15, 15});
        },
        {{{15, 15}, {0, 0, 255, 255}}}},
       {"the brush mirrored across the picture's vertical centre line",
        [this] {
          mirror.Toggle();
-         PaintPixel(item, {2, 5});
+         PaintSquare(item, {2, 5});
        },
        {{{2, 5}, {255, 0, 0, 128}}, {{13, 5}, {255, 0, 0, 128}}}},
       {"the eraser, transparent white",
        [this] {
-         ErasePixel(item, {0, 9});
+         EraseSquare(item, {0, 9});
        },
        {{{0, 9}, {255, 255, 255, 0}}}},
       {"the eraser mirrored",
        [this] {
          mirror.Toggle();
-         ErasePixel(item, {15, 0});
+         EraseSquare(item, {15, 0});
        },
        {{{15, 0}, {255, 255, 255, 0}}, {{0, 0}, {255, 255, 255, 0}}}},
   };

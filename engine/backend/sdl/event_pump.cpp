@@ -16,6 +16,9 @@ std::optional<Key> toKey(const SDL_Keysym& key) {
   if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z && key.sym > 0x7f) {
     return static_cast<Key>(static_cast<int>(Key::A) + (key.scancode - SDL_SCANCODE_A));
   }
+  // The brackets by their place too: other layouts type letters there.
+  if (key.scancode == SDL_SCANCODE_LEFTBRACKET) return Key::LeftBracket;
+  if (key.scancode == SDL_SCANCODE_RIGHTBRACKET) return Key::RightBracket;
   switch (key.sym) {
     case SDLK_BACKSPACE:
       return Key::Backspace;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "editor/texel_faces.h"
+
+namespace scenes {
+
+// The skin's faces: the six rectangles of each layer of each body part (skin-layout.md).
+Program::Editor::TexelFacesPtr skinFaces();
+
+// A picture that every face of the model shows whole: one face, the texture.
+Program::Editor::TexelFacesPtr pictureFaces(int width, int height, std::string part);
+
+}  // namespace scenes
