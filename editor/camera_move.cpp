@@ -5,6 +5,8 @@
 #include "editor/camera_fit.h"
 #include "editor/default_camera.h"
 #include "editor/edit_model.h"
+#include "editor/shown_hit.h"
+#include "editor/tool_actions.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -44,9 +46,10 @@ void CameraMove::update() {
   int count = input.touchCount();
   if (!isMove && count >= 1) {
     engine::Ray ray = camera->screenPointToRay(input.touch(0).position);
+    // On the model is where a tool would act: a touch on a transparent texel of the outer layer
+    // with nothing shown behind it turns the camera.
     bool onModel =
-        engine::raycast(scene(), ray, engine::kInfinity, engine::Layers::mask({"EditModel"}))
-            .has_value();
+        ShownHit(Edited(), scene(), ray, engine::Layers::mask({"EditModel"})).has_value();
     if (!eventSystem->hasSelection() && !onModel && input.pointerWentDown()) {
       startScrenPos = {};
       startScrenPos2 = {};

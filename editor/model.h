@@ -12,6 +12,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
+#include "engine/physics/collider.h"
 #include "program/scene_wiring.h"
 
 namespace Program::Editor {
@@ -113,6 +114,9 @@ class Model : public engine::Component {
   virtual engine::Vec2 GetSizeTexture() const = 0;
   virtual engine::Vec3 Position() const;
   virtual float ScaleFactor() const = 0;
+  // Whether a ray passes through this part of the model where its texel is transparent, as the
+  // picture shows what lies beneath there: the skin's outer layer, over the inner one.
+  virtual bool ShowsThrough(const engine::Collider&) const { return false; }
 
  protected:
   void onCreate() override;

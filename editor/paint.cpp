@@ -1,6 +1,7 @@
 #include "editor/paint.h"
 
 #include "editor/camera_move.h"
+#include "editor/shown_hit.h"
 #include "editor/tool_actions.h"
 #include "engine/core/runtime.h"
 #include "program/holder.h"
@@ -16,7 +17,7 @@ std::optional<engine::RaycastHit> HitUnderPointer(const engine::Component& self,
                                                   const engine::Camera& camera,
                                                   engine::LayerMask mask) {
   engine::Ray ray = camera.screenPointToRay(self.runtime().input().pointerPosition());
-  return engine::raycast(self.scene(), ray, engine::kInfinity, mask);
+  return ShownHit(Edited(), self.scene(), ray, mask);
 }
 
 }  // namespace

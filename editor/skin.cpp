@@ -1,6 +1,7 @@
 #include "editor/skin.h"
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
 
@@ -28,6 +29,16 @@ SceneReferences Skin::NeedParts(SceneReferences references) const {
   return references;
 }
 
+bool Skin::ShowsThrough(const engine::Collider& collider) const {
+  // While the outer layer is the one painted, every ray stops at it.
+  if (Holder<UI::DownLayer>::Required().Show() != UI::LayerShow::Both) return false;
+  const engine::Transform* part = &collider.transform();
+  for (const engine::Transform* upper : {head, body, lhand, rhand, lfut, rfut}) {
+    if (part == upper) return true;
+  }
+  return false;
+}
+
 engine::Vec3 Skin::Position() const { return transform().position() - engine::Vec3{0, 1.071f, 0}; }
 
 void Skin::ActiveEditorCallBack() {
@@ -48,9 +59,10 @@ void Skin::DisableEditorCallBack() {
 }
 
 void Skin::UpdateMesh() {
-  bool onlyLower = Holder<UI::DownLayer>::Required().Enable();
+  UI::LayerShow layers = Holder<UI::DownLayer>::Required().Show();
   SetActiveDown(true);
-  SetActiveUp(!onlyLower);
+  SetActiveUp(layers != UI::LayerShow::InnerOnly);
+  SetDimDown(layers == UI::LayerShow::PaintOuter);
   const UI::BodyParts& parts = Holder<UI::BodyParts>::Required();
   struct Part {
     bool shown;
@@ -70,6 +82,14 @@ void Skin::UpdateMesh() {
 void Skin::SetActiveDown(bool isActive) {
   for (engine::Transform* part : {headD, bodyD, lhandD, rhandD, lfutD, rfutD})
     setActive(part, isActive);
+}
+
+void Skin::SetDimDown(bool dimmed) {
+  engine::Color shade = dimmed ? innerDimmed : engine::Color{1, 1, 1, 1};
+  for (engine::Transform* part : {headD, bodyD, lhandD, rhandD, lfutD, rfutD}) {
+    auto* renderer = part->gameObject().getComponent<engine::MeshRenderer>();
+    if (renderer != nullptr) renderer->material.emissionColor = shade;
+  }
 }
 
 void Skin::SetActiveUp(bool isActive) {

@@ -4,8 +4,8 @@
 
 namespace Program::Editor {
 
-// The 64 × 64 character skin: six body parts, each with a lower and an upper layer object, shown
-// or hidden as the body panel's switches say while the skin is the current model.
+// The 64 × 64 character skin: six body parts, each with a lower and an upper layer object, shown,
+// hidden or dimmed as the body panel's switches say while the skin is the current model.
 class Skin : public Model {
  public:
   using Model::Model;
@@ -23,12 +23,15 @@ class Skin : public Model {
   engine::Transform* lfutD = nullptr;
   engine::Transform* rfut = nullptr;
   engine::Transform* rfutD = nullptr;
+  // Multiplies the inner layer's colours while the outer layer is the one painted.
+  engine::Color innerDimmed{1, 1, 1, 1};
 
   void ActiveEditorCallBack() override;
   void DisableEditorCallBack() override;
   engine::Vec2 GetSizeTexture() const override { return {64, 64}; }
   float ScaleFactor() const override { return 2.3f; }
   engine::Vec3 Position() const override;
+  bool ShowsThrough(const engine::Collider& collider) const override;
 
  protected:
   SceneReferences NeedParts(SceneReferences references) const override;
@@ -37,6 +40,7 @@ class Skin : public Model {
   void UpdateMesh();
   void SetActiveDown(bool isActive);
   void SetActiveUp(bool isActive);
+  void SetDimDown(bool dimmed);
 };
 
 }  // namespace Program::Editor

@@ -1,6 +1,7 @@
 #include "editor/tassel.h"
 
 #include "editor/camera_move.h"
+#include "editor/shown_hit.h"
 #include "editor/tool_actions.h"
 #include "editor/uv_mode.h"
 #include "engine/core/runtime.h"
@@ -43,7 +44,7 @@ void Tassel::update() {
   if (input.touchCount() == 1 && !pinched) {
     if (!uvOpen) {
       engine::Ray ray = camera->screenPointToRay(input.touch(0).position);
-      if (auto hit = engine::raycast(scene(), ray, engine::kInfinity, mask)) {
+      if (auto hit = ShownHit(Edited(), scene(), ray, mask)) {
         BeginStrokeIfTouchBegan();
         Work(*hit);
         acted = true;

@@ -39,21 +39,34 @@ class BodyParts {
   bool _isRFut = true;
 };
 
-// Whether only the skin's lower layer is shown; every set raises EditAction.
+// How the skin shows its two layers, in the order the layer button steps through them: both (a
+// ray passes through the outer layer's transparent texels), the outer layer to paint on (the
+// inner one dimmed, every ray stops at the outer one), and the inner layer alone.
+enum class LayerShow { Both, PaintOuter, InnerOnly };
+
+// The skin's layer switch; every set raises EditAction.
 class DownLayer {
  public:
   static constexpr const char* kName = "outer layer switch (DownLayer)";
   static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditAction;
 
-  bool Enable() const { return _enable; }
-  void SetEnable(bool value) {
-    _enable = value;
+  LayerShow Show() const { return _show; }
+  // Whether only the lower layer is shown.
+  bool Enable() const { return _show == LayerShow::InnerOnly; }
+  void SetShow(LayerShow show) {
+    _show = show;
     EditAction.raise();
+  }
+  // The state after this one, the last followed by the first.
+  void Next() {
+    SetShow(_show == LayerShow::Both         ? LayerShow::PaintOuter
+            : _show == LayerShow::PaintOuter ? LayerShow::InnerOnly
+                                             : LayerShow::Both);
   }
 
  private:
-  bool _enable = false;
+  LayerShow _show = LayerShow::Both;
 };
 
 // The request to carry the skin into the preview scene.

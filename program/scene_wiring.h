@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -49,6 +50,12 @@ class SceneReferences {
   template <class T>
   SceneReferences& Need(std::string_view field, const std::vector<T*>& values) {
     bool whole = !values.empty();
+    for (const T* value : values) whole = whole && value != nullptr;
+    return Need(field, whole);
+  }
+  template <class T, std::size_t N>
+  SceneReferences& Need(std::string_view field, const std::array<T*, N>& values) {
+    bool whole = true;
     for (const T* value : values) whole = whole && value != nullptr;
     return Need(field, whole);
   }

@@ -64,6 +64,7 @@ Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& co
                                            {&S::lfut, &S::lfutD}}};
   skin.mirror = skinMirror();
   skin.faces = skinFaces();
+  skin.innerDimmed = parseColor(config.at("innerDimmed").get<std::string>());
   Transform& root = *skin.baseModel;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const SkinPart& part = skinParts()[i];

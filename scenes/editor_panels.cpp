@@ -165,7 +165,7 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
       {"RFutButton", "right_leg", &B::rfutButton, &B::rfutImage},
       {"LFutButton", "left_leg", &B::lfutButton, &B::lfutImage},
   }};
-  // While a part, or the outer layer, is hidden its button wears a struck-through eye.
+  // While a part is hidden its button wears a struck-through eye.
   auto hiddenMarker = [&](engine::ui::Button& button, const std::string& name) {
     auto& marker = makeImage(scene, button.transform(), name + "Hidden", Place::fill(),
                              {0.05f, 0.05f, 0.07f, 0.75f});
@@ -180,9 +180,17 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
     panel.*part.button = &button;
     panel.*part.marker = hiddenMarker(button, part.name);
   }
+  // The layer button's icon says which of its three states it is in.
   panel.layerDownButton =
-      &makeIconButton(scene, grid.transform(), "LayerButton", Place::fill(), assets.icon("layer"));
-  panel.layerDownImage = hiddenMarker(*panel.layerDownButton, "LayerButton");
+      &makeButton(scene, grid.transform(), "LayerButton", Place::fill(), style::kButton);
+  const std::array<std::pair<const char*, const char*>, 3> layerIcons{
+      {{"LayerButtonBoth", "layer"},
+       {"LayerButtonOuter", "layer_outer"},
+       {"LayerButtonInner", "layer_inner"}}};
+  for (std::size_t i = 0; i < layerIcons.size(); ++i) {
+    panel.layerImages[i] = &addButtonIcon(scene, *panel.layerDownButton, layerIcons[i].first,
+                                          assets.icon(layerIcons[i].second));
+  }
   panel.openUV =
       &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
   panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),

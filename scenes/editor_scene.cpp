@@ -153,6 +153,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   Program::UI::Notice& note = buildNote(scene, ui, "EditorNote", config.at("note"));
   programStart.notice = &note;
   keepWork.notice = &note;
+  body.notice = &note;
   GameObject& veil = makeVeil(scene, ui);
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);
   toolPanel.programUI = &programUI;

@@ -109,10 +109,15 @@ engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, 
 engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent,
                                    std::string name, const Place& place, engine::TexturePtr icon) {
   engine::ui::Button& button = makeButton(scene, parent, name, place, style::kButton);
+  addButtonIcon(scene, button, name + "Icon", std::move(icon));
+  return button;
+}
+
+engine::ui::Image& addButtonIcon(engine::Scene& scene, engine::ui::Button& button, std::string name,
+                                 engine::TexturePtr icon) {
   Place inside{
       {kIconInset, kIconInset}, {1 - kIconInset, 1 - kIconInset}, {0.5f, 0.5f}, {}, {0, 0}};
-  makePicture(scene, button.transform(), name + "Icon", inside, std::move(icon));
-  return button;
+  return makePicture(scene, button.transform(), std::move(name), inside, std::move(icon));
 }
 
 }  // namespace scenes

@@ -98,5 +98,9 @@ engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, 
 // A button with an icon on its face.
 engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent,
                                    std::string name, const Place& place, engine::TexturePtr icon);
+// An icon on a button's face, where makeIconButton puts its own: a button that shows its state by
+// its icon gets one for each state.
+engine::ui::Image& addButtonIcon(engine::Scene& scene, engine::ui::Button& button, std::string name,
+                                 engine::TexturePtr icon);
 
 }  // namespace scenes

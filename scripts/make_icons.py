@@ -129,6 +129,8 @@ def icons():
         out[part] = render(figure(part))
     out.update({
         "layer": render(*picture("layer")),
+        "layer_outer": render(*picture("layer_outer")),
+        "layer_inner": render(*picture("layer_inner")),
         "uv": render(*picture("uv")),
         "preview": render(*picture("preview")),
         "reset_camera": render(*picture("reset_camera")),

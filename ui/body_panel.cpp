@@ -21,6 +21,8 @@ void BodyPanel::onCreate() {
   SceneReferences(*this, "scenes/editor_panels.cpp")
       .Need("renderButton", renderButton)
       .Need("layerDownButton", layerDownButton)
+      .Need("layerImages", layerImages)
+      .Need("notice", notice)
       .Need("openUV", openUV)
       .Need("headButton", headButton)
       .Need("headImage", headImage)
@@ -44,10 +46,24 @@ void BodyPanel::onCreate() {
   openUV->onClick.add([] { Editor::UVMode::Open(); });
   renderButton->onClick.add([] { StartRender()->StartRender(); });
   layerDownButton->onClick.add([this] {
-    LayerDown()->SetEnable(!LayerDown()->Enable());
-    layerDownImage->gameObject().setActive(LayerDown()->Enable());
+    LayerDown()->Next();
+    ShowLayerIcon();
+    switch (LayerDown()->Show()) {
+      case LayerShow::Both:
+        notice->ShowPlain(Message{"Оба слоя: инструменты берут то, что видно",
+                           "Both layers: the tools take what you see"});
+        break;
+      case LayerShow::PaintOuter:
+        notice->ShowPlain(Message{"Внешний слой: инструменты берут только его, внутренний приглушён",
+                           "Outer layer: the tools take only it; the inner one is dimmed"});
+        break;
+      case LayerShow::InnerOnly:
+        notice->ShowPlain(Message{"Только внутренний слой: внешний скрыт",
+                           "Inner layer only: the outer one is hidden"});
+        break;
+    }
   });
-  layerDownImage->gameObject().setActive(LayerDown()->Enable());
+  ShowLayerIcon();
 
   struct PartButton {
     engine::ui::Button* button;
@@ -69,6 +85,12 @@ void BodyPanel::onCreate() {
     });
     part.marker->gameObject().setActive(!(Parts()->*part.shown)());
   }
+}
+
+void BodyPanel::ShowLayerIcon() {
+  auto shown = static_cast<std::size_t>(LayerDown()->Show());
+  for (std::size_t i = 0; i < layerImages.size(); ++i)
+    layerImages[i]->gameObject().setActive(i == shown);
 }
 
 void BodyPanel::onDestroy() {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "options/notice.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
 #include "program/uv_panel.h"
 
 namespace Program::UI {
 
-// The skin's panel: buttons that hide or show each body part (with a marker while hidden), switch
-// the outer layer, open the UV view and carry the skin to the preview. It makes the holders that
+// The skin's panel: buttons that hide or show each body part (with a marker while hidden), step
+// through the ways of showing the two layers, open the UV view and carry the skin to the preview. It makes the holders that
 // the skin, the preview hand-off and the tools read.
 class BodyPanel : public engine::Component {
  public:
@@ -19,7 +22,9 @@ class BodyPanel : public engine::Component {
   // Set in the scene.
   engine::ui::Button* renderButton = nullptr;
   engine::ui::Button* layerDownButton = nullptr;
-  engine::ui::Image* layerDownImage = nullptr;  // marker shown while the outer layer is hidden
+  // The layer button's icon in each state (in the order of LayerShow): one is shown at a time.
+  std::array<engine::ui::Image*, 3> layerImages{};
+  Notice* notice = nullptr;  // says what the layer button's new state does
   engine::ui::Button* openUV = nullptr;
   engine::ui::Button* headButton = nullptr;
   engine::ui::Image* headImage = nullptr;
@@ -54,6 +59,7 @@ class BodyPanel : public engine::Component {
   void SetRHand() { Parts()->SetIsRHand(!Parts()->IsRHand()); }
   void SetLFut() { Parts()->SetIsLFut(!Parts()->IsLFut()); }
   void SetRFut() { Parts()->SetIsRFut(!Parts()->IsRFut()); }
+  void ShowLayerIcon();
 };
 
 }  // namespace Program::UI

@@ -15,7 +15,7 @@ class CarriedBodySwitches {
 
   static void Keep(const BodyParts& parts, const DownLayer& layer) {
     kept = Switches{parts.IsHead(), parts.IsBody(),  parts.IsLHand(), parts.IsRHand(),
-                    parts.IsLFut(), parts.IsRFut(), layer.Enable()};
+                    parts.IsLFut(), parts.IsRFut(), layer.Show()};
   }
   // Sets the new holders as the run left them; in a run's first editor they stay as made.
   static void PutOn(BodyParts& parts, DownLayer& layer) {
@@ -26,7 +26,7 @@ class CarriedBodySwitches {
     parts.SetIsRHand(kept->rhand);
     parts.SetIsLFut(kept->lfut);
     parts.SetIsRFut(kept->rfut);
-    layer.SetEnable(kept->onlyLowerLayer);
+    layer.SetShow(kept->layers);
   }
   // As a new run of the program has it (tests run many in one process).
   static void Forget() { kept.reset(); }
@@ -34,7 +34,7 @@ class CarriedBodySwitches {
  private:
   struct Switches {
     bool head, body, lhand, rhand, lfut, rfut;
-    bool onlyLowerLayer;
+    LayerShow layers;
   };
   static inline std::optional<Switches> kept;
 };

@@ -13,7 +13,8 @@ float component(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v
 
 }  // namespace
 
-std::optional<RaycastHit> BoxCollider::raycast(const Ray& ray, float maxDistance) {
+std::optional<RaycastHit> BoxCollider::raycast(const Ray& ray, float maxDistance,
+                                               const HitFilter& accept) {
   // In the object's space the ray keeps its parameter, so t measures world distance there too.
   Mat4 toLocal = transform().worldToLocal();
   Vec3 origin = toLocal.transformPoint(ray.origin);
@@ -43,6 +44,7 @@ std::optional<RaycastHit> BoxCollider::raycast(const Ray& ray, float maxDistance
   hit.point = ray.origin + ray.direction * enter;
   hit.distance = enter;
   hit.collider = this;
+  if (accept && !accept(hit)) return std::nullopt;
   return hit;
 }
 

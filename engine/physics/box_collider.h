@@ -31,7 +31,10 @@ class BoxCollider : public Collider {
   Vec3 center;
   Vec3 size{1, 1, 1};
 
-  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) override;
+  using Collider::raycast;
+  // A hit the filter refuses leaves the box unhit: from outside, a ray meets a box's faces once.
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance,
+                                    const HitFilter& accept) override;
   // Where the box lies now; scaled along its own axes, it stays a box.
   OrientedBox worldBox() const;
 };

@@ -19,7 +19,8 @@ Vec2 clampToCorners(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }
 }  // namespace
 
-std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistance) {
+std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistance,
+                                                const HitFilter& accept) {
   if (!sharedMesh) return std::nullopt;
   // In the object's space the ray keeps its parameter: a point at t is the same point in both.
   Mat4 toLocal = transform().worldToLocal();
@@ -48,7 +49,6 @@ std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistanc
     if (v < -kEdgeSlack || u + v > 1 + kEdgeSlack) continue;
     float t = dot(ac, q) * inv;
     if (t < 0 || t > bestT) continue;
-    bestT = t;
     Vec2 ta = uv[triangles[i]];
     Vec2 tb = uv[triangles[i + 1]];
     Vec2 tc = uv[triangles[i + 2]];
@@ -60,18 +60,20 @@ std::optional<RaycastHit> MeshCollider::raycast(const Ray& ray, float maxDistanc
     hit.textureCoord = clampToCorners(ta * (1 - u - v) + tb * u + tc * v, ta, tb, tc);
     hit.triangleIndex = static_cast<int>(i / 3);
     hit.collider = this;
+    if (accept && !accept(hit)) continue;
+    bestT = t;
     best = hit;
   }
   return best;
 }
 
 std::optional<RaycastHit> raycast(const Scene& scene, const Ray& ray, float maxDistance,
-                                  LayerMask mask) {
+                                  LayerMask mask, const HitFilter& accept) {
   std::optional<RaycastHit> best;
   for (Collider* collider : scene.componentsOfType<Collider>()) {
     if (!collider->isActiveAndEnabled() || !mask.contains(collider->gameObject().layer())) continue;
     float limit = best ? best->distance : maxDistance;
-    if (auto hit = collider->raycast(ray, limit)) best = hit;
+    if (auto hit = collider->raycast(ray, limit, accept)) best = hit;
   }
   return best;
 }

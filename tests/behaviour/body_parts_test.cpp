@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/mesh_renderer.h"
+#include "options/notice.h"
 #include "palettes/palitra_panel.h"
 #include "scenes/widgets.h"
 #include "tests/behaviour/editor_fixture.h"
@@ -42,29 +44,95 @@ TEST_F(BodyPartsTest, ThePanelHidesPartsAndTheOuterLayer) {
   EXPECT_EQ(shownParts(), noHead);
   EXPECT_TRUE(markerShown("HeadButton"));
 
-  EXPECT_FALSE(markerShown("LayerButton"));
-  click("LayerButton");
+  click("LayerButton");  // the outer layer painted: every layer still shown
+  EXPECT_EQ(shownParts(), noHead);
+  click("LayerButton");  // the inner layer alone
   EXPECT_EQ(shownParts(),
             (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD"}));
-  EXPECT_TRUE(markerShown("LayerButton"));
   click("HeadButton");  // shown again, but only its lower layer while the outer layer is off
   EXPECT_EQ(shownParts(), kLower);
   EXPECT_FALSE(markerShown("HeadButton"));
   click("LayerButton");
   EXPECT_EQ(shownParts(), all);
-  EXPECT_FALSE(markerShown("LayerButton"));
+}
+
+// The layer button's three states in the order it steps through them, and back to the first:
+// its icon, the layers shown and dimmed, the note, and the texel a tap takes. The tap is at a point
+// of the head's front where the outer layer is transparent, in front of the inner head: file
+// pixel (43, 11) of the outer head, (11, 11) of the inner one. A tap on the outer layer's opaque
+// band at its top (file row 8, over the inner head's row 8) stops there in every state that
+// shows it.
+TEST_F(BodyPartsTest, TheLayerButtonStepsThroughThreeStatesThatChooseTheTexelATapTakes) {
+  using Program::UI::LayerShow;
+  struct State {
+    LayerShow show;
+    const char* icon;
+    bool outerShown;
+    bool innerDimmed;
+    const char* english;
+    engine::Vec2Int tapped;   // texture texel taken by the tap on the transparent outer texel
+    engine::Vec2Int onBand;   // by the tap on the opaque band
+  };
+  const State states[] = {
+      {LayerShow::PaintOuter, "LayerButtonOuter", true, true,
+       "Outer layer: the tools take only it; the inner one is dimmed", {43, 52}, {44, 55}},
+      {LayerShow::InnerOnly, "LayerButtonInner", false, false,
+       "Inner layer only: the outer one is hidden", {11, 52}, {12, 55}},
+      {LayerShow::Both, "LayerButtonBoth", true, false, "Both layers: the tools take what you see",
+       {11, 52}, {44, 55}},
+  };
+  engine::Vec2 throughOuter = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
+  engine::Vec2 onBand = onFace("head", scenes::Face::Front, 0.6f, 0.1f);
+  auto* notice = app::findObject(runtime, "EditorNoteText").getComponent<Program::UI::Notice>();
+  auto innerShade = [&] {
+    return app::findObject(runtime, "headD")
+        .getComponent<engine::MeshRenderer>()
+        ->material.emissionColor;
+  };
+  const engine::Color white{1, 1, 1, 1};
+  EXPECT_TRUE(app::findObject(runtime, "LayerButtonBoth").activeSelf());
+  EXPECT_EQ(innerShade(), white);
+  Program::UI::PalitraPanel::Instrument()->TakeColor();
+  for (const State& state : states) {
+    click("LayerButton");
+    SCOPED_TRACE(state.icon);
+    EXPECT_EQ(Program::UI::BodyPanel::LayerDown()->Show(), state.show);
+    for (const char* icon : {"LayerButtonBoth", "LayerButtonOuter", "LayerButtonInner"}) {
+      EXPECT_EQ(app::findObject(runtime, icon).activeSelf(), std::string(icon) == state.icon)
+          << icon;
+    }
+    EXPECT_EQ(app::findObject(runtime, "head").activeSelf(), state.outerShown);
+    EXPECT_EQ(app::findObject(runtime, "headD").activeSelf(), true);
+    EXPECT_EQ(innerShade() == white, !state.innerDimmed);
+    EXPECT_EQ(notice->Shown().english, state.english);
+    // The eyedropper takes the texel the tap names; a slot colour of its own shows which.
+    for (auto [at, texel] : {std::pair{throughOuter, state.tapped}, {onBand, state.onBand}}) {
+      model("skin").UpdateTexture({texel}, {{0.2f, 0.4f, 0.6f, 1}});
+      Program::UI::PalitraPanel::ColorList()->EditColor({0, 0, 0, 1});
+      stroke({at});
+      EXPECT_EQ(Program::UI::PalitraPanel::ColorList()->GetCurrentColor(),
+                (engine::Color{0.2f, 0.4f, 0.6f, 1}))
+          << "texel " << texel;
+      model("skin").LoadTexture(*model("skin").defaultTexture);
+    }
+  }
 }
 
 // While the item or the block is current the skin's own buttons go dim and take no taps, and the
 // menu marks the current model; a switch the holder takes meanwhile applies when the skin returns.
 TEST_F(BodyPartsTest, TheEditorComesBackWithThePartsAndTheLayerTheUserLeft) {
   click("HeadButton");
-  click("LayerButton");
+  click("LayerButton");  // the outer layer painted, the inner one dimmed
   runtime.loadScene(scenes::kEditorScene);  // back from the preview or the main menu
   frames(2);
-  EXPECT_EQ(shownParts(), (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD"}));
+  EXPECT_EQ(shownParts(), (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD",
+                                                    "body", "lhand", "rhand", "lfut", "rfut"}));
+  EXPECT_NE(app::findObject(runtime, "bodyD").getComponent<engine::MeshRenderer>()->material
+                .emissionColor,
+            (engine::Color{1, 1, 1, 1}));
   EXPECT_TRUE(markerShown("HeadButton"));
-  EXPECT_TRUE(markerShown("LayerButton"));
+  EXPECT_EQ(Program::UI::BodyPanel::LayerDown()->Show(), Program::UI::LayerShow::PaintOuter);
+  EXPECT_TRUE(app::findObject(runtime, "LayerButtonOuter").activeSelf());
   EXPECT_FALSE(markerShown("BodyButton"));
 }
 
@@ -84,7 +152,7 @@ TEST_F(BodyPartsTest, TheSkinsButtonsRestWhileAnotherModelIsCurrent) {
     click(button);
   }
   EXPECT_TRUE(Program::UI::BodyPanel::Parts()->IsRFut());
-  EXPECT_FALSE(Program::UI::BodyPanel::LayerDown()->Enable());
+  EXPECT_EQ(Program::UI::BodyPanel::LayerDown()->Show(), Program::UI::LayerShow::Both);
   EXPECT_FALSE(markerShown("RFutButton"));
 
   Program::UI::BodyPanel::Parts()->SetIsRFut(false);
@@ -108,6 +176,7 @@ TEST_F(BodyPartsTest, PickingTheSkinTwiceLeavesTheHiddenSkinDeaf) {
 TEST_F(BodyPartsTest, HiddenPartsTakeNoPartInRayCasts) {
   Program::UI::PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   engine::Vec2 onHead = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
+  click("LayerButton");
   click("LayerButton");  // the outer layer off: the same point reaches the inner head
   stroke({onHead});
   EXPECT_EQ(pixel("skin", 43, 52), (engine::Color32{0, 0, 0, 0}));

@@ -50,6 +50,8 @@ class FillTest : public EditorTest {
 };
 
 TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
+  // The outer layer, transparent in the default picture, in the state that paints it.
+  click("LayerButton");
   for (const layout::FaceLayout& face : layout::kSkinFaces) {
     // Alone, so that neither the other layer nor a neighbour is in the way.
     showOnlySkinPart(face.object);
@@ -73,15 +75,16 @@ TEST_F(FillTest, ATapOnAnyFaceOfTheBlockOrTheItemFillsItsWholeTexture) {
   }
 }
 
+// Through the outer layer, transparent there in the default picture, onto the inner one.
 TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndRepaintsWhileHeld) {
-  engine::Vec2 onHead = onFace("head", Face::Front, 0.5f, 0.5f);
-  engine::Vec2 onBody = onFace("body", Face::Front, 0.5f, 0.5f);
+  engine::Vec2 onHead = onFace("headD", Face::Front, 0.5f, 0.5f);
+  engine::Vec2 onBody = onFace("bodyD", Face::Front, 0.5f, 0.5f);
   const engine::Texture& texture = *model("skin").GetTexture();
   std::uint64_t version = texture.version();
   stroke({onHead, onHead, onHead, onBody});
   // One upload a frame: the held frames, and the frame of the lift, when the finger is still down.
   EXPECT_EQ(texture.version(), version + 5);
-  for (auto [x, y] : {std::pair{40, 48}, {47, 55}, {20, 16}, {27, 27}}) {
+  for (auto [x, y] : {std::pair{8, 48}, {15, 55}, {20, 32}, {27, 43}}) {
     EXPECT_EQ(pixel("skin", x, y), kFillColor) << x << ", " << y;
   }
   EXPECT_EQ(logCount("Add"), 1);

@@ -99,8 +99,8 @@ TEST_F(EditorTest, WithTheUVViewOrThePickerOpenTheToolsSlotsAndUndoStayInReach) 
     PalitraPanel::Instrument()->TakePaint();
     PalitraPanel::ColorList()->SetColor(0, {1, 0, 0, 1});
     stroke({onFace("head", scenes::Face::Front, 0.05f, 0.05f)});  // the record undo goes back to
-    stroke({onFace("head", scenes::Face::Front, 0.55f, 0.55f)});  // file pixel (44, 12)
-    ASSERT_EQ(pixel("skin", 44, 51), (engine::Color32{255, 0, 0, 255}));
+    stroke({onFace("headD", scenes::Face::Front, 0.55f, 0.55f)});  // file pixel (12, 12)
+    ASSERT_EQ(pixel("skin", 12, 51), (engine::Color32{255, 0, 0, 255}));
 
     click(opener);
     ASSERT_TRUE(app::findObject(runtime, "Veil").activeSelf());
@@ -109,7 +109,7 @@ TEST_F(EditorTest, WithTheUVViewOrThePickerOpenTheToolsSlotsAndUndoStayInReach) 
     click("Slot3");
     EXPECT_EQ(PalitraPanel::ColorList()->Current(), 3);
     click("BackHistory");
-    EXPECT_EQ(pixel("skin", 44, 51), model("skin").defaultTexture->getPixel32(44, 51))
+    EXPECT_EQ(pixel("skin", 12, 51), model("skin").defaultTexture->getPixel32(12, 51))
         << "undo took back the stroke";
     click("EditItem");
     EXPECT_EQ(Program::Editor::EditModel::Singleton()->CurrentModel(), &model("skin"));

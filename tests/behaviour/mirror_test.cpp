@@ -101,6 +101,7 @@ TEST_F(MirrorTest, KeysTypedIntoAFieldSwitchNeitherMirrorNorToolNorUndo) {
 }
 
 TEST_F(MirrorTest, AStrokeOnTheModelWritesBothSidesInOneRecordThatUndoesBoth) {
+  click("LayerButton");  // the outer layer is the one painted
   stroke({onFace("head", Face::Front, 0.5f, 0.5f)});  // the record that undo goes back to
   pressM();
   engine::Texture before = textureNow("skin");
@@ -115,6 +116,7 @@ TEST_F(MirrorTest, AStrokeOnTheModelWritesBothSidesInOneRecordThatUndoesBoth) {
 }
 
 TEST_F(MirrorTest, TheEraserAndTheFillWriteTheMirrorFaceAndTheEyedropperIsUnaffected) {
+  click("LayerButton");  // the outer layer is the one painted
   pressM();
   engine::Texture before = textureNow("skin");
   PalitraPanel::Instrument()->TakeFillColor();

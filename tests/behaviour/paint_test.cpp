@@ -46,16 +46,17 @@ TEST_F(PaintTest, EachToolActsWhileThePointerIsHeldWithoutHistory) {
   for (const Case& c : {Case{&Program::Editor::Instruments::TakeErase, {255, 255, 255, 0}},
                         Case{&Program::Editor::Instruments::TakeFillColor, {0, 0, 255, 255}}}) {
     (PalitraPanel::Instrument()->*c.select)();
-    input().queueTouchDown(0, onFace("head", scenes::Face::Front, 0.4f, 0.4f));
+    // The inner head, through the outer layer's transparent texel in front of it.
+    input().queueTouchDown(0, onFace("headD", scenes::Face::Front, 0.4f, 0.4f));
     frames(1);
     input().queueTouchUp(0);
     frames(2);
-    EXPECT_EQ(pixel("skin", 43, 52), c.expected);
+    EXPECT_EQ(pixel("skin", 11, 52), c.expected);
   }
-  EXPECT_EQ(pixel("skin", 41, 49), (Color32{0, 0, 255, 255}));  // the fill took the whole face
+  EXPECT_EQ(pixel("skin", 9, 49), (Color32{0, 0, 255, 255}));  // the fill took the whole face
   PalitraPanel::Instrument()->TakeColor();
   PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
-  input().queueTouchDown(0, onFace("head", scenes::Face::Front, 0.4f, 0.4f));
+  input().queueTouchDown(0, onFace("headD", scenes::Face::Front, 0.4f, 0.4f));
   frames(1);
   input().queueTouchUp(0);
   frames(2);

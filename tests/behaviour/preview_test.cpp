@@ -35,14 +35,14 @@ using Program::Render::MovePlayer;
 
 constexpr Color32 kPaint{200, 30, 40, 255};
 // Where a stroke at (0.3, 0.3) of the head's front lands.
-constexpr engine::Vec2Int kHeadTexel{42, 53};
+constexpr engine::Vec2Int kHeadTexel{10, 53};  // the inner head's front
 
 // The editor with an empty hand-off store, before the scene starts and after the test.
 class PreviewTest : private Program::SaveTextureSceneReset, public EditorTest {
  protected:
   void paintHead() {
     Program::UI::PalitraPanel::ColorList()->EditColor(engine::toColor(kPaint));
-    stroke({onFace("head", scenes::Face::Front, 0.3f, 0.3f)});
+    stroke({onFace("headD", scenes::Face::Front, 0.3f, 0.3f)});
     ASSERT_EQ(pixel("skin", kHeadTexel.x, kHeadTexel.y), kPaint);
   }
   // The preview button, then a frame for the preview scene to start.

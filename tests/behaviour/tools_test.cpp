@@ -37,14 +37,15 @@ TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheS
 }
 
 TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) {
+  // On the inner head, through the outer layer's transparent texel in front of it.
   PalitraPanel::Instrument()->TakeErase();
-  stroke({onFace("head", Face::Front, 0.4f, 0.4f)});
-  EXPECT_EQ(pixel("skin", 43, 52), (Color32{255, 255, 255, 0}));
+  stroke({onFace("headD", Face::Front, 0.4f, 0.4f)});
+  EXPECT_EQ(pixel("skin", 11, 52), (Color32{255, 255, 255, 0}));
   EXPECT_EQ(logCount("Add"), 1);
 
   PalitraPanel::Instrument()->TakeColor();
   engine::Texture erased = textureNow("skin");
-  stroke({onFace("head", Face::Front, 0.4f, 0.4f)});
+  stroke({onFace("headD", Face::Front, 0.4f, 0.4f)});
   EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
             (Color32{255, 255, 255, 255}));
   EXPECT_TRUE(changedTexels(erased, *model("skin").GetTexture()).empty());
@@ -144,17 +145,17 @@ TEST_F(ToolsTest, AFingerThatASecondOneJoinsAtOnceIsTakenBackWithoutAHistoryStep
 }
 
 TEST_F(ToolsTest, ATapPaintsAndAFingerJoinedLaterKeepsItsStroke) {
-  engine::Vec2 onHead = onFace("head", Face::Front, 0.45f, 0.45f);
+  engine::Vec2 onHead = onFace("headD", Face::Front, 0.45f, 0.45f);
   // A tap: down in one frame, up in the next.
   input().queueTouchDown(0, onHead);
   input().queueTouchUp(0);
   frames(3);
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
-            (std::set<std::pair<int, int>>{{43, 52}}));
+            (std::set<std::pair<int, int>>{{11, 52}}));
   EXPECT_EQ(logCount("Add"), 1);
   // Held for half a second before a second finger comes: that was painting.
   engine::Texture tapped = textureNow("skin");
-  input().queueTouchDown(0, onFace("head", Face::Front, 0.1f, 0.1f));
+  input().queueTouchDown(0, onFace("headD", Face::Front, 0.1f, 0.6f));
   frames(30);
   input().queueTouchDown(1, {5, 360});
   frames(2);
@@ -162,7 +163,7 @@ TEST_F(ToolsTest, ATapPaintsAndAFingerJoinedLaterKeepsItsStroke) {
   input().queueTouchUp(0);
   frames(2);
   EXPECT_EQ(changedTexels(tapped, *model("skin").GetTexture()),
-            (std::set<std::pair<int, int>>{{40, 55}}));
+            (std::set<std::pair<int, int>>{{8, 51}}));
   EXPECT_EQ(logCount("Add"), 2);
 }
 

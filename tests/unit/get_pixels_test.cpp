@@ -184,7 +184,9 @@ TEST(GetPixelsTest, TheFastUVSearchGivesTheReferencePointsOverOverlappingMeshes)
 class BallCollider : public engine::Collider {
  public:
   using Collider::Collider;
-  std::optional<engine::RaycastHit> raycast(const engine::Ray&, float) override {
+  using Collider::raycast;
+  std::optional<engine::RaycastHit> raycast(const engine::Ray&, float,
+                                            const engine::HitFilter&) override {
     return std::nullopt;
   }
 };
