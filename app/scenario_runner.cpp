@@ -176,6 +176,10 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
                 if (a[0] == "eyedropper") tools.TakeColor();
                 if (a[0] == "fill") tools.TakeFillColor();
                 if (a[0] == "eraser") tools.TakeErase();
+                if (a[0] == "lighten") tools.Take(Program::Editor::Instrument::Lighten);
+                if (a[0] == "darken") tools.Take(Program::Editor::Instrument::Darken);
+                if (a[0] == "noise") tools.Take(Program::Editor::Instrument::Noise);
+                if (a[0] == "replace") tools.Take(Program::Editor::Instrument::Replace);
                 if (a[0] == "none") tools.TakeNone();
               }},
       Command{"color",

@@ -48,6 +48,10 @@ void Paint::lateUpdate() {
       Erase();
       break;
     case Instrument::None:
+    case Instrument::Lighten:  // the shading tools and replace have no single-component form
+    case Instrument::Darken:
+    case Instrument::Noise:
+    case Instrument::Replace:
       break;
   }
 }

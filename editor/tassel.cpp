@@ -35,6 +35,7 @@ void Tassel::update() {
   } else if (input.touchCount() == 0) {
     pinched = false;
   }
+  if (input.pointerWentDown()) StrokeBegan();
   bool uvOpen = UvOpen();
   if (!IsEngaged(uvOpen)) {
     if (isWriteHistory) CloseRecord();

@@ -41,6 +41,8 @@ class Tassel : public engine::Component {
   virtual void Work(const engine::RaycastHit& hit) = 0;
   // Acts on a whole-number texel (x, y) of the open UV view.
   virtual void WorkUV(engine::Vec2 pos) = 0;
+  // A finger went down: a stroke begins, whether or not it lands on the model.
+  virtual void StrokeBegan() {}
 
   void SetTypeInstrument(Instrument instrument) { typeInstrument = instrument; }
   void SetIsSaveHistory(bool isSave) { isSaveHistory = isSave; }

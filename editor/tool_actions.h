@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "editor/model.h"
@@ -25,6 +26,30 @@ std::vector<engine::Vec2Int> BrushSquare(const Model& model, engine::Vec2Int cen
 void PaintSquare(Model& model, engine::Vec2Int pixel);
 // Transparent white, (1, 1, 1, 0), into the brush's square around the pixel.
 void EraseSquare(Model& model, engine::Vec2Int pixel);
+// The texels one stroke of a shading brush has changed, so that it changes each of them once.
+class StrokeTexels {
+ public:
+  void Clear() { changed.clear(); }
+  // True the first time in the stroke that a texel inside a texture of this size is offered.
+  bool First(engine::Vec2Int texel, int width, int height);
+
+ private:
+  std::vector<bool> changed;
+};
+
+// The colour with its HSV value moved by `step` (of the full range, 0..1) and clamped; hue,
+// saturation and alpha kept.
+engine::Color MoveValue(engine::Color colour, float step);
+// Every texel of the brush's square, and its mirror, that is not transparent and that the stroke
+// has not changed yet: its own colour with the value moved by `step`.
+void ShadeSquare(Model& model, engine::Vec2Int pixel, float step, StrokeTexels& changed);
+// Every texel of the brush's square that the stroke has not changed yet: the selected slot's
+// colour with the value moved by a random amount within ±spread; a texel's mirror gets the same.
+void NoiseSquare(Model& model, engine::Vec2Int pixel, float spread, std::mt19937& random,
+                 StrokeTexels& changed);
+// Every texel of the model's texture whose RGBA is exactly the pixel's: the selected slot's
+// colour. Mirror painting does not apply.
+void ReplaceColour(Model& model, engine::Vec2Int pixel);
 // The pixel's colour into the selected slot, opaque.
 void PickPixel(const Model& model, engine::Vec2Int pixel);
 // The selected slot's colour into every pixel of the mesh region under the hit, or of the region

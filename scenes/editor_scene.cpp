@@ -4,6 +4,7 @@
 #include "editor/edit_model.h"
 #include "editor/fill.h"
 #include "editor/keep_work.h"
+#include "editor/shading_tools.h"
 #include "editor/single_pixel_tools.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/layers.h"
@@ -71,6 +72,19 @@ void buildTools(Scene& scene, const json& config, Program::Editor::CameraMove& m
   wire(tools.addComponent<Program::Editor::TakeColor>());
   wire(tools.addComponent<Program::Editor::Fill>());
   wire(tools.addComponent<Program::Editor::Erase>());
+  float valueStep = config.at("valueStep").get<float>();
+  for (Program::Editor::ShadeTassel* shade :
+       std::initializer_list<Program::Editor::ShadeTassel*>{
+           &tools.addComponent<Program::Editor::Lighten>(),
+           &tools.addComponent<Program::Editor::Darken>()}) {
+    shade->valueStep = valueStep;
+    wire(*shade);
+  }
+  auto& noise = tools.addComponent<Program::Editor::Noise>();
+  noise.valueStep = valueStep;
+  noise.seed = config.at("noiseSeed").get<std::uint32_t>();
+  wire(noise);
+  wire(tools.addComponent<Program::Editor::Replace>());
 }
 
 // A note below the menu bar, on a backing so that it reads over the model; empty, it is hidden.
