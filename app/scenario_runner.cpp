@@ -165,7 +165,16 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
               [](R& r, const A& a) { r.runtime_.input().queueMouseUp(mouseButton(a[0])); }},
       Command{"wheel", [](R& r, const A& a) { r.runtime_.input().queueWheel(toFloat(a[0])); }},
       Command{"key",
+              [](R& r, const A& a) {
+                engine::KeyPress press = *parseKeyChord(a[0]);
+                r.runtime_.input().queueKeyDown(press);
+                r.runtime_.input().queueKeyUp(press.key);
+              }},
+      Command{"key-down",
               [](R& r, const A& a) { r.runtime_.input().queueKeyDown(*parseKeyChord(a[0])); }},
+      Command{"key-up",
+              [](R& r, const A& a) { r.runtime_.input().queueKeyUp(parseKeyChord(a[0])->key); }},
+      Command{"clipboard", [](R& r, const A& a) { r.runtime_.clipboard().setText(a[0]); }},
       Command{"type", [](R& r, const A& a) { r.runtime_.input().queueText(a[0]); }},
 
       // The editor's state, set directly.

@@ -41,6 +41,9 @@ constexpr std::array kCommands{
               "expect-screen-pixel-on OBJECT FACE S T R G B TOLERANCE",
               "front|back|top|bottom|left|right"},
     Signature{"key", "k", "key CHORD"},
+    Signature{"key-down", "k", "key-down CHORD"},
+    Signature{"key-up", "k", "key-up CHORD"},
+    Signature{"clipboard", "r", "clipboard TEXT"},
     Signature{"wheel", "f", "wheel STEPS"},
     Signature{"mouse-down", "wff", "mouse-down BUTTON X Y", "left|right|middle"},
     Signature{"mouse-move", "ff", "mouse-move X Y"},
@@ -153,7 +156,7 @@ std::variant<std::vector<ScenarioCommand>, ScenarioSyntaxError> parseScenario(
 }
 
 std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
-  static constexpr std::array<std::pair<std::string_view, engine::Key>, 11> kNamed{{
+  static constexpr std::array<std::pair<std::string_view, engine::Key>, 18> kNamed{{
       {"backspace", engine::Key::Backspace},
       {"delete", engine::Key::Delete},
       {"left", engine::Key::Left},
@@ -165,6 +168,13 @@ std::optional<engine::KeyPress> parseKeyChord(std::string_view chord) {
       {"tab", engine::Key::Tab},
       {"[", engine::Key::LeftBracket},
       {"]", engine::Key::RightBracket},
+      {"up", engine::Key::Up},
+      {"down", engine::Key::Down},
+      {"space", engine::Key::Space},
+      {"plus", engine::Key::Plus},
+      {"minus", engine::Key::Minus},
+      {"f1", engine::Key::F1},
+      {"question", engine::Key::Question},
   }};
   engine::KeyPress press;
   while (true) {

@@ -31,6 +31,7 @@ class UV : public UI::CenterPanel {
   void Open() { programUI->OpenCenterPanel(*this); }
   void Close() { ClosePanel(); }
 
+  bool TakesKeyboard() const override { return false; }
   // Show or hide the view and tell the UV mode.
   void OpenCallBack() override;
   void CloseCallBack() override;

@@ -64,6 +64,8 @@ void FilePanel::ShowWhetherEmpty() {
 void FilePanel::OpenCallBack() {
   panel->setActive(true);
   LoadList();
+  // The name is typed at once: keys typed before a press on the field would reach the editor.
+  inputField->focus();
 }
 
 void FilePanel::CloseCallBack() { panel->setActive(false); }

@@ -28,12 +28,17 @@ void ColorPickerPanel::onStart() {
       .Need("alphaBar", alphaBar)
       .Need("hexField", hexField)
       .Need("hexFieldFace", hexFieldFace)
+      .Need("hexRefusal", hexRefusal)
       .Need("recentButtons", recentButtons)
       .Check();
   back->onClick.add([this] { ClosePanel(); });
   slider->onValueChanged.add([this](float) { SliderRGB(); });
   alphaSlider->onValueChanged.add([this](float) { SliderAlpha(); });
   hexField->onEndEdit.add([this](const std::string& text) { TakeHex(text); });
+  hexField->onLimitReached.add([this] {
+    RefuseHex({"Слишком длинно: цвет пишется как #RGB, #RRGGBB или #RRGGBBAA",
+               "Too long: a colour is #RGB, #RRGGBB or #RRGGBBAA"});
+  });
   for (std::size_t i = 0; i < recentButtons.size(); ++i) {
     recentButtons[i]->onClick.add([this, i] { TakeRecent(i); });
   }
@@ -189,12 +194,19 @@ void ColorPickerPanel::ShowHex() {
   if (hexField->isEditing()) return;  // the user's own text stays while typed
   hexField->setTextWithoutNotify(HexOf(Holder<ColorPalitra>::Required().GetCurrentColor()));
   hexFieldFace->color = hexFieldColor;
+  hexRefusal->ShowPlain(Message{});
+}
+
+void ColorPickerPanel::RefuseHex(const Message& why) {
+  hexFieldFace->color = hexFieldBadColor;
+  hexRefusal->ShowWarning(why);
 }
 
 void ColorPickerPanel::TakeHex(const std::string& text) {
   std::optional<engine::Color> color = ParseHexColor(text);
   if (!color) {
-    hexFieldFace->color = hexFieldBadColor;
+    RefuseHex({"Это не цвет: введите #RGB, #RRGGBB или #RRGGBBAA",
+               "Not a colour: type #RGB, #RRGGBB or #RRGGBBAA"});
     return;
   }
   ColorPalitra& slots = Holder<ColorPalitra>::Required();

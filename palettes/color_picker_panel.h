@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "options/notice.h"
 #include "program/center_panel.h"
 
 namespace Program::UI {
@@ -17,7 +18,8 @@ namespace Program::UI {
 // Edits the selected colour slot in HSV: a hue bar with its slider, and a field in which
 // saturation grows to the right and value upward; beside the hue an alpha bar with its slider.
 // Dragging the cursor or moving a slider recolours the slot at once. A hex field shows the colour
-// as it changes and takes one typed by hand (a bad entry is marked and changes nothing), and a row
+// as it changes and takes one typed or pasted by hand (a bad entry is marked, changes nothing and
+// a line under the field says why), and a row
 // of the colours painted with last puts one into the slot with a tap. Two swatches show the slot's
 // colour as it was when the picker opened and as it is now; selecting another slot while the picker
 // is open makes that slot the one edited: the sliders, the cursor and both swatches take its
@@ -39,10 +41,12 @@ class ColorPickerPanel : public CenterPanel {
   engine::ui::Image* hexFieldFace = nullptr;  // marked while its text is no colour
   engine::Color hexFieldColor;
   engine::Color hexFieldBadColor;
+  Notice* hexRefusal = nullptr;  // under the field: why an entry was refused
   std::vector<engine::ui::Button*> recentButtons;  // newest first
   engine::ui::Image* before = nullptr;             // the slot's colour when it was taken
   engine::ui::Image* now = nullptr;                // the slot's colour now
 
+  bool TakesKeyboard() const override { return false; }
   void OpenCallBack() override;
   void CloseCallBack() override;
 
@@ -64,6 +68,7 @@ class ColorPickerPanel : public CenterPanel {
   void SetAlphaBar();
   void ShowHex();
   void TakeHex(const std::string& text);
+  void RefuseHex(const Message& why);
   void ShowRecent();
   void TakeRecent(std::size_t index);
 

@@ -25,6 +25,10 @@ class CenterPanel : public engine::Component {
   // Raised after the panel opened or closed.
   engine::Event<> EditOpen;
 
+  // Whether the editor's keys wait while the panel is open: a dialog takes the keyboard; a view
+  // worked in beside the tools (the flat view, the picker) leaves it to them.
+  virtual bool TakesKeyboard() const { return true; }
+
   // Shows the panel's widgets and refreshes what it shows.
   virtual void OpenCallBack() {}
   // Hides the panel's widgets.

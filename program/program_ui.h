@@ -18,6 +18,11 @@ class ProgramUI : public engine::Component {
     centerPanel = &panel;
     panel.OpenPanel();
   }
+  // The centre panel open now, if any.
+  CenterPanel* OpenedPanel() const {
+    CenterPanel* recorded = centerPanel.get();
+    return recorded != nullptr && recorded->IsOpen() ? recorded : nullptr;
+  }
 
  private:
   engine::Weak<CenterPanel> centerPanel;

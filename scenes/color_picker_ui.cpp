@@ -109,7 +109,8 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
   hexText.alignment = engine::ui::TextAlignment::Left;
   hex.textComponent = &hexText;
   layout.hexText = &hexText;
-  hex.characterLimit = 9;
+  hex.characterLimit = 9;  // #RRGGBBAA
+  selectAllOnFocus(scene, hex, hexText);
   picker.hexField = &hex;
   picker.hexFieldFace = &hexFace;
   picker.hexFieldColor = style::kField;
@@ -121,6 +122,21 @@ Program::UI::ColorPickerPanel& buildColorPicker(engine::Scene& scene, engine::Tr
                                                Place::at({0, 0}, {}, {row, row}), {1, 1, 1, 1}));
     layout.recent.push_back(rectOf(*picker.recentButtons.back()));
   }
+
+  // Why an entry was refused: a line under the top row, over the field's top while it shows.
+  float font = config.at("fontSize").get<float>();
+  float margin = config.at("margin").get<float>();
+  auto& refusalBacking =
+      makeImage(scene, frame, "PickerHexRefusal",
+                {{0, 1}, {1, 1}, {0.5f, 1}, {0, -(2 * margin + row)}, {-2 * margin, font * 3.9f}},
+                style::kDialog);
+  refusalBacking.raycastTarget = false;
+  auto& refusal = makeLabel(scene, refusalBacking.transform(), "PickerHexRefusalText",
+                            Place::fill(4), "", font);
+  refusal.wrap = true;
+  picker.hexRefusal = &addNotice(refusal);
+  picker.hexRefusal->backing = &refusalBacking.gameObject();
+  refusalBacking.gameObject().setActive(false);
 
   picker.back = &makeIconButton(scene, frame, "PickerBack",
                                 Place::at({0, 0}, {}, {backSize, backSize}), assets.icon("back"));

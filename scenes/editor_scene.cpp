@@ -139,9 +139,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   buildOptions(scene);
   buildTools(scene, config.at("tools"), move, eventSystem);
   buildAudio(scene, assets);
-  scene.createObject("KeyboardShortcuts")
-      .addComponent<Program::UI::KeyboardShortcuts>()
-      .eventSystem = &eventSystem;
+  auto& keys =
+      scene.createObject("KeyboardShortcuts").addComponent<Program::UI::KeyboardShortcuts>();
+  keys.eventSystem = &eventSystem;
 
   GameObject& canvasObject = scene.createObject("Canvas");
   canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
@@ -150,6 +150,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   canvas.minZoom = config.at("canvas").at("minZoom").get<float>();
   canvas.maxZoom = config.at("canvas").at("maxZoom").get<float>();
   auto& programUI = canvasObject.addComponent<Program::UI::ProgramUI>();
+  keys.programUI = &programUI;
   auto& programStart = scene.createObject("ProgramStart").addComponent<Program::ProgramStart>();
   programStart.programUI = &programUI;
   auto& keepWork = scene.createObject("KeepWork").addComponent<Program::Editor::KeepWork>();

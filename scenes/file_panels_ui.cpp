@@ -132,6 +132,7 @@ engine::ui::InputField& makeField(Scene& scene, Transform& frame, const Sizes& s
   field.textComponent = &text;
   field.placeholder = &hint;
   field.characterLimit = 40;
+  selectAllOnFocus(scene, field, text);
   return field;
 }
 

@@ -54,6 +54,16 @@ Bilingual Bilingual::from(const nlohmann::json& entry) {
   return {entry.at("russian").get<std::string>(), entry.at("english").get<std::string>()};
 }
 
+void selectAllOnFocus(engine::Scene& scene, engine::ui::InputField& field, engine::ui::Text& text) {
+  auto& mark = makeImage(scene, text.transform(), text.gameObject().name() + "Selection",
+                         {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {}, {0, text.fontSize * 1.3f}},
+                         style::kSelection);
+  mark.raycastTarget = false;
+  mark.gameObject().setActive(false);
+  field.selectionMark = mark.rectTransform();
+  field.selectAllOnFocus = true;
+}
+
 engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent,
                                      std::string name, const Place& place, const Bilingual& text,
                                      float fontSize, engine::Color color) {

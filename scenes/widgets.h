@@ -7,6 +7,7 @@
 #include "engine/graphics/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "options/notice.h"
@@ -27,6 +28,7 @@ inline constexpr engine::Color kText{0.92f, 0.93f, 0.95f, 1};
 inline constexpr engine::Color kSubtleText{0.62f, 0.64f, 0.70f, 1};
 inline constexpr engine::Color kWarningText{1.0f, 0.58f, 0.46f, 1};
 inline constexpr engine::Color kClear{0, 0, 0, 0};
+inline constexpr engine::Color kSelection{0.95f, 0.71f, 0.20f, 0.35f};  // over selected text
 }  // namespace style
 
 // Where a rectangle sits in its parent: anchors, pivot, offset of the pivot and size.
@@ -69,6 +71,9 @@ struct Bilingual {
 engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent,
                                      std::string name, const Place& place, const Bilingual& text,
                                      float fontSize, engine::Color color = style::kText);
+
+// The field selects its whole text as it starts editing, shown by a mark over the text.
+void selectAllOnFocus(engine::Scene& scene, engine::ui::InputField& field, engine::ui::Text& text);
 
 // A notice on a label: its plain texts in the label's colour, its warnings in the warning colour.
 Program::UI::Notice& addNotice(engine::ui::Text& label);

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "program/program_ui.h"
 
 namespace Program::UI {
 
 // Desktop keys: Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, and B, E, I and F select the
-// brush, the eraser, the eyedropper and the fill; M switches mirror painting. No key is a shortcut
-// while a text field is being typed into.
+// brush, the eraser, the eyedropper and the fill; M switches mirror painting, [ and ] change the
+// brush size; Ctrl+S saves, Ctrl+O opens the load panel and Ctrl+N asks for a new texture, as
+// their buttons do; Escape closes the open centre panel. The keys are a text field's while it is typed into, and wait
+// while a centre panel that takes the keyboard (a dialog) is open, so that nothing behind it acts.
 class KeyboardShortcuts : public engine::Component {
  public:
   using Component::Component;
 
-  engine::ui::EventSystem* eventSystem = nullptr;  // set in the scene
+  // Set in the scene.
+  engine::ui::EventSystem* eventSystem = nullptr;
+  ProgramUI* programUI = nullptr;
 
  protected:
   void onStart() override;
@@ -20,6 +26,8 @@ class KeyboardShortcuts : public engine::Component {
 
  private:
   bool Typing() const;
+  void Press(const engine::KeyPress& press);
+  void PressWithCtrl(const engine::KeyPress& press);
 };
 
 }  // namespace Program::UI

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/scene.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -77,6 +78,9 @@ class Runtime {
   std::optional<float> wakeRequested() const { return wake_; }
 
   Input& input() { return input_; }
+  // The system's clipboard where the backend set one, the program's own otherwise.
+  Clipboard& clipboard() { return clipboard_ != nullptr ? *clipboard_ : keptClipboard_; }
+  void setClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
   const Time& time() const { return time_; }
   void setFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
   Screen& screen() { return screen_; }
@@ -94,6 +98,8 @@ class Runtime {
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
   Input input_;
+  KeptClipboard keptClipboard_;
+  Clipboard* clipboard_ = nullptr;
   Time time_;
   Screen screen_;
   float accumulator_ = 0;

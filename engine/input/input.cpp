@@ -26,6 +26,11 @@ void Input::queueKeyDown(KeyPress press) {
   e.key = press;
   queue_.push_back(std::move(e));
 }
+void Input::queueKeyUp(Key key) {
+  Event e{Kind::KeyUp};
+  e.key.key = key;
+  queue_.push_back(std::move(e));
+}
 void Input::queueText(std::string utf8) {
   Event e{Kind::Text};
   e.text = std::move(utf8);
@@ -96,6 +101,10 @@ bool Input::apply(const Event& e) {
     case Kind::KeyDown:
       keys_.push_back(e.key);
       typing_.push_back({e.key, {}});
+      held_[static_cast<std::size_t>(e.key.key)] = true;
+      return true;
+    case Kind::KeyUp:
+      held_[static_cast<std::size_t>(e.key.key)] = false;
       return true;
     case Kind::Text:
       text_ += e.text;

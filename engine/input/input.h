@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -19,8 +21,8 @@ struct Touch {
 
 enum class MouseButton { Left, Right, Middle };
 
-// The keys the program reacts to: the letters, the keys that edit a line of text, and the
-// brackets.
+// The keys the program reacts to: the letters, the keys that edit a line of text, and those of
+// the editor's shortcuts.
 enum class Key {
   Unknown,
   Backspace,
@@ -32,6 +34,13 @@ enum class Key {
   Enter,
   Escape,
   Tab,
+  Up,
+  Down,
+  Space,
+  Plus,   // the main keyboard's + (=) key and the keypad's
+  Minus,  // the main keyboard's and the keypad's
+  F1,
+  Question,
   A,
   B,
   C,
@@ -61,6 +70,7 @@ enum class Key {
   LeftBracket,
   RightBracket,
 };
+inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::RightBracket) + 1;
 
 struct KeyPress {
   Key key = Key::Unknown;
@@ -89,6 +99,8 @@ class Input {
   void queueWheel(float steps);
   // A key went down (auto-repeat included); text typed arrives separately, as UTF-8.
   void queueKeyDown(KeyPress press);
+  // A key held down lifted.
+  void queueKeyUp(Key key);
   void queueText(std::string utf8);
   // The word a keyboard is composing and has not committed yet (empty: none); typed text that
   // follows commits it.
@@ -115,6 +127,8 @@ class Input {
   float wheelSteps() const { return wheel_; }
   // The keys pressed and the text typed since the previous frame, in order.
   const std::vector<KeyPress>& keysPressed() const { return keys_; }
+  // Whether a key is held down now.
+  bool keyHeld(Key key) const { return held_[static_cast<std::size_t>(key)]; }
   const std::string& textEntered() const { return text_; }
   // Both together, as they came: a phone's keyboard may send text, a Backspace and more text
   // within one frame, and a field must apply them in that order.
@@ -138,6 +152,7 @@ class Input {
     MouseUp,
     Wheel,
     KeyDown,
+    KeyUp,
     Text,
     Composition,
     FileDrop
@@ -168,6 +183,7 @@ class Input {
   bool mouseHeld_[3] = {false, false, false};
   float wheel_ = 0;
   std::vector<KeyPress> keys_;
+  std::array<bool, kKeyCount> held_{};
   std::string text_;
   std::vector<Keystroke> typing_;
   std::string composition_;

@@ -23,6 +23,8 @@ class EventSystem : public Component, public FrameInputHandler {
 
   GameObject* selected() const { return selected_.get(); }
   bool hasSelection() const { return selected() != nullptr; }
+  // Selects an element as a press on it would (a field that takes the keyboard), or none.
+  void select(GameObject* element) { selected_ = element; }
 
   // The topmost image that takes presses under a screen point, on any canvas of the scene.
   Image* imageAt(Vec2 screenPoint) const;

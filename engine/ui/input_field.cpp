@@ -19,6 +19,7 @@ void InputField::replaceText(std::string text, bool notify) {
     text.resize(utf8::offsetOfCharacter(text, static_cast<std::size_t>(characterLimit)));
   }
   caret_ = text.size();
+  allSelected_ = false;
   if (text == text_) return;
   text_ = std::move(text);
   if (notify) {
@@ -37,9 +38,20 @@ void InputField::setCaretPosition(std::size_t characters) {
   caret_ = utf8::offsetOfCharacter(text_, characters);
 }
 
-void InputField::pointerDown(Vec2) {
+void InputField::pointerDown(Vec2) { startEditing(); }
+
+void InputField::focus() {
+  EventSystem* events = eventSystem();
+  if (events == nullptr || !interactable || !isActiveAndEnabled()) return;
+  events->select(&gameObject());
+  startEditing();
+}
+
+void InputField::startEditing() {
   editing_ = true;
   caret_ = text_.size();
+  allSelected_ = selectAllOnFocus && !text_.empty();
+  showText();
   keepCaretInView();
 }
 
@@ -47,6 +59,7 @@ void InputField::onEnable() { showText(); }
 
 void InputField::onStart() {
   if (RectTransform* mark = caret.get()) mark->gameObject().setActive(editing_);
+  if (RectTransform* selected = selectionMark.get()) selected->gameObject().setActive(false);
 }
 
 void InputField::onDisable() {
@@ -57,7 +70,9 @@ void InputField::keepCaretInView() {
   Text* shown = textComponent.get();
   RectTransform* rect = shown != nullptr ? shown->rectTransform() : nullptr;
   RectTransform* mark = caret.get();
-  if (mark != nullptr) mark->gameObject().setActive(editing_);
+  if (mark != nullptr) mark->gameObject().setActive(editing_ && !allSelected_);
+  RectTransform* selected = selectionMark.get();
+  if (selected != nullptr) selected->gameObject().setActive(editing_ && allSelected_);
   if (rect == nullptr) return;
   float visible = rect->rect().size.x;
   if (visible < 4) return;  // not laid out yet
@@ -69,10 +84,15 @@ void InputField::keepCaretInView() {
   scrolled_ = std::clamp(scrolled_, 0.0f, std::max(0.0f, whole - visible + 2));
   rect->anchoredPosition.x = -scrolled_;
   if (mark != nullptr) mark->anchoredPosition.x = at;
+  if (selected != nullptr) selected->sizeDelta.x = shown->widthOf(text_);
+}
+
+EventSystem* InputField::eventSystem() const {
+  return dynamic_cast<EventSystem*>(runtime().frameInputHandler());
 }
 
 bool InputField::stillSelected() const {
-  auto* events = dynamic_cast<EventSystem*>(runtime().frameInputHandler());
+  EventSystem* events = eventSystem();
   return interactable && events != nullptr && events->selected() == &gameObject();
 }
 
@@ -100,33 +120,67 @@ void InputField::update() {
   if (any) keepCaretInView();
 }
 
-bool InputField::fits(std::size_t characters) const {
-  return characterLimit <= 0 || characters < static_cast<std::size_t>(characterLimit);
+bool InputField::holds(std::size_t characters) const {
+  return characterLimit <= 0 || characters <= static_cast<std::size_t>(characterLimit);
 }
 
 bool InputField::type(std::string_view typed) {
-  std::size_t characters = utf8::length(text_);
   std::string accepted;
-  bool refused = false;
+  std::size_t count = 0;
   for (std::size_t at = 0; at < typed.size();) {
     utf8::Decoded c = utf8::decodeAt(typed, at);
     if (c.valid && utf8::isPrintable(c.codePoint)) {
-      if (!fits(characters)) {
-        refused = true;
-        break;
-      }
       accepted.append(typed.substr(at, c.length));
-      ++characters;
+      ++count;
     }
     at += c.length;
   }
-  if (refused) onLimitReached.raise();
+  if (accepted.empty()) return false;
+  std::size_t kept = allSelected_ ? 0 : utf8::length(text_);
+  // Cut to fit, a pasted colour or name would be taken for one that was meant.
+  if (!holds(kept + count)) {
+    onLimitReached.raise();
+    return false;
+  }
+  if (dropSelection()) {
+    text_.clear();
+    caret_ = 0;
+  }
   text_.insert(caret_, accepted);
   caret_ += accepted.size();
-  return !accepted.empty();
+  return true;
+}
+
+bool InputField::dropSelection() {
+  bool was = allSelected_;
+  allSelected_ = false;
+  return was;
+}
+
+bool InputField::pressWithCtrl(KeyPress key) {
+  switch (key.key) {
+    case Key::A:
+      allSelected_ = !text_.empty();
+      caret_ = text_.size();
+      return false;
+    case Key::C:
+      if (allSelected_) runtime().clipboard().setText(text_);
+      return false;
+    case Key::V:
+      return type(runtime().clipboard().text());
+    default:
+      return false;
+  }
 }
 
 bool InputField::press(KeyPress key) {
+  if (key.ctrl && !key.alt) return pressWithCtrl(key);
+  if (allSelected_ && (key.key == Key::Backspace || key.key == Key::Delete)) {
+    dropSelection();
+    text_.clear();
+    caret_ = 0;
+    return true;
+  }
   switch (key.key) {
     case Key::Backspace: {
       std::size_t start = utf8::previousBoundary(text_, caret_);
@@ -141,15 +195,18 @@ bool InputField::press(KeyPress key) {
       return end != caret_;
     }
     case Key::Left:
-      caret_ = utf8::previousBoundary(text_, caret_);
+      // From a selection, the caret goes to its start.
+      caret_ = dropSelection() ? 0 : utf8::previousBoundary(text_, caret_);
       return false;
     case Key::Right:
-      caret_ = utf8::nextBoundary(text_, caret_);
+      caret_ = dropSelection() ? text_.size() : utf8::nextBoundary(text_, caret_);
       return false;
     case Key::Home:
+      dropSelection();
       caret_ = 0;
       return false;
     case Key::End:
+      dropSelection();
       caret_ = text_.size();
       return false;
     case Key::Enter: {
@@ -173,8 +230,15 @@ void InputField::textChanged() {
   onValueChanged.raise(value);
 }
 
+bool InputField::hadKeyboardThisFrame() const {
+  return editing_ || endedInFrame_ == runtime().time().frameCount;
+}
+
 void InputField::endEdit() {
   editing_ = false;
+  endedInFrame_ = runtime().time().frameCount;
+  allSelected_ = false;
+  if (RectTransform* selected = selectionMark.get()) selected->gameObject().setActive(false);
   if (RectTransform* mark = caret.get()) mark->gameObject().setActive(false);
   composition_.clear();
   showText();

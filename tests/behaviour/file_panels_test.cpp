@@ -38,8 +38,13 @@ TEST_F(FilePanelsTest, ALongNameStopsAtTheLimitWithAWord) {
   runtime.screen() = {360, 640, 1};
   frames(1);
   click("SaveFile");
-  click("NameField");
-  input().queueText(std::string(50, 'n'));
+  input().queueText(std::string(38, 'n'));
+  frames(1);
+  input().queueText("nnn");  // a text that does not fit is refused whole, never cut
+  frames(1);
+  EXPECT_EQ(savePanel().inputField->text(), std::string(38, 'n'));
+  EXPECT_EQ(savePanel().text->text, "В имени не больше 40 знаков: дальше не пишется");
+  input().queueText("nn");
   frames(1);
   EXPECT_EQ(savePanel().inputField->text(), std::string(40, 'n'));
   EXPECT_EQ(savePanel().text->text, "В имени не больше 40 знаков: дальше не пишется");

@@ -41,6 +41,12 @@ class PickerColoursTest : public EditorTest {
     frames(1);
   }
   std::string hexShown() { return picker().hexField->text(); }
+  // The line under the field, empty while hidden.
+  std::string refusal() {
+    engine::GameObject& line = app::findObject(runtime, "PickerHexRefusal");
+    if (!line.activeInHierarchy()) return "";
+    return app::findObject(runtime, "PickerHexRefusalText").getComponent<engine::ui::Text>()->text;
+  }
   bool hexMarked() { return !(picker().hexFieldFace->color == picker().hexFieldColor); }
   void paintWith(Color32 color,
                  Program::Editor::Instrument tool = Program::Editor::Instrument::Paint) {
@@ -73,11 +79,43 @@ TEST_F(PickerColoursTest, TheHexFieldShowsTheColourAndTakesATypedOneOrMarksABadE
     EXPECT_TRUE(hexMarked()) << bad;
     EXPECT_EQ(hexShown(), bad);
   }
-  // A change from elsewhere shows at once, and the mark goes.
+  EXPECT_EQ(refusal(), "Это не цвет: введите #RGB, #RRGGBB или #RRGGBBAA");
+  // A change from elsewhere shows at once, and the mark and the line go.
   picker().slider->setValue(0);
   EXPECT_FALSE(hexMarked());
+  EXPECT_EQ(refusal(), "");
   EXPECT_EQ(hexShown(), Program::UI::HexOf(PalitraPanel::ColorList()->GetCurrentColor()));
   EXPECT_EQ(hexShown().size(), 9u);  // still not opaque: #RRGGBBAA
+}
+
+// The field selects its text as it gets focus, so that a pasted colour replaces it; a paste
+// longer than #RRGGBBAA is refused whole with a line that says why, in the language chosen.
+TEST_F(PickerColoursTest, TheHexFieldTakesAPasteAsLongAsAColourWithAlphaAndRefusesALongerOne) {
+  PalitraPanel::ColorList()->SetColor(0, engine::toColor(Color32{1, 2, 3, 255}));
+  click("OpenPicker");
+  click("PickerHex");
+  EXPECT_TRUE(picker().hexField->isAllSelected());
+  runtime.clipboard().setText("#11223344");
+  input().queueKeyDown({engine::Key::V, true});
+  input().queueKeyDown({engine::Key::Enter});
+  frames(1);
+  EXPECT_EQ(slot(), (Color32{0x11, 0x22, 0x33, 0x44}));
+
+  click("PickerHex");
+  runtime.clipboard().setText("#1122334455");
+  input().queueKeyDown({engine::Key::V, true});
+  frames(1);
+  EXPECT_EQ(hexShown(), "#11223344") << "refused whole, never cut to #RRGGBBAA";
+  EXPECT_EQ(refusal(), "Слишком длинно: цвет пишется как #RGB, #RRGGBB или #RRGGBBAA");
+  Program::UI::ControllerLaguage::StartIn("en_GB.UTF-8");
+  frames(1);
+  EXPECT_EQ(refusal(), "Too long: a colour is #RGB, #RRGGBB or #RRGGBBAA");
+  input().queueKeyDown({engine::Key::A, true});
+  input().queueText("#abc");
+  input().queueKeyDown({engine::Key::Enter});
+  frames(1);
+  EXPECT_EQ(slot(), (Color32{0xAA, 0xBB, 0xCC, 255})) << "Ctrl+A, and the typed text replaces all";
+  EXPECT_EQ(refusal(), "");
 }
 
 TEST_F(PickerColoursTest, TheAlphaSliderSetsTheSlotsAlphaAndTheFieldKeepsIt) {

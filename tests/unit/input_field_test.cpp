@@ -127,28 +127,63 @@ TEST(InputField, InsertsAtTheCaret) {
 
 TEST(InputField, CountsTheCharacterLimitInCharacters) {
   struct Case {
-    std::string typed;
+    std::vector<std::string> typed;  // one entry a keystroke or paste
     std::string expected;
+    int refusals;
   };
   const Case cases[] = {
-      {"abcdef", "abc"},
-      {kDom + kZhuk, kDom},
-      {"a" + kZhuk, "a\xD0\xB6\xD1\x83"},
+      {{"a", "b", "c", "d"}, "abc", 1},
+      {{kDom, kZhuk}, kDom, 1},
+      {{"a", kZhuk}, "a", 1},
+      {{"a" + kZhuk.substr(0, 4)}, "a\xD0\xB6\xD1\x83", 0},
+      {{"abcdef"}, "", 1},  // refused whole, never cut to what fits
   };
   for (const Case& c : cases) {
     FieldScene s(3);
-    s.focus();
-    s.ui->type(c.typed);
-    EXPECT_EQ(s.field->text(), c.expected) << c.typed;
     int refusals = 0;
     s.field->onLimitReached.add([&refusals] { ++refusals; });
-    s.ui->type("z");
-    EXPECT_EQ(s.field->text(), c.expected) << "typed beyond the limit";
-    EXPECT_EQ(refusals, 1) << "the full field says so";
+    s.focus();
+    for (const std::string& typed : c.typed) s.ui->type(typed);
+    EXPECT_EQ(s.field->text(), c.expected) << c.typed.front();
+    EXPECT_EQ(refusals, c.refusals) << c.typed.front();
   }
   FieldScene s(2);
   s.field->setText(kZhuk);
   EXPECT_EQ(s.field->text(), "\xD0\xB6\xD1\x83") << "setText keeps the limit without splitting";
+}
+
+TEST(InputField, SelectsAllOnFocusAndReplacesTheSelectionWithWhatIsTypedOrPasted) {
+  FieldScene s(9);
+  s.field->selectAllOnFocus = true;
+  s.field->setTextWithoutNotify("#FF0000");
+  s.field->focus();
+  EXPECT_TRUE(s.field->isEditing()) << "focus starts editing without a press";
+  EXPECT_TRUE(s.field->isAllSelected());
+  s.ui->type("#0");
+  EXPECT_EQ(s.field->text(), "#0") << "typing replaces the selected text";
+  EXPECT_FALSE(s.field->isAllSelected());
+
+  s.ui->ctrl(Key::A);
+  EXPECT_TRUE(s.field->isAllSelected());
+  s.ui->ctrl(Key::C);
+  EXPECT_EQ(s.ui->runtime.clipboard().text(), "#0");
+  s.ui->key(Key::Backspace);
+  EXPECT_EQ(s.field->text(), "") << "Backspace clears a whole selection";
+
+  s.ui->runtime.clipboard().setText("#12345678");
+  s.ui->ctrl(Key::V);
+  EXPECT_EQ(s.field->text(), "#12345678") << "a paste as long as the limit is taken";
+  int refusals = 0;
+  s.field->onLimitReached.add([&refusals] { ++refusals; });
+  s.ui->ctrl(Key::A);
+  s.ui->runtime.clipboard().setText("#1234567890");
+  s.ui->ctrl(Key::V);
+  EXPECT_EQ(s.field->text(), "#12345678") << "a longer paste is refused, not cut";
+  EXPECT_EQ(refusals, 1);
+  s.ui->key(Key::Home);
+  s.ui->type("x");
+  EXPECT_EQ(s.field->text(), "#12345678") << "the full field keeps its text";
+  EXPECT_EQ(refusals, 2);
 }
 
 TEST(InputField, EndsEditingOnEnterEscapeOrAClickElsewhere) {

@@ -87,6 +87,10 @@ class UiScene {
     runtime.input().queueKeyDown({key});
     frame();
   }
+  void ctrl(engine::Key key) {
+    runtime.input().queueKeyDown({key, true});
+    frame();
+  }
 
   engine::Runtime runtime;
 };

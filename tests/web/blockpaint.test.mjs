@@ -116,9 +116,9 @@ describe('the page on a phone', () => {
     await openEditor(page);
     const keyboardUp = () => page.evaluate(() => document.activeElement?.id === 'blockpaint-text-entry');
     await tap(page, await widget(page, 'SaveFile'));
-    assert.equal(await keyboardUp(), false);
+    assert.equal(await keyboardUp(), true, 'the panel opens with the caret in the name: the page\'s text input has the focus');
     await tap(page, await widget(page, 'NameField', 'SavePanel'));
-    assert.equal(await keyboardUp(), true, 'editing the name focuses the page\'s text input');
+    assert.equal(await keyboardUp(), true, 'editing the name keeps the focus');
     // Text that arrives without key events, as from an Android keyboard.
     await page.keyboard.insertText('телефон');
     await frames(page);

@@ -39,6 +39,25 @@ std::optional<Key> toKey(const SDL_Keysym& key) {
       return Key::Escape;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+      return Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return Key::Minus;
+    case SDLK_F1:
+      return Key::F1;
+    case SDLK_QUESTION:
+      return Key::Question;
+    case SDLK_SLASH:
+      return (key.mod & KMOD_SHIFT) != 0 ? std::optional(Key::Question) : std::nullopt;
     default:
       return std::nullopt;
   }
@@ -163,6 +182,9 @@ void EventPump::handle(const SDL_Event& event) {
         input.queueKeyDown(
             {*key, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0});
       }
+      break;
+    case SDL_KEYUP:
+      if (auto key = toKey(event.key.keysym)) input.queueKeyUp(*key);
       break;
     case SDL_TEXTINPUT:
       input.queueText(event.text.text);

@@ -1,8 +1,11 @@
 #include "engine/backend/sdl/platform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/backend/sdl/audio_output.h"
@@ -10,6 +13,22 @@
 #include "engine/backend/sdl/window.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// The system's clipboard, through SDL.
+class SystemClipboard : public Clipboard {
+ public:
+  std::string text() const override {
+    char* held = SDL_GetClipboardText();
+    std::string copy = held != nullptr ? held : "";
+    SDL_free(held);
+    return copy;
+  }
+  void setText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+};
+
+}  // namespace
 
 struct Platform::Parts {
   Parts(Runtime& runtime, const WindowSettings& settings)
@@ -22,14 +41,17 @@ struct Platform::Parts {
   EventPump events;
   bool soundAfterFirstGesture;
   std::optional<AudioOutput> audio;
+  SystemClipboard clipboard;
 };
 
 Platform::Platform(Runtime& runtime, const WindowSettings& settings)
     : runtime_(runtime), parts_(std::make_unique<Parts>(runtime, settings)) {
   if (settings.screenFollowsWindow) runtime.screen() = parts_->window.drawableSize();
+  runtime.setClipboard(&parts_->clipboard);
 }
 
 Platform::~Platform() {
+  runtime_.setClipboard(nullptr);
   parts_.reset();
   SDL_Quit();
 }

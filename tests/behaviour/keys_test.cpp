@@ -1,0 +1,120 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/load_panel.h"
+#include "files/new_file_panel.h"
+#include "files/save_panel.h"
+#include "palettes/menu_paltira.h"
+#include "palettes/palitra_panel.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using engine::Key;
+using Program::Editor::Instrument;
+using Program::UI::PalitraPanel;
+using scenes::Face;
+
+class KeysTest : public EditorTest {
+ protected:
+  template <class Panel>
+  Panel& panel() {
+    return *runtime.scene()->componentsOfType<Panel>().at(0);
+  }
+  void press(engine::KeyPress key) {
+    input().queueKeyDown(key);
+    input().queueKeyUp(key.key);
+    frames(1);
+  }
+  void paintAStroke() { stroke({onFace("head", Face::Front, 0.3f, 0.3f)}); }
+  int currentStory() { return model("skin").GetHistory().CurrentStory(); }
+  Instrument tool() { return PalitraPanel::Instrument()->InstrumentTake(); }
+};
+
+// A dialog that opens holds the keyboard: what is typed goes into its field, or nowhere, and no
+// key reaches the editor behind it; Escape closes it, and then the keys are the editor's again.
+TEST_F(KeysTest, NoKeyReachesTheEditorBehindADialogAndEscapeClosesIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::function<bool()> isOpen;
+    std::string fieldText;  // what the panel's field holds after the typing; none without one
+    std::function<std::string()> field;
+  };
+  const std::vector<Case> cases{
+      {"save", [&] { click("SaveFile"); }, [&] { return panel<Program::UI::SavePanel>().IsOpen(); },
+       "face1", [&] { return panel<Program::UI::SavePanel>().inputField->text(); }},
+      {"load", [&] { click("LoadFile"); }, [&] { return panel<Program::UI::LoadPanel>().IsOpen(); },
+       "face1", [&] { return panel<Program::UI::LoadPanel>().inputField->text(); }},
+      {"new", [&] { click("NewFile"); },
+       [&] { return panel<Program::UI::NewFilePanel>().IsOpen(); }, "", nullptr},
+      {"palettes", [&] { click("OpenPalitras"); },
+       [&] { return panel<Program::UI::MenuPaltira>().IsOpen(); }, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    paintAStroke();
+    int story = currentStory();
+    c.open();
+    ASSERT_TRUE(c.isOpen()) << c.name;
+    // "face1" as a keyboard sends it: each letter's key, then its text.
+    for (char letter : std::string("face")) {
+      input().queueKeyDown({static_cast<Key>(static_cast<int>(Key::A) + (letter - 'a'))});
+      input().queueText(std::string(1, letter));
+    }
+    input().queueText("1");
+    input().queueKeyDown({Key::Z, true});
+    input().queueKeyDown({Key::M});
+    frames(1);
+    EXPECT_EQ(tool(), Instrument::Paint) << c.name << ": a letter chose a tool";
+    EXPECT_EQ(currentStory(), story) << c.name << ": Ctrl+Z undid behind the panel";
+    EXPECT_FALSE(PalitraPanel::Mirror()->IsOn()) << c.name;
+    if (c.field) {
+      EXPECT_EQ(c.field(), c.fieldText) << c.name << ": typed without a tap";
+      press({Key::Escape});  // the field lets go first
+    }
+    EXPECT_TRUE(c.isOpen()) << c.name;
+    press({Key::Escape});
+    EXPECT_FALSE(c.isOpen()) << c.name << ": Escape closes the panel";
+    press({Key::F});
+    EXPECT_EQ(tool(), Instrument::FillColor) << c.name << ": the keys are the editor's again";
+    press({Key::B});
+  }
+}
+
+// Ctrl+S, Ctrl+O and Ctrl+N do what the menu bar's buttons do; with a dialog open they wait.
+TEST_F(KeysTest, CtrlSOAndNOpenTheFilePanelsAsTheirButtonsDo) {
+  press({Key::S, true});
+  EXPECT_TRUE(panel<Program::UI::SavePanel>().IsOpen());
+  EXPECT_TRUE(panel<Program::UI::SavePanel>().inputField->isEditing()) << "the caret is in the name";
+  press({Key::Escape});
+  press({Key::Escape});
+  press({Key::O, true});
+  EXPECT_TRUE(panel<Program::UI::LoadPanel>().IsOpen());
+  press({Key::Escape});
+  press({Key::Escape});
+  press({Key::N, true});
+  EXPECT_TRUE(panel<Program::UI::NewFilePanel>().IsOpen());
+  press({Key::S, true});
+  EXPECT_FALSE(panel<Program::UI::SavePanel>().IsOpen()) << "the open dialog keeps the keyboard";
+  EXPECT_TRUE(panel<Program::UI::NewFilePanel>().IsOpen());
+}
+
+// The flat view and the picker are worked in beside the tools: the tools' keys and undo go on
+// working while they are open.
+TEST_F(KeysTest, TheFlatViewAndThePickerLeaveTheKeysToTheTools) {
+  paintAStroke();
+  int story = currentStory();
+  for (const char* open : {"OpenPicker", "UVButton"}) {
+    click(open);
+    press({Key::E});
+    EXPECT_EQ(tool(), Instrument::Erase) << open;
+    press({Key::Z, true});
+    EXPECT_EQ(currentStory(), story - 1) << open;
+    press({Key::Y, true});
+    press({Key::B});
+    press({Key::Escape});
+  }
+}
+
+}  // namespace
