@@ -23,12 +23,18 @@ void Model::History::AddSotry(std::shared_ptr<Story> stroy) {
   engine::log::info("Add");
 }
 
-void Model::History::StartFrom(engine::TexturePtr picture) {
+void Model::History::StartFrom(engine::TexturePtr picture, SkinArms arms) {
   if (!stories_.empty() || !picture) return;
   auto first = std::make_shared<Story>();
   first->Save = std::move(picture);
+  first->arms = arms;
   stories_.push_back(std::move(first));
   currentStory_ = 0;
+}
+
+const Model::Story* Model::History::Current() const {
+  if (stories_.empty()) return nullptr;
+  return stories_[static_cast<std::size_t>(currentStory_)].get();
 }
 
 void Model::History::NextStory(engine::Texture& shown) {
@@ -73,12 +79,17 @@ engine::Vec2Int Model::SizeInPixels() const {
   return {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
+engine::TexturePtr Model::CopyOfTexture() const {
+  auto copy = std::make_shared<engine::Texture>(texture->width(), texture->height());
+  copy->copyFrom(*texture);
+  return copy;
+}
+
 void Model::CreateNewTexture() {
   engine::Vec2Int size = SizeInPixels();
   texture = std::make_shared<engine::Texture>(size.x, size.y);
-  if (defaultTexture && defaultTexture->width() == size.x && defaultTexture->height() == size.y) {
-    texture->copyFrom(*defaultTexture);
-  }
+  engine::TexturePtr start = DefaultPicture();
+  if (start && start->width() == size.x && start->height() == size.y) texture->copyFrom(*start);
   texture->setFilterMode(engine::FilterMode::Point);
   texture->apply();
   for (engine::MeshRenderer* renderer : meshRenderers) {
@@ -93,31 +104,34 @@ void Model::CreateNewTexture() {
 void Model::UpdateTexture(const std::vector<engine::Vec2Int>& points,
                           const std::vector<engine::Color>& colors) {
   if (points.empty() || points.size() != colors.size() || !texture) return;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    texture->setPixel(points[i].x, points[i].y, colors[i]);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (Shows(points[i])) texture->setPixel(points[i].x, points[i].y, colors[i]);
+  }
   texture->apply();
 }
 
 void Model::LoadTexture(const engine::Texture& texture2D) {
+  LoadTexture(texture2D, ArmsOfLoaded(texture2D));
+}
+
+void Model::LoadTexture(const engine::Texture& texture2D, SkinArms arms) {
   engine::Vec2 size = GetSizeTexture();
   engine::Vec2 given{static_cast<float>(texture2D.width()), static_cast<float>(texture2D.height())};
   if (!engine::nearlyEqual(given, size)) return;
+  ShowArms(arms);
   texture->copyFrom(texture2D);
   texture->apply();
   CreateNewHistory();
   Changed.raise();
 }
 
-Model::Work Model::GetWork() const {
-  auto picture = std::make_shared<engine::Texture>(texture->width(), texture->height());
-  picture->copyFrom(*texture);
-  return {std::move(picture), history};
-}
+Model::Work Model::GetWork() const { return {CopyOfTexture(), history, Arms()}; }
 
 void Model::PutWork(const Work& work) {
   engine::Vec2 given{static_cast<float>(work.picture->width()),
                      static_cast<float>(work.picture->height())};
   if (!engine::nearlyEqual(given, GetSizeTexture())) return;
+  ShowArms(work.arms);
   texture->copyFrom(*work.picture);
   texture->apply();
   history = work.history;
@@ -127,13 +141,21 @@ void Model::PutWork(const Work& work) {
 void Model::NextStory() {
   int before = history.CurrentStory();
   history.NextStory(*texture);
-  if (history.CurrentStory() != before) Changed.raise();
+  if (history.CurrentStory() == before) return;
+  ShowCurrentArms();
+  Changed.raise();
 }
 
 void Model::BreakStory() {
   int before = history.CurrentStory();
   history.BreakSory(*texture);
-  if (history.CurrentStory() != before) Changed.raise();
+  if (history.CurrentStory() == before) return;
+  ShowCurrentArms();
+  Changed.raise();
+}
+
+void Model::ShowCurrentArms() {
+  if (const Story* shown = history.Current()) ShowArms(shown->arms);
 }
 
 std::vector<engine::MeshPtr> Model::GetMeshs() const {
@@ -151,8 +173,7 @@ void Model::StartWriteHistory() {
   if (isWriteHistory_) return;
   isWriteHistory_ = true;
   storyWrite = std::make_shared<Story>();
-  pictureBeforeWrite = std::make_shared<engine::Texture>(texture->width(), texture->height());
-  pictureBeforeWrite->copyFrom(*texture);
+  pictureBeforeWrite = CopyOfTexture();
 }
 
 void Model::StopWriteHistory() {
@@ -161,7 +182,8 @@ void Model::StopWriteHistory() {
   engine::Vec2Int size = SizeInPixels();
   storyWrite->Save = std::make_shared<engine::Texture>(size.x, size.y);
   storyWrite->Save->copyFrom(*texture);
-  history.StartFrom(std::move(pictureBeforeWrite));
+  storyWrite->arms = Arms();
+  history.StartFrom(std::move(pictureBeforeWrite), Arms());
   history.AddSotry(std::move(storyWrite));
   storyWrite = nullptr;
   pictureBeforeWrite = nullptr;

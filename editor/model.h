@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/skin_layout.h"
 #include "editor/texel_faces.h"
 #include "editor/texel_mirror.h"
 #include "engine/core/component.h"
@@ -30,6 +31,7 @@ class Model : public engine::Component {
   class Story {
    public:
     engine::TexturePtr Save;
+    SkinArms arms = SkinArms::Classic;  // the arms the picture is drawn for
   };
 
   // The last snapshots of one model, oldest first. A record is one snapshot of the texture, so
@@ -45,7 +47,9 @@ class Model : public engine::Component {
     void AddSotry(std::shared_ptr<Story> stroy);
     // Keeps the picture a fresh history starts from as its first record, so that undo can go
     // back to it from the first stroke; a history that holds records already is left as it is.
-    void StartFrom(engine::TexturePtr picture);
+    void StartFrom(engine::TexturePtr picture, SkinArms arms);
+    // The record the texture shows; none in an empty history.
+    const Story* Current() const;
     // Redo: shows the next snapshot in the texture.
     void NextStory(engine::Texture& texture);
     // Undo: shows the previous snapshot in the texture.
@@ -63,6 +67,7 @@ class Model : public engine::Component {
   struct Work {
     engine::TexturePtr picture;  // a copy, the model's own texture stays its own
     History history;
+    SkinArms arms = SkinArms::Classic;
   };
 
   // Raised after every finished change of the picture: a stroke's record closed, an undo or redo
@@ -80,7 +85,9 @@ class Model : public engine::Component {
   void CreateNewTexture();
   void UpdateTexture(const std::vector<engine::Vec2Int>& points,
                      const std::vector<engine::Color>& colors);
+  // Loads a picture of the model's size, drawn for the arms that it shows.
   void LoadTexture(const engine::Texture& texture2D);
+  void LoadTexture(const engine::Texture& texture2D, SkinArms arms);
   Work GetWork() const;
   // Shows the work's picture and takes its history; work of another size is ignored.
   void PutWork(const Work& work);
@@ -117,15 +124,40 @@ class Model : public engine::Component {
   // Whether a ray passes through this part of the model where its texel is transparent, as the
   // picture shows what lies beneath there: the skin's outer layer, over the inner one.
   virtual bool ShowsThrough(const engine::Collider&) const { return false; }
+  // The arms the picture is drawn for; a model without arms has the classic layout.
+  virtual SkinArms Arms() const { return SkinArms::Classic; }
 
  protected:
   void onCreate() override;
   // Adds the model's own references to the check made as it starts.
   virtual SceneReferences NeedParts(SceneReferences references) const { return references; }
+  // The picture a new texture starts from.
+  virtual engine::TexturePtr DefaultPicture() const { return defaultTexture; }
+  // Shapes the model for pictures drawn for these arms (a record, a load, carried work).
+  virtual void ShowArms(SkinArms) {}
+  virtual SkinArms ArmsOfLoaded(const engine::Texture&) const { return SkinArms::Classic; }
+  // Whether the model's layout shows the texel; writes on the others are dropped.
+  virtual bool Shows(engine::Vec2Int) const { return true; }
+  // Changes the picture as one history record: undo gives back the picture before it.
+  template <class Change>
+  void Record(Change change) {
+    if (isWriteHistory_) return;
+    history.StartFrom(CopyOfTexture(), Arms());
+    change(*texture);
+    texture->apply();
+    auto story = std::make_shared<Story>();
+    story->Save = CopyOfTexture();
+    story->arms = Arms();
+    history.AddSotry(std::move(story));
+    Changed.raise();
+  }
 
  private:
   void CreateNewHistory() { history = History{}; }
   engine::Vec2Int SizeInPixels() const;
+  engine::TexturePtr CopyOfTexture() const;
+  // After undo or redo: the record shown may be drawn for other arms.
+  void ShowCurrentArms();
 
   engine::TexturePtr texture;
   History history;

@@ -2,13 +2,34 @@
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
 
 namespace Program::Editor {
 
 namespace {
+
 void setActive(engine::Transform* part, bool active) { part->gameObject().setActive(active); }
+
+// Texels that slim arms leave out, by texture index: a slim picture keeps them transparent, which
+// is how it is known again when opened.
+const std::vector<bool>& SlimGapTexels() {
+  static const std::vector<bool> gaps = [] {
+    std::vector<bool> mask(static_cast<std::size_t>(kSkinSide * kSkinSide), false);
+    for (const PixelRect& r : SlimArmGaps()) {
+      for (int y = r.y; y < r.y + r.height; ++y) {
+        for (int x = r.x; x < r.x + r.width; ++x) {
+          engine::Vec2Int texel = TexelOfFilePixel(x, y);
+          mask[static_cast<std::size_t>(texel.y * kSkinSide + texel.x)] = true;
+        }
+      }
+    }
+    return mask;
+  }();
+  return gaps;
+}
+
 }  // namespace
 
 SceneReferences Skin::NeedParts(SceneReferences references) const {
@@ -26,7 +47,56 @@ SceneReferences Skin::NeedParts(SceneReferences references) const {
                             {"rfutD", rfutD}}) {
     references.Need(name, part);
   }
-  return references;
+  bool armsSet = !armMeshes.empty();
+  for (const ArmMeshes& arm : armMeshes) {
+    armsSet = armsSet && arm.part != nullptr && arm.meshes[0] && arm.meshes[1];
+  }
+  return references.Need("armMeshes", armsSet)
+      .Need("mirrors", mirrors[0] && mirrors[1])
+      .Need("faceSets", faceSets[0] && faceSets[1])
+      .Need("slimDefaultTexture", slimDefaultTexture);
+}
+
+engine::TexturePtr Skin::DefaultPicture() const {
+  return arms_ == SkinArms::Slim ? slimDefaultTexture : defaultTexture;
+}
+
+void Skin::ShowArms(SkinArms arms) {
+  if (arms == arms_) return;
+  arms_ = arms;
+  auto index = static_cast<std::size_t>(arms);
+  for (const ArmMeshes& arm : armMeshes) {
+    engine::GameObject& object = arm.part->gameObject();
+    object.getComponent<engine::MeshFilter>()->mesh = arm.meshes[index];
+    object.getComponent<engine::MeshCollider>()->sharedMesh = arm.meshes[index];
+  }
+  mirror = mirrors[index];
+  faces = faceSets[index];
+  ArmsChanged.raise();
+}
+
+SkinArms Skin::ArmsOfLoaded(const engine::Texture& picture) const {
+  return ArmsOfPicture(picture);
+}
+
+bool Skin::Shows(engine::Vec2Int texel) const {
+  if (arms_ != SkinArms::Slim) return true;
+  if (texel.x < 0 || texel.y < 0 || texel.x >= kSkinSide || texel.y >= kSkinSide) return true;
+  return !SlimGapTexels()[static_cast<std::size_t>(texel.y * kSkinSide + texel.x)];
+}
+
+void Skin::SwitchArms(SkinArms arms) {
+  if (arms == arms_ || IsWriteHistory()) return;
+  SkinArms from = arms_;
+  Record([this, from, arms](engine::Texture& picture) {
+    ConvertArms(picture, from, arms);
+    ShowArms(arms);
+  });
+}
+
+void Skin::CreateNewTexture(SkinArms arms) {
+  ShowArms(arms);
+  Model::CreateNewTexture();
 }
 
 bool Skin::ShowsThrough(const engine::Collider& collider) const {

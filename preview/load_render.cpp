@@ -22,7 +22,8 @@ void LoadRender::onDestroy() {
 }
 
 void LoadRender::Load() {
-  SaveTextureScene::SaveTexutre(*Editor::EditModel::Required().SkinModel()->GetTexture());
+  const Editor::Model& skin = *Editor::EditModel::Required().SkinModel();
+  SaveTextureScene::SaveTexutre(*skin.GetTexture(), skin.Arms());
   runtime().loadScene(kPreviewScene);
 }
 

@@ -4,7 +4,8 @@
 
 namespace Program {
 
-void SaveTextureScene::SaveTexutre(const engine::Texture& texture) {
+void SaveTextureScene::SaveTexutre(const engine::Texture& texture, Editor::SkinArms shape) {
+  arms = shape;
   size = {static_cast<float>(texture.width()), static_cast<float>(texture.height())};
   textureByte = engine::png::encode(texture);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/skin_layout.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
 
@@ -14,9 +15,11 @@ class SaveTextureScene {
  public:
   SaveTextureScene() = delete;
 
-  static void SaveTexutre(const engine::Texture& texture);
+  static void SaveTexutre(const engine::Texture& texture, Editor::SkinArms arms);
   // A new texture from the stored picture, or none when nothing was stored.
   static engine::TexturePtr GetTexture();
+  // The arms the stored picture is drawn for, which the character wears.
+  static Editor::SkinArms Arms() { return arms; }
 
  private:
   // Tests put the store back as a fresh run has it, so that tests in one process stay independent.
@@ -24,6 +27,7 @@ class SaveTextureScene {
 
   static inline std::vector<std::uint8_t> textureByte;
   static inline engine::Vec2 size;
+  static inline Editor::SkinArms arms = Editor::SkinArms::Classic;
 };
 
 }  // namespace Program

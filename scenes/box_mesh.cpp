@@ -57,17 +57,6 @@ std::optional<Face> faceFromName(std::string_view name) {
 
 std::string_view faceName(Face face) { return kFaceNames[static_cast<std::size_t>(face)]; }
 
-std::array<PixelRect, kFaceCount> boxUnwrap(int u, int v, int w, int h, int d) {
-  return {{
-      {u + d, v, w, d},              // top
-      {u + d + w, v, w, d},          // bottom
-      {u, v + d, d, h},              // right side
-      {u + d, v + d, w, h},          // front
-      {u + d + w, v + d, d, h},      // left side
-      {u + 2 * d + w, v + d, w, h},  // back
-  }};
-}
-
 engine::MeshPtr makeBox(engine::Vec3 a, engine::Vec3 b,
                         const std::array<PixelRect, kFaceCount>& rects,
                         engine::Vec2Int textureSize) {

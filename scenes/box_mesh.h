@@ -4,28 +4,19 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/box_unwrap.h"
 #include "engine/graphics/mesh.h"
 #include "engine/math/vector.h"
 
 namespace scenes {
 
-// The six faces of a box, in the order in which a box mesh holds them (four vertices each).
-enum class Face { Top, Bottom, Right, Front, Left, Back };
-inline constexpr int kFaceCount = 6;
+using Program::Editor::boxUnwrap;
+using Program::Editor::Face;
+using Program::Editor::kFaceCount;
+using Program::Editor::PixelRect;
 
 std::optional<Face> faceFromName(std::string_view name);
 std::string_view faceName(Face face);
-
-// A rectangle of a texture in file pixels: x right, y down from the top-left corner.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
-// The six rectangles of a w × h × d box whose unwrap starts at (u, v), in Face order.
-std::array<PixelRect, kFaceCount> boxUnwrap(int u, int v, int w, int h, int d);
 
 // A box from min to max whose faces show the given rectangles of a texture of the given size,
 // each the right way round from outside (the bottom mirrored front to back, as files draw it).

@@ -50,28 +50,38 @@ ModelType& makeModel(Scene& scene, Transform& parent, std::string name, const js
 Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& config,
                                  const Assets& assets) {
   auto& skin = makeModel<Program::Editor::Skin>(scene, parent, "Skin", config, assets, {0, 16, 0});
+  skin.slimDefaultTexture = assets.texture(config.at("slimDefaultTexture").get<std::string>());
   using S = Program::Editor::Skin;
+  using Program::Editor::SkinArms;
   struct LayerFields {
     Transform* S::*upper;
     Transform* S::*lower;
   };
-  // In the order of skinParts().
+  // In the order of SkinParts().
   const std::array<LayerFields, 6> fields{{{&S::head, &S::headD},
                                            {&S::body, &S::bodyD},
                                            {&S::rhand, &S::rhandD},
                                            {&S::lhand, &S::lhandD},
                                            {&S::rfut, &S::rfutD},
                                            {&S::lfut, &S::lfutD}}};
-  skin.mirror = skinMirror();
-  skin.faces = skinFaces();
+  skin.mirrors = {skinMirror(SkinArms::Classic), skinMirror(SkinArms::Slim)};
+  skin.mirror = skin.mirrors[0];
+  skin.faceSets = {skinFaces(SkinArms::Classic), skinFaces(SkinArms::Slim)};
+  skin.faces = skin.faceSets[0];
   skin.innerDimmed = parseColor(config.at("innerDimmed").get<std::string>());
   Transform& root = *skin.baseModel;
+  const auto& classic = Program::Editor::SkinParts(SkinArms::Classic);
+  const auto& slim = Program::Editor::SkinParts(SkinArms::Slim);
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const SkinPart& part = skinParts()[i];
-    skin.*fields[i].lower =
-        &makeModelPart(scene, root, part.innerName, makeSkinLayer(part, false)).transform();
-    skin.*fields[i].upper =
-        &makeModelPart(scene, root, part.outerName, makeSkinLayer(part, true)).transform();
+    for (bool outer : {false, true}) {
+      engine::MeshPtr mesh = makeSkinLayer(classic[i], outer);
+      Transform& layer =
+          makeModelPart(scene, root, outer ? classic[i].outerName : classic[i].innerName, mesh)
+              .transform();
+      skin.*(outer ? fields[i].upper : fields[i].lower) = &layer;
+      if (Program::Editor::IsArm(classic[i]))
+        skin.armMeshes.push_back({&layer, {mesh, makeSkinLayer(slim[i], outer)}});
+    }
   }
   for (const auto& child : root.children()) {
     skin.meshRenderers.push_back(child->gameObject().getComponent<engine::MeshRenderer>());

@@ -5,15 +5,13 @@
 
 namespace scenes {
 
-namespace {
-constexpr int kSkinSide = 64;
-}  // namespace
+using Program::Editor::kSkinSide;
 
-Program::Editor::TexelFacesPtr skinFaces() {
+Program::Editor::TexelFacesPtr skinFaces(Program::Editor::SkinArms arms) {
   auto faces = std::make_shared<Program::Editor::TexelFaces>(kSkinSide, kSkinSide);
-  for (const SkinPart& part : skinParts()) {
+  for (const SkinPart& part : Program::Editor::SkinParts(arms)) {
     for (bool outerLayer : {false, true}) {
-      auto rects = layerUnwrap(part, outerLayer);
+      auto rects = Program::Editor::FacesOf(part, outerLayer);
       for (int f = 0; f < kFaceCount; ++f) {
         const PixelRect& r = rects[static_cast<std::size_t>(f)];
         // File rows run down from the top, texture rows up from the bottom.

@@ -17,6 +17,7 @@
 #include "preview/back_editor.h"
 #include "preview/controller_player.h"
 #include "preview/move_player.h"
+#include "preview/save_texture_scene.h"
 #include "preview/set_texture.h"
 #include "scenes/box_mesh.h"
 #include "scenes/skin_parts.h"
@@ -135,7 +136,8 @@ engine::Animator& buildCharacter(Scene& scene, Transform& player, const json& co
   walk->stridesPerSecond = walkConfig.at("stridesPerSecond").get<float>();
   walk->blendSeconds = walkConfig.at("blendSeconds").get<float>();
   Color emission = color(config.at("emission"));
-  for (const SkinPart& part : skinParts()) {
+  // The preview is built after the skin was handed over: its arms are known.
+  for (const SkinPart& part : Program::Editor::SkinParts(Program::SaveTextureScene::Arms())) {
     Vec3 at = vec3(config.at("joints").at(part.outerName));
     GameObject& joint =
         scene.createObject(std::string(part.outerName) + "Joint", &body.transform());

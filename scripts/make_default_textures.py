@@ -286,35 +286,45 @@ BODY_HEM = {face: "\n".join(["...."] * 11 + ["ssss"]) for face in ("right", "lef
 BODY_HEM.update({face: "\n".join(["........"] * 11 + ["ssssssss"]) for face in ("front", "back")})
 
 
-def sleeve(*dabs):
+def sleeve(*dabs, width=4):
     """An arm's side: the sleeve (rows 0 to 7) with paint dabbed on at (column, row, letter), the
-    cuff, the hand."""
-    rows = [list("SSSS") for _ in range(8)] + [list("ssss"), list("TTTT"), list("TTTT"), list("tTTt")]
+    cuff, the hand; as wide as the face."""
+    rows = [list("S" * width) for _ in range(8)] + [list("s" * width), list("T" * width),
+                                                    list("T" * width), list("t" + "T" * (width - 2) + "t")]
     for x, y, ch in dabs:
         rows[y][x] = ch
     return ["".join(row) for row in rows]
 
 
-RIGHT_ARM = {
-    "top": "S",
-    "bottom": "t",
-    "right": sleeve((2, 1, "G"), (0, 4, "U"), (1, 4, "U"), (1, 5, "U"), (3, 6, "A")),
-    "front": sleeve((1, 2, "A"), (1, 3, "A"), (2, 3, "A"), (2, 5, "R"), (0, 6, "P")),
-    "left": sleeve((1, 3, "P")),
-    "back": sleeve((2, 2, "R"), (1, 5, "A"), (1, 6, "A")),
-}
-LEFT_ARM = {
-    "top": "S",
-    "bottom": "t",
-    "right": sleeve((2, 4, "G")),
-    "front": sleeve((2, 1, "R"), (1, 2, "R"), (2, 2, "R"), (0, 4, "G"), (2, 6, "A"), (2, 7, "A")),
-    "left": sleeve((1, 2, "P"), (2, 3, "P"), (0, 5, "A"), (3, 6, "R")),
-    "back": sleeve((1, 3, "U"), (2, 6, "P")),
-}
+def right_arm(width):
+    """The right arm drawn for arms of this width (4 classic, 3 slim); its sides are 4 deep."""
+    return {
+        "top": "S",
+        "bottom": "t",
+        "right": sleeve((2, 1, "G"), (0, 4, "U"), (1, 4, "U"), (1, 5, "U"), (3, 6, "A")),
+        "front": sleeve((1, 2, "A"), (1, 3, "A"), (2, 3, "A"), (2, 5, "R"), (0, 6, "P"), width=width),
+        "left": sleeve((1, 3, "P")),
+        "back": sleeve((2, 2, "R"), (1, 5, "A"), (1, 6, "A"), width=width),
+    }
 
-# The rolled cuffs, on the arms' outer layer.
-CUFF = {face: "\n".join(["...."] * 7 + ["ssss", "ffff"] + ["...."] * 3)
-        for face in ("right", "front", "left", "back")}
+
+def left_arm(width):
+    return {
+        "top": "S",
+        "bottom": "t",
+        "right": sleeve((2, 4, "G")),
+        "front": sleeve((2, 1, "R"), (1, 2, "R"), (2, 2, "R"), (0, 4, "G"), (2, 6, "A"), (2, 7, "A"),
+                        width=width),
+        "left": sleeve((1, 2, "P"), (2, 3, "P"), (0, 5, "A"), (3, 6, "R")),
+        "back": sleeve((1, 3, "U"), (2, 6, "P"), width=width),
+    }
+
+
+def cuff(width):
+    """The rolled cuffs, on the arms' outer layer."""
+    def ring(w):
+        return "\n".join(["." * w] * 7 + ["s" * w, "f" * w] + ["." * w] * 3)
+    return {"right": ring(4), "left": ring(4), "front": ring(width), "back": ring(width)}
 
 
 def trouser_leg(*drips):
@@ -343,16 +353,18 @@ LEFT_LEG = {
 }
 
 
-def skin():
-    """The painter, by the skin's box table: each part's inner layer, then its outer layer."""
+def skin(arm_width=4):
+    """The painter, by the skin's box table: each part's inner layer, then its outer layer; the arms
+    as wide as asked (4 classic, 3 slim)."""
     rng = random.Random(7)
     img = canvas(64, 64)
-    arm = leg = (4, 12, 4)
+    arm = (arm_width, 12, 4)
+    leg = (4, 12, 4)
     parts = (
         ((0, 0), (8, 8, 8), HEAD, (32, 0), BERET),
         ((16, 16), (8, 12, 4), BODY, (16, 32), BODY_HEM),
-        ((40, 16), arm, RIGHT_ARM, (40, 32), CUFF),
-        ((32, 48), arm, LEFT_ARM, (48, 48), CUFF),
+        ((40, 16), arm, right_arm(arm_width), (40, 32), cuff(arm_width)),
+        ((32, 48), arm, left_arm(arm_width), (48, 48), cuff(arm_width)),
         ((0, 16), leg, RIGHT_LEG, (0, 32), {}),
         ((16, 48), leg, LEFT_LEG, (0, 48), {}),
     )
@@ -468,6 +480,7 @@ def checker(cells):
 if __name__ == "__main__":
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "skin.png", 64, 64, skin())
+    write_png(OUT / "skin_slim.png", 64, 64, skin(arm_width=3))
     write_png(OUT / "item.png", 16, 16, item())
     write_png(OUT / "block.png", 16, 16, block())
     write_png(OUT / "slot_marker.png", 24, 24, slot_marker())

@@ -25,7 +25,9 @@ void EditorTest::click(const std::string& path) {
 }
 
 engine::Vec2 EditorTest::onFace(const std::string& object, scenes::Face face, float s, float t) {
-  engine::Vec3 local = layout::pointOnFace(layout::faceOf(object, face), s, t);
+  // The layout of the arms the skin has now.
+  layout::SkinArms arms = model("skin").Arms();
+  engine::Vec3 local = layout::pointOnFace(layout::faceOf(object, face, arms), s, t, arms);
   engine::Vec3 world = app::findObject(runtime, object).transform().transformPoint(local);
   engine::Vec3 screen = app::mainCamera(runtime).worldToScreenPoint(world);
   return {screen.x, screen.y};

@@ -49,7 +49,8 @@ class EditorTest : public ::testing::Test {
   }
   engine::Input& input() { return runtime.input(); }
   // The screen point of (s, t) on a face's picture, s from its left edge and t from its top edge:
-  // the layout's point of the face, through the object's place in the scene and the camera.
+  // the layout's point of the face for the skin's arms, through the object's place in the scene
+  // and the camera.
   engine::Vec2 onFace(const std::string& object, scenes::Face face, float s, float t);
   // Turns the camera about the model so that it looks straight at faces facing this way.
   void lookFrom(scenes::Face face);

@@ -66,6 +66,27 @@ TEST_F(MirrorTest, EveryFaceOfBothLayersSendsItsTexelsToTheMirrorFaceColumnRever
   }
 }
 
+TEST_F(MirrorTest, TheSlimArmsSendTheirTexelsToTheOtherSlimArm) {
+  model("skin").LoadTexture(*assets.texture("textures/skin_slim.png"));
+  ASSERT_EQ(model("skin").Arms(), layout::SkinArms::Slim);
+  click("Mirror");
+  for (const layout::FaceLayout& face : layout::kSlimArmFaces) {
+    const scenes::PixelRect& from = face.rect;
+    const scenes::PixelRect& to =
+        layout::faceOf(mirrorObject(face.object), mirrorFace(face.face), layout::SkinArms::Slim)
+            .rect;
+    for (int column : {0, from.width - 1}) {
+      model("skin").CreateNewTexture();
+      engine::Texture before = textureNow("skin");
+      auto [x, y] = texelOf(from, column, 1);
+      Program::Editor::PaintSquare(model("skin"), {x, y});
+      Texels want{texelOf(from, column, 1), texelOf(to, to.width - 1 - column, 1)};
+      EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want)
+          << face.object << " face " << static_cast<int>(face.face) << " column " << column;
+    }
+  }
+}
+
 TEST_F(MirrorTest, TheSwitchAndKeyMTurnItOnAndOffAndShowIt) {
   EXPECT_FALSE(mirrorShownOn());
   click("Mirror");

@@ -43,6 +43,15 @@ TEST_F(ModelLayoutTest, EverySkinFaceShowsItsRectangleOfTheFileTheRightWayRound)
   }
 }
 
+TEST_F(ModelLayoutTest, EveryFaceOfTheSlimArmsShowsItsRectangleOfTheFileTheRightWayRound) {
+  model("skin").LoadTexture(*assets.texture("textures/skin_slim.png"));
+  ASSERT_EQ(model("skin").Arms(), layout::SkinArms::Slim);
+  for (const layout::FaceLayout& face : layout::kSlimArmFaces) {
+    showOnlySkinPart(face.object);
+    expectEachFaceShowsItsPicture(face, 64);
+  }
+}
+
 // A touch exactly on a face's edge or corner, seen by the editor's camera turned towards that
 // face, names a texel of the face that the ray hit (this one or the one beside it across the
 // edge), never a texel of another rectangle of the file.

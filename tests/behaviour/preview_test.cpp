@@ -21,6 +21,7 @@ struct SaveTextureSceneReset {
   static void Reset() {
     SaveTextureScene::textureByte.clear();
     SaveTextureScene::size = {};
+    SaveTextureScene::arms = Editor::SkinArms::Classic;
   }
 };
 }  // namespace Program
@@ -165,7 +166,8 @@ TEST_F(PreviewTest, WithNothingHandedOverTheEditorKeepsItsSkinAndTheCharacterWea
 
 TEST_F(PreviewTest, EachTakeFromTheStoreIsANewTextureWithTheSamePixels) {
   paintHead();
-  Program::SaveTextureScene::SaveTexutre(*model("skin").GetTexture());
+  Program::SaveTextureScene::SaveTexutre(*model("skin").GetTexture(),
+                                         Program::Editor::SkinArms::Classic);
   engine::TexturePtr a = Program::SaveTextureScene::GetTexture();
   engine::TexturePtr b = Program::SaveTextureScene::GetTexture();
   ASSERT_NE(a, nullptr);

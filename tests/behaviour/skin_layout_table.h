@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/skin_layout.h"
 #include "engine/math/vector.h"
 #include "scenes/box_mesh.h"
 
@@ -55,6 +56,14 @@ inline constexpr std::array<BoxLayout, 12> kSkinBoxes{{
     {"rfut", {-4.25f, -0.25f, -2.25f}, {0.25f, 12.25f, 2.25f}},
     {"lfutD", {0, 0, -2}, {4, 12, 2}},
     {"lfut", {-0.25f, -0.25f, -2.25f}, {4.25f, 12.25f, 2.25f}},
+}};
+
+// The arms of the slim variant: 3 texels wide, against the body, from the classic origins.
+inline constexpr std::array<BoxLayout, 4> kSlimArmBoxes{{
+    {"rhandD", {-7, 12, -2}, {-4, 24, 2}},
+    {"rhand", {-7.25f, 11.75f, -2.25f}, {-3.75f, 24.25f, 2.25f}},
+    {"lhandD", {4, 12, -2}, {7, 24, 2}},
+    {"lhand", {3.75f, 11.75f, -2.25f}, {7.25f, 24.25f, 2.25f}},
 }};
 
 // The block's cube and the item's flat square at the height of their models' centres.
@@ -152,6 +161,37 @@ inline constexpr std::array<FaceLayout, 72> kSkinFaces{{
     {"lfut", Face::Back, {12, 52, 4, 12}, -X, -Y},
 }};
 
+// Every face of the slim arms, both layers.
+inline constexpr std::array<FaceLayout, 24> kSlimArmFaces{{
+    {"rhandD", Face::Top, {44, 16, 3, 4}, +X, +Z},
+    {"rhandD", Face::Bottom, {47, 16, 3, 4}, +X, +Z},
+    {"rhandD", Face::Right, {40, 20, 4, 12}, +Z, -Y},
+    {"rhandD", Face::Front, {44, 20, 3, 12}, +X, -Y},
+    {"rhandD", Face::Left, {47, 20, 4, 12}, -Z, -Y},
+    {"rhandD", Face::Back, {51, 20, 3, 12}, -X, -Y},
+
+    {"rhand", Face::Top, {44, 32, 3, 4}, +X, +Z},
+    {"rhand", Face::Bottom, {47, 32, 3, 4}, +X, +Z},
+    {"rhand", Face::Right, {40, 36, 4, 12}, +Z, -Y},
+    {"rhand", Face::Front, {44, 36, 3, 12}, +X, -Y},
+    {"rhand", Face::Left, {47, 36, 4, 12}, -Z, -Y},
+    {"rhand", Face::Back, {51, 36, 3, 12}, -X, -Y},
+
+    {"lhandD", Face::Top, {36, 48, 3, 4}, +X, +Z},
+    {"lhandD", Face::Bottom, {39, 48, 3, 4}, +X, +Z},
+    {"lhandD", Face::Right, {32, 52, 4, 12}, +Z, -Y},
+    {"lhandD", Face::Front, {36, 52, 3, 12}, +X, -Y},
+    {"lhandD", Face::Left, {39, 52, 4, 12}, -Z, -Y},
+    {"lhandD", Face::Back, {43, 52, 3, 12}, -X, -Y},
+
+    {"lhand", Face::Top, {52, 48, 3, 4}, +X, +Z},
+    {"lhand", Face::Bottom, {55, 48, 3, 4}, +X, +Z},
+    {"lhand", Face::Right, {48, 52, 4, 12}, +Z, -Y},
+    {"lhand", Face::Front, {52, 52, 3, 12}, +X, -Y},
+    {"lhand", Face::Left, {55, 52, 4, 12}, -Z, -Y},
+    {"lhand", Face::Back, {59, 52, 3, 12}, -X, -Y},
+}};
+
 // The block shows the whole texture on every face, lying as on the skin's boxes; the item's one
 // face shows it from above with its top rows at −z.
 inline constexpr std::array<FaceLayout, 7> kBlockAndItemFaces{{
@@ -171,9 +211,15 @@ inline engine::Vec3 outwardNormal(scenes::Face face) {
   return normals[static_cast<int>(face)];
 }
 
-inline const BoxLayout& boxOf(std::string_view object) {
-  for (std::span<const BoxLayout> table :
-       {std::span<const BoxLayout>(kSkinBoxes), std::span<const BoxLayout>(kBlockAndItemBoxes)}) {
+using Program::Editor::SkinArms;
+
+// A box or a face of the layout for skins drawn for these arms: the slim variant differs only in
+// its arms.
+inline const BoxLayout& boxOf(std::string_view object, SkinArms arms = SkinArms::Classic) {
+  std::span<const BoxLayout> slim =
+      arms == SkinArms::Slim ? std::span<const BoxLayout>(kSlimArmBoxes) : std::span<const BoxLayout>();
+  for (std::span<const BoxLayout> table : {slim, std::span<const BoxLayout>(kSkinBoxes),
+                                           std::span<const BoxLayout>(kBlockAndItemBoxes)}) {
     for (const BoxLayout& box : table) {
       if (box.object == object) return box;
     }
@@ -181,9 +227,13 @@ inline const BoxLayout& boxOf(std::string_view object) {
   throw std::invalid_argument("no box \"" + std::string(object) + "\" in the layout table");
 }
 
-inline const FaceLayout& faceOf(std::string_view object, scenes::Face face) {
-  for (std::span<const FaceLayout> table :
-       {std::span<const FaceLayout>(kSkinFaces), std::span<const FaceLayout>(kBlockAndItemFaces)}) {
+inline const FaceLayout& faceOf(std::string_view object, scenes::Face face,
+                                SkinArms arms = SkinArms::Classic) {
+  std::span<const FaceLayout> slim = arms == SkinArms::Slim
+                                         ? std::span<const FaceLayout>(kSlimArmFaces)
+                                         : std::span<const FaceLayout>();
+  for (std::span<const FaceLayout> table : {slim, std::span<const FaceLayout>(kSkinFaces),
+                                            std::span<const FaceLayout>(kBlockAndItemFaces)}) {
     for (const FaceLayout& f : table) {
       if (f.object == object && f.face == face) return f;
     }
@@ -193,8 +243,9 @@ inline const FaceLayout& faceOf(std::string_view object, scenes::Face face) {
 
 // The point of a face at (s, t) across its picture, s from the picture's left edge and t from its
 // top edge, both 0..1, in model units: found from the box's corners and the way the picture lies.
-inline engine::Vec3 pointOnFace(const FaceLayout& f, float s, float t) {
-  const BoxLayout& box = boxOf(f.object);
+inline engine::Vec3 pointOnFace(const FaceLayout& f, float s, float t,
+                                SkinArms arms = SkinArms::Classic) {
+  const BoxLayout& box = boxOf(f.object, arms);
   auto component = [](engine::Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
   engine::Vec3 normal = outwardNormal(f.face);
   std::array<float, 3> at{};
