@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/window_app.h"
 #include "engine/backend/web/browser_files.h"
@@ -74,13 +75,27 @@ void fail(const char* what) {
   emscripten_cancel_main_loop();
 }
 
-// In the language chosen, for as long as the browser's storage fails.
+// A stored record's path as the user knows it: its folder and name ("Palitres/3.pl").
+std::string shownPath(const std::string& path) {
+  std::size_t last = path.rfind('/');
+  std::size_t folder = last == std::string::npos || last == 0 ? last : path.rfind('/', last - 1);
+  return folder == std::string::npos ? path : path.substr(folder + 1);
+}
+
+// In the language chosen: for as long as the browser's storage fails, and else the records it
+// holds that were skipped as damaged.
 void showStorageProblem() {
-  std::string text;
+  std::optional<::Program::Message> message;
   if (auto problem = engine::web::persistentStorageProblem()) {
-    ::Program::Message message = ::Program::BrowserStorageMessage(problem->reading, problem->code);
-    text = ::Program::UI::ControllerLaguage::isActive() ? message.english : message.russian;
+    message = ::Program::BrowserStorageMessage(problem->reading, problem->code);
+  } else if (auto skipped = engine::web::persistentStorageSkipped(); !skipped.empty()) {
+    std::vector<std::string> names;
+    for (const auto& record : skipped) names.push_back(shownPath(record.path));
+    message = ::Program::SkippedRecordsMessage(names);
   }
+  std::string text;
+  if (message)
+    text = ::Program::UI::ControllerLaguage::isActive() ? message->english : message->russian;
   engine::web::showPageNotice(text);
 }
 

@@ -109,6 +109,17 @@ std::string FileSystem::SaveFile(const engine::Texture& texture, const std::stri
   return fileName;
 }
 
+std::optional<std::string> FileSystem::SaveNew(const engine::Texture& texture,
+                                               const std::string& name) {
+  return engine::storage::writeNewFile(
+      CheckDirectory(),
+      [&](int number) {
+        return FileName(number == 1 ? name : name + "-" + std::to_string(number), texture.width(),
+                        texture.height());
+      },
+      1, kMaxNameNumber, engine::png::encode(texture));
+}
+
 std::vector<std::string> FileSystem::ListFiles() {
   std::vector<std::string> names;
   for (const auto& path : engine::storage::listFiles(CheckDirectory(), Type))
@@ -178,13 +189,7 @@ ImportResult FileSystem::ImportFile(const engine::storage::PickedFile& file) {
   std::string name = NameFromDeviceFile(deviceFileName);
   std::string fileName;
   try {
-    std::optional<std::string> taken = engine::storage::writeNewFile(
-        CheckDirectory(),
-        [&](int number) {
-          return FileName(number == 1 ? name : name + "-" + std::to_string(number), texture.width(),
-                          texture.height());
-        },
-        1, kMaxNameNumber, engine::png::encode(texture));
+    std::optional<std::string> taken = SaveNew(texture, name);
     if (!taken)
       return refuse(deviceFileName, Code::NameRefused, "too many files are named " + name);
     fileName = *taken;

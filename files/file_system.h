@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class FileSystem {
   // name and size whole; returns the stored file's name. A name with a directory separator is
   // refused (code NameRefused) and writes nothing, as does one the file system refuses.
   static std::string SaveFile(const engine::Texture& texture, const std::string& name);
+  // Stores the texture as a new file under the name, or under name-2, name-3, ... when a file
+  // holds it, never replacing one; the stored file's name, or none when all of those are taken.
+  static std::optional<std::string> SaveNew(const engine::Texture& texture,
+                                            const std::string& name);
   // The names of the stored texture files, in order, none of them read. Makes the directory when
   // it is missing; throws when it cannot be made or read.
   static std::vector<std::string> ListFiles();

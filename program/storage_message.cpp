@@ -62,10 +62,10 @@ Message Why(Code code) {
 
 Message FailureMessage(FileAction action, Code code, const std::string& refused) {
   Message what = WhatFailed(action);
-  Message why = code == Code::NameRefused && !refused.empty()
-                    ? Message{"в имени нельзя «" + refused + "»",
-                              "a name cannot hold \"" + refused + "\""}
-                    : Why(code);
+  Message why =
+      code == Code::NameRefused && !refused.empty()
+          ? Message{"в имени нельзя «" + refused + "»", "a name cannot hold \"" + refused + "\""}
+          : Why(code);
   return {what.russian + ": " + why.russian + ".", what.english + ": " + why.english + "."};
 }
 
@@ -77,6 +77,13 @@ Message BrowserStorageMessage(bool reading, Code code) {
   Message why = Why(code);
   return {what.russian + ": " + why.russian + ". Новая попытка — через несколько секунд.",
           what.english + ": " + why.english + ". Trying again in a few seconds."};
+}
+
+Message SkippedRecordsMessage(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return {"В хранилище браузера пропущены повреждённые записи: " + list + ".",
+          "Damaged records in this browser's storage were skipped: " + list + "."};
 }
 
 Message WhereFilesAreKept(const std::string& directory, std::size_t fileCount) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/storage/storage.h"
 
@@ -36,6 +37,8 @@ Message FailureMessage(FileAction action, engine::storage::StorageError::Code co
 // the files saved there on earlier visits cannot be read (reading), or the latest changes cannot
 // be written there.
 Message BrowserStorageMessage(bool reading, engine::storage::StorageError::Code code);
+// The records of the browser's storage that were skipped as damaged, by name.
+Message SkippedRecordsMessage(const std::vector<std::string>& names);
 
 // Where the stored textures are, as a file panel says it: the directory's path where the user can
 // reach it, or, on a platform whose storage the user cannot see (the browser's), that the files

@@ -10,6 +10,7 @@
 #include "engine/physics/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "files/file_system.h"
 #include "options/controller_laguage.h"
 #include "options/volume_audio.h"
 #include "preview/load_render.h"
@@ -153,6 +154,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   keys.programUI = &programUI;
   auto& programStart = scene.createObject("ProgramStart").addComponent<Program::ProgramStart>();
   programStart.programUI = &programUI;
+  programStart.keepAsTexture = FileSystem::SaveNew;
   auto& keepWork = scene.createObject("KeepWork").addComponent<Program::Editor::KeepWork>();
   keepWork.editModel = &editModel;
   scene.createObject("LoadRender").addComponent<Program::LoadRender>();

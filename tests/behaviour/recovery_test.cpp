@@ -12,6 +12,7 @@
 
 #include "editor/recovery_files.h"
 #include "engine/graphics/png.h"
+#include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
 #include "palettes/palitra_panel.h"
@@ -151,25 +152,38 @@ TEST_F(RecoveryTest, WorkLastSavedOrLoadedComesBackWithoutTheUnsavedNote) {
   EXPECT_EQ(note().Shown(), Program::Message{}) << "the loaded file, as it is stored";
 }
 
-TEST_F(RecoveryTest, AKeptFileThatIsDamagedOrOfAnotherSizeIsLeftAloneAndNamed) {
+// A kept file that does not read, or holds a picture of another size, is work the user may still
+// want: it is set aside under a name of its own, never written over, and the screen names it.
+TEST_F(RecoveryTest, AKeptFileThatDoesNotReadIsSetAsideAndTheScreenSaysSo) {
   paintRecord("item", {4, 5}, {0, 1, 0, 1});
   engine::storage::BackgroundWriter::instance().flush();
   std::ofstream(RecoveryFiles::PathOf(ModelKind::Skin)) << "not a picture";
   engine::storage::writeFileReplacing(RecoveryFiles::PathOf(ModelKind::Block),
                                       engine::png::encode(engine::Texture(64, 64)));
+  const std::string folder = RecoveryFiles::PathOf(ModelKind::Skin).parent_path().filename();
+  const fs::path recovery = dataDir.path() / "Recovery";
   const Color32 freshSkin = pixel("skin", 2, 3);
-  log.clear();
   restart();
   EXPECT_EQ(pixel("skin", 2, 3), freshSkin);
   EXPECT_EQ(pixel("item", 4, 5), (Color32{0, 255, 0, 255}));
-  EXPECT_EQ(note().Shown(), kBroughtBack);
-  int named = 0;
-  for (const auto& line : log.lines()) {
-    named += line.level == engine::log::Level::Error &&
-             (line.text.find("skin.png") != std::string::npos ||
-              line.text.find("block.png") != std::string::npos);
-  }
-  EXPECT_EQ(named, 2);
+  EXPECT_TRUE(note().IsWarning());
+  const std::string skinAside = "unreadable-" + folder + "-skin.png";
+  const std::string blockAside = "unreadable-" + folder + "-block.png";
+  EXPECT_EQ(note().Shown().english,
+            "A file of unsaved work does not read; it is set aside in "
+            "Recovery/ as " +
+                skinAside + ", " + blockAside + ".");
+  EXPECT_EQ(note().Shown().russian,
+            "Файл несохранённой работы не читается; он отложен в "
+            "Recovery/ как " +
+                skinAside + ", " + blockAside + ".");
+
+  paintRecord("skin", {1, 1}, {1, 0, 0, 1});
+  restart();
+  std::ifstream in(recovery / skinAside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a picture");
+  EXPECT_TRUE(fs::exists(recovery / blockAside));
+  EXPECT_EQ(pixel("skin", 1, 1), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(RecoveryTest, WorkThatCannotBeKeptIsShownOnScreenAsSoonAsTheWriteFails) {
@@ -236,6 +250,75 @@ TEST_F(RecoveryTest, AfterAKillTheFinishedStrokesComeBack) {
   std::printf(
       "the editor with the work brought back after a kill: %lld ms\n",
       static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+}
+
+// Two copies of the program paint on one data folder at once; one is killed while it paints, the
+// other quits; the copy started after them has every stroke either finished somewhere: the
+// newest work on the model, the other in the texture store, named as recovered work.
+TEST_F(RecoveryTest, TwoCopiesOnOneFolderKeepEveryFinishedStrokeOfBoth) {
+  constexpr int kStrokes = 120;
+  // Copy c's stroke i: a texel and a colour of its own.
+  auto texel = [](int c, int i) { return engine::Vec2Int{i % 64, 8 + 4 * c + i / 64}; };
+  auto colour = [](int c, int i) {
+    return Color32{static_cast<std::uint8_t>(100 + 100 * c), static_cast<std::uint8_t>(i), 7, 255};
+  };
+  int finished[2][2];
+  pid_t copies[2];
+  std::fflush(nullptr);
+  for (int c = 0; c < 2; ++c) {
+    ASSERT_EQ(::pipe(finished[c]), 0);
+    copies[c] = ::fork();
+    ASSERT_GE(copies[c], 0);
+    if (copies[c] == 0) {
+      ::close(finished[c][0]);
+      for (int i = 0;; ++i) {
+        // The killed one paints on past its strokes, each on a texel of its own row.
+        Color32 rgba = colour(c, i % kStrokes);
+        paintRecord("skin", texel(c, i % kStrokes),
+                    {rgba.r / 255.0f, rgba.g / 255.0f, rgba.b / 255.0f, 1});
+        engine::storage::BackgroundWriter::instance().flush();
+        if (i + 1 == kStrokes && ::write(finished[c][1], "f", 1) != 1) ::_exit(2);
+        if (i + 1 == kStrokes && c == 1) ::_exit(0);  // quits, as a window closed
+      }
+    }
+    ::close(finished[c][1]);
+  }
+  for (int c = 0; c < 2; ++c) {
+    char done = 0;
+    ASSERT_EQ(::read(finished[c][0], &done, 1), 1) << "copy " << c << " did not finish";
+    ::close(finished[c][0]);
+  }
+  ::kill(copies[0], SIGKILL);
+  for (pid_t copy : copies) ::waitpid(copy, nullptr, 0);
+
+  restart();
+  std::vector<engine::TexturePtr> onDisk{model("skin").GetTexture()};
+  std::vector<std::string> recovered;
+  for (const fs::path& file : engine::storage::listFiles(dataDir.path() / "Textures", ".png")) {
+    recovered.push_back(file.filename().string());
+    onDisk.push_back(FileSystem::ReadPicture(file.filename().string()));
+  }
+  ASSERT_EQ(recovered.size(), 1u) << "the other copy's work";
+  EXPECT_TRUE(recovered[0].starts_with("recovered-") && recovered[0].ends_with("_64x64.png"))
+      << recovered[0];
+  int lost = 0;
+  for (int c = 0; c < 2; ++c) {
+    for (int i = 0; i < kStrokes; ++i) {
+      bool found = false;
+      for (const engine::TexturePtr& picture : onDisk) {
+        found = found || picture->getPixel32(texel(c, i).x, texel(c, i).y) == colour(c, i);
+      }
+      lost += !found;
+    }
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(note().Shown().english,
+            "Unsaved work brought back; more is kept as " + recovered[0] + ".");
+  // Nothing is left of the copies that ended but this run's own folder.
+  int folders = 0;
+  for (const auto& entry : fs::directory_iterator(dataDir.path() / "Recovery"))
+    folders += entry.is_directory();
+  EXPECT_EQ(folders, 1);
 }
 
 }  // namespace

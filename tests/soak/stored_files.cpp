@@ -69,8 +69,12 @@ std::vector<std::string> StoredFiles::check(bool paletteMayBeDeleted) {
   if (error) found.push_back("the data directory cannot be listed: " + error.message());
   for (const auto& [relative, seen] : seen_) {
     if (now.contains(relative)) continue;
-    bool deletable = paletteMayBeDeleted &&
-                     Program::UI::IsPaletteFileName(fs::path(relative).filename().string());
+    // A recovery folder of a run that ended goes whole, once the next run has kept its work.
+    fs::path folder = fs::path(relative).parent_path();
+    bool recoveryFolderGone = folder.parent_path() == "Recovery" && !fs::exists(root_ / folder);
+    bool deletable = recoveryFolderGone ||
+                     (paletteMayBeDeleted &&
+                      Program::UI::IsPaletteFileName(fs::path(relative).filename().string()));
     if (!deletable) found.push_back(relative + " is gone, and nobody deleted it");
   }
   seen_ = std::move(now);

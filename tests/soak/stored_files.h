@@ -17,7 +17,7 @@ class StoredFiles {
   explicit StoredFiles(std::filesystem::path dataDirectory) : root_(std::move(dataDirectory)) {}
 
   // A line for each thing that does not hold since the last look. A palette file may be gone when
-  // the user may have deleted one.
+  // the user may have deleted one; a run's recovery folder may go whole.
   std::vector<std::string> check(bool paletteMayBeDeleted);
 
  private:

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { shown, widget, widgetText } from './layout.mjs';
 import {
-  frames, gotoFirstFrame, openPhone, phone, screenshotPath, sharedByTests, storedTextures, tap, writtenBack,
+  frames, gotoFirstFrame, openPhone, phone, screenshotPath, sharedByTests, storedTextures, stroke, tap, writtenBack,
 } from './page.mjs';
 
 const shared = sharedByTests();
@@ -146,4 +146,116 @@ test('a picked file the browser cannot read is answered on the panel', async () 
   assert.equal(await widgetText(page, 'TextureDirectory', 'LoadPanel'),
     'The file was not taken from the device: the system reported an error.');
   await page.context().close();
+});
+
+const dataDir = '/home/web_user/.local/share/blockpaint';
+const palettesIn = (page) => page.evaluate((dir) => {
+  const at = dir + '/Palitres';
+  return Module.FS.analyzePath(at).exists ? Module.FS.readdir(at).filter((n) => n.endsWith('.pl')).sort() : [];
+}, dataDir);
+const toEditor = async (page) => {
+  if (await shown(page, 'EditorButton')) {
+    await tap(page, await widget(page, 'EditorButton'));
+    await frames(page, 5);
+  }
+};
+
+test('two tabs saving palettes at once keep every one: the later moves to the next free number', async () => {
+  const context = await phoneBrowser();
+  const a = await tab(context);
+  const b = await tab(context);
+  for (const page of [a, b]) {
+    await toEditor(page);
+    await tap(page, await widget(page, 'OpenPalitras'));
+  }
+  for (let i = 0; i < 3; ++i) {
+    for (const page of [a, b]) await tap(page, await widget(page, 'PaletteSave'));
+  }
+  for (const page of [a, b]) await writtenBack(page);
+  const fresh = await tab(context);
+  assert.deepEqual(await palettesIn(fresh), ['3.pl', '4.pl', '5.pl', '6.pl', '7.pl', '8.pl']);
+  await context.close();
+});
+
+test('a damaged record in the storage is skipped and named on the page, and every other file reads and writes', async () => {
+  const context = await phoneBrowser();
+  const first = await tab(context);
+  await saveAs(first, 'good');
+  await writtenBack(first);
+  await first.evaluate((dir) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(dir);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction(['FILE_DATA'], 'readwrite');
+      transaction.objectStore('FILE_DATA').put({ timestamp: 12345, mode: 33206, contents: new Uint8Array([1]) },
+        dir + '/Textures/bad_64x64.png');
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    };
+    open.onerror = () => reject(open.error);
+  }), dataDir);
+  await first.close();
+
+  const page = await tab(context);
+  await frames(page);
+  assert.equal(await notice(page), 'Damaged records in this browser\'s storage were skipped: Textures/bad_64x64.png.');
+  assert.deepEqual(await storedTextures(page), ['good_64x64.png'], 'the other files are read');
+  await saveAs(page, 'after');
+  await writtenBack(page);
+  const fresh = await tab(context);
+  assert.deepEqual((await storedTextures(fresh)).sort(), ['after_64x64.png', 'good_64x64.png'], 'saves reach the store');
+  await page.screenshot({ path: screenshotPath('storage-damaged-record-english.png') });
+  await context.close();
+});
+
+// Each tab's recovery folder, with the bytes of its skin picture.
+const recoveryFolders = (page) => page.evaluate((dir) => {
+  const at = dir + '/Recovery';
+  if (!Module.FS.analyzePath(at).exists) return {};
+  const found = {};
+  for (const name of Module.FS.readdir(at)) {
+    const skin = at + '/' + name + '/skin.png';
+    if (name.startsWith('run-') && Module.FS.analyzePath(skin).exists) found[name] = Array.from(Module.FS.readFile(skin)).join(',');
+  }
+  return found;
+}, dataDir);
+const paint = async (page) => {
+  await toEditor(page);
+  const model = { x: phone.width / 2, y: phone.height / 2 };
+  await stroke(page, [model, { x: model.x + 4, y: model.y }]);
+  await frames(page);
+};
+
+test('a tab whose first read failed never writes over the unsaved work of the last visit, and a later tab brings it back', async () => {
+  const context = await phoneBrowser();
+  const first = await tab(context);
+  await paint(first);
+  await writtenBack(first);
+  const left = await recoveryFolders(first);
+  assert.equal(Object.keys(left).length, 1, 'the first tab keeps its work in a folder of its own');
+  await first.close();
+
+  const page = await tab(context, () => {
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+      if (!window.storageAllowed) throw new DOMException('not now', 'SecurityError');
+      return open.apply(this, args);
+    };
+  });
+  await paint(page);
+  await page.evaluate(() => { window.storageAllowed = true; });
+  await page.waitForFunction(() => Module.blockpaintStorage.problem === null, null, { timeout: 20000 });
+  await writtenBack(page);
+  const both = await recoveryFolders(page);
+  for (const [folder, bytes] of Object.entries(left)) assert.equal(both[folder], bytes, 'the last visit\'s work is as it was');
+  assert.equal(Object.keys(both).length, 2);
+
+  // The second tab is still open: a third brings back the first tab's work only.
+  const third = await tab(context);
+  await toEditor(third);
+  await writtenBack(third);
+  const now = await recoveryFolders(third);
+  assert.ok(!(Object.keys(left)[0] in now), 'the ended tab\'s folder is taken');
+  assert.ok(Object.keys(now).some((folder) => both[folder] !== undefined && !(folder in left)), 'the open tab\'s folder stays');
+  assert.ok(Object.values(now).includes(Object.values(left)[0]), 'the work comes back into the new tab\'s folder');
+  await context.close();
 });

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace engine::web {
 
 namespace {
@@ -17,14 +20,70 @@ namespace {
 // clang-format off
 EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
   const state = {ready : false, busy : false, again : false, everMerged : false, problem : null,
-                 wait : 0, known : {}};
+                 wait : 0, known : {}, skipped : {}, heldLocks : new Set(), locksKnown : !navigator.locks};
   Module.blockpaintStorage = state;
+  // Which folders the tabs open now hold (run_lock.cpp), asked once before the program starts.
+  if (navigator.locks) {
+    navigator.locks.query().then(function(snapshot) {
+      for (const lock of (snapshot.held || []).concat(snapshot.pending || [])) state.heldLocks.add(lock.name);
+      state.locksKnown = true;
+      _blockpaint_wake();
+    }, function() {
+      state.locksKnown = true;
+      _blockpaint_wake();
+    });
+  }
   const mounts = [];
   for (const directory of new Set([ UTF8ToString(persistentData), UTF8ToString(appData) ])) {
     FS.mkdirTree(directory);
     mounts.push(FS.mount(IDBFS, {}, directory).mount);
   }
-  const time = (date) => date.getTime();
+  // A record's time, or NaN when it is not a date (a damaged record).
+  const time = (date) => date instanceof Date ? date.getTime() : NaN;
+  // A record that cannot be used is left out of the merge, and named for the page to show.
+  const skip = function(path, why) {
+    if (state.skipped[path]) return;
+    console.error("blockpaint: skipped the stored record " + path + ": " + why);
+    state.skipped[path] = why;
+    _blockpaint_wake();
+  };
+  // Files that a tab makes under a numbered name, which a file of another tab must never replace.
+  // (No backslashes in this JavaScript: the toolchain drops them, so no regular expressions.)
+  const isNumbered = function(path) {
+    const folder = path.slice(0, path.lastIndexOf("/"));
+    const name = folder.slice(folder.lastIndexOf("/") + 1);
+    return name === "Palitres" || name === "Textures";
+  };
+  const isDigits = (text) => text.length > 0 && [...text].every((c) => c >= "0" && c <= "9");
+  // The next free name after this one, in the way the program numbers it: "7.pl" -> "8.pl",
+  // "leaf_16x16.png" -> "leaf-2_16x16.png", "palette-3.gpl" -> "palette-4.gpl".
+  const nextFreeName = function(path, taken) {
+    const slash = path.lastIndexOf("/");
+    const folder = path.slice(0, slash + 1), name = path.slice(slash + 1);
+    const dot = name.lastIndexOf(".");
+    let stem = dot > 0 ? name.slice(0, dot) : name, tail = dot > 0 ? name.slice(dot) : "";
+    if (tail.toLowerCase() === ".pl" && isDigits(stem)) {
+      for (let n = Number(stem) + 1;; n++) {
+        if (!taken(folder + n + tail)) return folder + n + tail;
+      }
+    }
+    const size = stem.lastIndexOf("_");
+    const sides = size > 0 ? stem.slice(size + 1).split("x") : [];
+    if (sides.length === 2 && isDigits(sides[0]) && isDigits(sides[1])) {
+      tail = stem.slice(size) + tail;
+      stem = stem.slice(0, size);
+    }
+    let first = 2;
+    const dash = stem.lastIndexOf("-");
+    if (dash > 0 && isDigits(stem.slice(dash + 1))) {
+      first = Number(stem.slice(dash + 1)) + 1;
+      stem = stem.slice(0, dash);
+    }
+    for (let n = first;; n++) {
+      const candidate = folder + stem + "-" + n + tail;
+      if (!taken(candidate)) return candidate;
+    }
+  };
   const isDirectory = (path) => { try { return FS.isDir(FS.stat(path).mode); } catch (e) { return false; } };
 
   // One directory: every file's time here, there and when the two last agreed decides its way.
@@ -70,7 +129,9 @@ EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
       store.index("timestamp").openKeyCursor().onsuccess = function(event) {
         const cursor = event.target.result;
         if (cursor) {
-          remote[cursor.primaryKey] = time(cursor.key);
+          const when = time(cursor.key);
+          if (isNaN(when)) skip(cursor.primaryKey, "its time is not a date");
+          else remote[cursor.primaryKey] = when;
           cursor.continue();
           return;
         }
@@ -85,23 +146,52 @@ EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
             });
           });
         };
+        // A record that does not make a file is skipped; the others go on.
         const pull = function(path) {
           IDBFS.loadRemoteEntry(store, path, function(e, entry) {
             if (e) return fail(e);
-            IDBFS.storeLocalEntry(path, entry, function(e2) {
-              if (e2) return fail(e2);
-              agreed[path] = remote[path];
-            });
+            if (!entry || typeof entry.mode !== "number" ||
+                (FS.isFile(entry.mode) && !(ArrayBuffer.isView(entry.contents) || Array.isArray(entry.contents)))) {
+              return skip(path, "it holds no file");
+            }
+            try {
+              IDBFS.storeLocalEntry(path, entry, function(e2) {
+                if (e2) return skip(path, String(e2 && e2.message || e2));
+                agreed[path] = remote[path];
+              });
+            } catch (e3) {
+              skip(path, String(e3 && e3.message || e3));
+            }
           });
         };
+        const taken = (path) => here[path] !== undefined || remote[path] !== undefined || state.skipped[path] !== undefined;
         const paths = [...new Set([...Object.keys(here), ...Object.keys(remote)])].sort();
         const removals = [];
         for (const path of paths) {
           const mine = here[path], theirs = remote[path], known = state.known[path];
           if (mine !== undefined && theirs !== undefined) {
-            if (mine === theirs) agreed[path] = mine;
-            else if (mine !== known) push(path);
-            else pull(path);
+            if (mine === theirs) {
+              agreed[path] = mine;
+            } else if (known === undefined && !isDirectory(path)) {
+              // Made here and there, never agreed: another tab's file, or the store's from before
+              // this tab could first read it. Neither replaces the other: a numbered file of this
+              // tab moves to the next free name; anything else gives way to the stored one.
+              if (isNumbered(path)) {
+                const moved = nextFreeName(path, taken);
+                try {
+                  FS.rename(path, moved);
+                  here[moved] = mine;
+                  push(moved);
+                } catch (e) {
+                  fail(e);
+                }
+              }
+              pull(path);
+            } else if (mine !== known) {
+              push(path);
+            } else {
+              pull(path);
+            }
           } else if (mine !== undefined) {
             if (known === undefined || mine !== known) push(path);
             else if (!isDirectory(path)) removals.push(path);
@@ -182,7 +272,18 @@ EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
 
 // The JavaScript inside is not C++: the formatter must leave it alone.
 // clang-format off
-EM_JS(int, loaded, (), { return Module.blockpaintStorage && Module.blockpaintStorage.ready ? 1 : 0; });
+EM_JS(int, loaded, (), {
+  const state = Module.blockpaintStorage;
+  return state && state.ready && state.locksKnown ? 1 : 0;
+});
+
+// The records skipped so far, one "path<tab>why" a line.
+EM_JS(char*, skippedNow, (), {
+  const skipped = Module.blockpaintStorage ? Module.blockpaintStorage.skipped : {};
+  const tab = String.fromCharCode(9), line = String.fromCharCode(10);
+  const lines = Object.keys(skipped).sort().map((path) => path + tab + skipped[path]).join(line);
+  return allocateUTF8(lines);
+});
 
 EM_JS(void, mergeAgain, (), { if (Module.blockpaintStorage) Module.blockpaintStorage.merge(); });
 
@@ -202,6 +303,23 @@ void startPersistentStorage(const storage::Directories& directories) {
 }
 
 bool persistentStorageReady() { return loaded() != 0; }
+
+std::vector<SkippedRecord> persistentStorageSkipped() {
+  char* lines = skippedNow();
+  std::string text = lines;
+  std::free(lines);
+  std::vector<SkippedRecord> skipped;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    std::size_t tab = line.find('\t');
+    skipped.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    at = end + 1;
+  }
+  return skipped;
+}
 
 std::optional<StorageProblem> persistentStorageProblem() {
   int problem = problemNow();

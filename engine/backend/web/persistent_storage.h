@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/storage/storage.h"
 
@@ -22,5 +24,13 @@ struct StorageProblem {
   storage::StorageError::Code code = storage::StorageError::Code::Other;
 };
 std::optional<StorageProblem> persistentStorageProblem();
+
+// A record in the browser's storage that could not be used (its time is not a date, it holds no
+// file): left out, so that every other file reads and writes as usual.
+struct SkippedRecord {
+  std::string path;
+  std::string why;
+};
+std::vector<SkippedRecord> persistentStorageSkipped();
 
 }  // namespace engine::web
