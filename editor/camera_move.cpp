@@ -50,7 +50,10 @@ void CameraMove::update() {
     // with nothing shown behind it turns the camera.
     bool onModel =
         ShownHit(Edited(), scene(), ray, engine::Layers::mask({"EditModel"})).has_value();
-    if (!eventSystem->hasSelection() && !onModel && input.pointerWentDown()) {
+    // A second finger makes a pinch wherever the first landed: zoomed in, the model may fill the
+    // screen and leave no empty space to begin on.
+    bool secondFinger = count == 2 && input.touch(1).phase == engine::TouchPhase::Began;
+    if (!eventSystem->hasSelection() && ((!onModel && input.pointerWentDown()) || secondFinger)) {
       startScrenPos = {};
       startScrenPos2 = {};
       isMove = true;
@@ -126,6 +129,31 @@ void CameraMove::FollowFarLimit() {
   farLimit = limit;
 }
 
+float CameraMove::NearLimit() const {
+  const engine::Vec3 pivot = cameraPos->position();
+  const engine::Vec3 towardsCamera = cameraPos->rotation() * engine::Vec3{0, 0, 1};
+  float deepest = 0;  // how far towards the camera the model reaches from the pivot
+  bool any = false;
+  for (const engine::MeshRenderer* renderer : Current().meshRenderers) {
+    if (!renderer->gameObject().activeInHierarchy()) continue;
+    auto* filter = renderer->gameObject().getComponent<engine::MeshFilter>();
+    if (filter == nullptr || !filter->mesh) continue;
+    const engine::Transform& t = renderer->transform();
+    for (engine::Vec3 v : filter->mesh->vertices()) {
+      float depth = engine::dot(t.transformPoint(v) - pivot, towardsCamera);
+      deepest = any ? std::max(deepest, depth) : depth;
+      any = true;
+    }
+  }
+  return std::max(limitScaleMin, deepest + nearestSurface);
+}
+
+void CameraMove::KeepBeyondNearLimit() {
+  float z = camera->transform().localPosition().z;
+  float limit = NearLimit();
+  if (z < limit) camera->transform().setLocalPosition({0, 0, std::min(limit, FarLimit())});
+}
+
 void CameraMove::fixedUpdate() {
   float dt = runtime().time().fixedDeltaTime;
   FollowFarLimit();
@@ -141,6 +169,7 @@ void CameraMove::fixedUpdate() {
   if (controll == TypeControll::OneTouch && count >= 1) TurnOneTouch(dt);
   if (controll == TypeControll::TwoTouch && count >= 2) MoveTwoTouch(dt);
   HoldOrRestoreTurn();
+  KeepBeyondNearLimit();
 }
 
 // A model that may not be turned is seen at its own orientation, while the turn the user gave
@@ -201,7 +230,9 @@ void CameraMove::Slide(engine::Vec2 d0, engine::Vec2 d1, float dt) {
 // Moves the camera along the pivot's axis; an x or y offset it had is dropped.
 void CameraMove::Zoom(float amount) {
   float z = camera->transform().localPosition().z;
-  camera->transform().setLocalPosition({0, 0, std::clamp(z + amount, limitScaleMin, FarLimit())});
+  float farthest = FarLimit();
+  camera->transform().setLocalPosition(
+      {0, 0, std::clamp(z + amount, std::min(NearLimit(), farthest), farthest)});
 }
 
 void CameraMove::ApplyRotate() { cameraPos->setRotation(engine::Quat::euler(rotate)); }

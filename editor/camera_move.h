@@ -16,8 +16,8 @@ class Model;
 enum class TypeControll : std::int32_t { None = 0, OneTouch = 1, TwoTouch = 2 };
 
 // The orbit camera: one finger turns the pivot, two fingers dragged the same way slide it, two
-// fingers pinched or spread move the camera in and out. A gesture begins only on empty screen
-// space; while it lasts the painting tools stay idle.
+// fingers pinched or spread move the camera in and out. A gesture begins on empty screen space or
+// with a second finger; while it lasts the painting tools stay idle.
 class CameraMove : public engine::Component {
  public:
   using Component::Component;
@@ -28,6 +28,9 @@ class CameraMove : public engine::Component {
   float speedScale = 0;
   float limitScaleMin = 0;
   float limitScaleMax = 0;
+  // However near the camera comes, every point of the current model stays at least this far in
+  // front of it, so that nothing being painted is cut by the near plane.
+  float nearestSurface = 0;
   engine::ui::EventSystem* eventSystem = nullptr;
   engine::Camera* camera = nullptr;
   engine::Transform* cameraPos = nullptr;
@@ -45,6 +48,9 @@ class CameraMove : public engine::Component {
   // from the model's corners again only when the current model, the screen, the view area or the
   // field of view changed.
   float FarLimit();
+  // The nearest the camera comes to the pivot as the model lies now: the model's nearest point
+  // nearestSurface in front of it, and never nearer than limitScaleMin.
+  float NearLimit() const;
 
   // The turn the user gave; while a model that may not be turned is current it is kept, unused.
   engine::Vec3 Rotate() const { return rotate; }
@@ -68,6 +74,8 @@ class CameraMove : public engine::Component {
   // Keeps a camera that stood at the far limit there when the limit moves (another model, the
   // screen turned), and one beyond a new limit at it.
   void FollowFarLimit();
+  // Moves the camera back where a turn or another model brought a point too near it.
+  void KeepBeyondNearLimit();
 
   engine::Vec3 rotate;
   engine::Vec2 startScrenPos;

@@ -51,6 +51,7 @@ Program::Editor::CameraMove& buildCameraRig(Scene& scene, const json& config,
   move.speedScale = config.at("speedScale").get<float>();
   move.limitScaleMin = config.at("limitScaleMin").get<float>();
   move.limitScaleMax = config.at("limitScaleMax").get<float>();
+  move.nearestSurface = config.at("nearestSurface").get<float>();
   move.wheelStepSeconds = config.at("wheelStepSeconds").get<float>();
   move.eventSystem = &eventSystem;
   move.camera = &camera;

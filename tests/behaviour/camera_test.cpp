@@ -1,9 +1,12 @@
 #include "engine/graphics/camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/scene_probe.h"
 #include "editor/camera_fit.h"
 #include "editor/camera_move.h"
 #include "editor/edit_model.h"
@@ -102,7 +105,9 @@ TEST_F(CameraTest, TwoFingersSlideThePivotAndPinchWithinTheLimits) {
   twoFingers({900, 300}, {-5, 0}, {1100, 300}, {5, 0}, 10);  // spreading: nearer
   EXPECT_NEAR(zoom(), start - 10 * move().speedScale * fixedStep(), 1e-4f);
   twoFingers({900, 300}, {-5, 0}, {1100, 300}, {5, 0}, 500);
-  EXPECT_FLOAT_EQ(zoom(), move().limitScaleMin);
+  // As near as the model lets it: the outer head's front, 4.5 texels of 0.1 in front of the
+  // pivot, stays 0.6 in front of the camera.
+  EXPECT_NEAR(zoom(), 0.45f + 0.6f, 1e-4f);
   twoFingers({800, 150}, {5, 0}, {1200, 150}, {-5, 0}, 35);  // closing: farther, up to the limit
   twoFingers({800, 150}, {5, 0}, {1200, 150}, {-5, 0}, 35);
   EXPECT_FLOAT_EQ(zoom(), move().limitScaleMax);
@@ -154,6 +159,79 @@ TEST_F(CameraTest, TheMouseWheelZoomsAndARightDragSlides) {
   steps(1);
   EXPECT_LT(pivot().position().y, 0);  // as two fingers moving up
   EXPECT_EQ(logCount("Add"), 0);
+}
+
+// Zoomed in as far as it goes, a texel of the skin is at least 44 points wide on a 360 x 640
+// phone either way up; the reset view is as far as before.
+TEST_F(CameraTest, AtTheNearestATexelOfTheSkinIsAFingerWideOnAPhone) {
+  for (engine::Screen screen : {engine::Screen{360, 640, 1}, engine::Screen{640, 360, 1}}) {
+    runtime.screen() = screen;
+    steps(1);
+    click("ResetCamera");
+    steps(1);
+    float reset = zoom();
+    EXPECT_GE(reset, move().limitScaleMax);
+    engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+    input().queueMouseMove(middle);
+    input().queueWheel(40);
+    steps(2);
+    for (const char* object : {"head", "bodyD", "rhandD"}) {
+      // Two texels' width across the middle of the front, over the texel count of the face.
+      float texels = object[0] == 'h' ? 8.0f : 4.0f;
+      engine::Vec2 a = app::screenPointOnFace(runtime, object, scenes::Face::Front, 0.5f, 0.5f);
+      engine::Vec2 b = app::screenPointOnFace(runtime, object, scenes::Face::Front,
+                                              0.5f + 1.0f / texels, 0.5f);
+      EXPECT_GE((b - a).magnitude(), 44.0f) << object << " at " << screen.width << " x "
+                                            << screen.height;
+    }
+    click("ResetCamera");
+    steps(1);
+    EXPECT_FLOAT_EQ(zoom(), reset);
+  }
+}
+
+// However the model is turned before zooming in, whichever model is made current there, and
+// however fingers pinch (the first on the model, as it fills the screen), no point of the model
+// comes within the near plane.
+TEST_F(CameraTest, AtTheNearestNoPointOfTheModelCrossesTheNearPlane) {
+  runtime.screen() = {360, 640, 1};
+  steps(1);
+  click("ResetCamera");
+  auto expectAllInFront = [&](const std::string& when) {
+    float nearest = 1e9f;
+    auto& current = *Program::Editor::EditModel::Singleton()->CurrentModel();
+    for (const engine::MeshRenderer* renderer : current.meshRenderers) {
+      const auto& mesh = *renderer->gameObject().getComponent<engine::MeshFilter>()->mesh;
+      for (engine::Vec3 v : mesh.vertices()) {
+        float depth =
+            move().camera->worldToScreenPoint(renderer->transform().transformPoint(v)).z;
+        nearest = std::min(nearest, depth);
+      }
+    }
+    EXPECT_GT(nearest, move().camera->nearClip) << when;
+  };
+  engine::Vec2 middle{180, 320};
+  const engine::Vec2 kBesideTheLegs{75, 150};
+  // Spread with the first finger on the head: it pinches all the same.
+  float before = zoom();
+  twoFingers(middle, {0, -4}, middle + engine::Vec2{0, 40}, {0, 4}, 200);
+  EXPECT_LT(zoom(), before);
+  expectAllInFront("pinched in");
+  // The block, deeper than the head, made current at the skin's nearest: the camera steps back.
+  click("EditBlock");
+  steps(2);
+  expectAllInFront("the block after the skin's nearest");
+  click("EditPlayer");
+  // Turned to look down on the head, then sideways, with the model under the only finger: a
+  // turn from the reset view's empty corner, then pinched in again.
+  for (engine::Vec2 turn : {engine::Vec2{0, -20}, engine::Vec2{20, 0}, engine::Vec2{15, 15}}) {
+    click("ResetCamera");
+    drag(kBesideTheLegs, turn, 15);
+    EXPECT_NE(move().Rotate(), (engine::Vec3{0, 0, 0}));
+    twoFingers(middle, {0, -4}, middle + engine::Vec2{0, 40}, {0, 4}, 200);
+    expectAllInFront("turned by (" + std::to_string(turn.x) + ", " + std::to_string(turn.y) +
+                     ")");
+  }
 }
 
 }  // namespace
