@@ -174,11 +174,20 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
                 assets.icon("hidden"));
     return &marker;
   };
+  // The figure on the part icons has the skin's arms.
+  auto bothArms = [&](engine::ui::Image& image, const std::string& classic,
+                      const std::string& slim) {
+    panel.armsPictures.push_back({&image, {assets.icon(classic), assets.icon(slim)}});
+  };
   for (const Part& part : parts) {
     auto& button =
         makeIconButton(scene, grid.transform(), part.name, Place::fill(), assets.icon(part.icon));
     panel.*part.button = &button;
     panel.*part.marker = hiddenMarker(button, part.name);
+    bothArms(*button.transform().find(std::string(part.name) + "Icon")
+                  ->gameObject()
+                  .getComponent<engine::ui::Image>(),
+             part.icon, std::string(part.icon) + "_slim");
   }
   // The layer button's icon says which of its three states it is in.
   panel.layerDownButton =
@@ -191,6 +200,13 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
     panel.layerImages[i] = &addButtonIcon(scene, *panel.layerDownButton, layerIcons[i].first,
                                           assets.icon(layerIcons[i].second));
   }
+  // The arms switch: the figure with the skin's arms lit, and their name below it.
+  CaptionedButton arms = makeCaptionedIconButton(scene, grid.transform(), "ArmsButton",
+                                                 Place::fill(), cell, assets.icon("arms_classic"),
+                                                 {"Широкие", "Classic"});
+  bothArms(*arms.icon, "arms_classic", "arms_slim");
+  panel.armsButton = arms.button;
+  panel.armsLabel = arms.caption->gameObject().getComponent<Program::UI::EditText>();
   panel.openUV =
       &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
   panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),
@@ -210,7 +226,7 @@ void markCurrentModel(Scene& scene, const Program::UI::MenuPanel& menu,
   marks.markedFace = style::kButtonOn;
   for (engine::ui::Button* button :
        {body.headButton, body.bodyButton, body.rhandButton, body.lhandButton, body.rfutButton,
-        body.lfutButton, body.layerDownButton}) {
+        body.lfutButton, body.layerDownButton, body.armsButton}) {
     auto& dimmer = makeImage(scene, button->transform(), button->gameObject().name() + "Dim",
                              Place::fill(), {0.10f, 0.11f, 0.14f, 0.7f});
     dimmer.raycastTarget = false;

@@ -103,6 +103,17 @@ engine::ui::Button& makeButton(engine::Scene& scene, engine::Transform& parent, 
 // A button with an icon on its face.
 engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& parent,
                                    std::string name, const Place& place, engine::TexturePtr icon);
+
+// A square button of the given side with an icon above a caption in both languages
+// (NAMEIcon, NAMELabel).
+struct CaptionedButton {
+  engine::ui::Button* button;
+  engine::ui::Image* icon;
+  engine::ui::Text* caption;
+};
+CaptionedButton makeCaptionedIconButton(engine::Scene& scene, engine::Transform& parent,
+                                        const std::string& name, const Place& place, float side,
+                                        engine::TexturePtr icon, const Bilingual& caption);
 // An icon on a button's face, where makeIconButton puts its own: a button that shows its state by
 // its icon gets one for each state.
 engine::ui::Image& addButtonIcon(engine::Scene& scene, engine::ui::Button& button, std::string name,

@@ -4,7 +4,8 @@
 Every icon is 24 x 24 pixels. Its picture is a text file of its own, scripts/icons/NAME.txt:
 lines starting with "#" say what it shows, then come one or more layers of 24 rows of 24
 characters, bottom layer first, a blank line between two layers. Redo is undo's picture
-mirrored, and each body part lights its part of figure.txt. Each layer gets a dark one-pixel
+mirrored, and each body part lights its part of figure.txt (of figure_slim.txt for a skin with
+slim arms). Each layer gets a dark one-pixel
 outline round its shapes and is then painted over the layers before it, so a later layer
 stands out from the earlier ones by its outline. sheet.png shows every icon at 3x, on the dark
 button and on the amber one.
@@ -100,11 +101,12 @@ def picture(name):
 PARTS = {"head": "H", "body": "B", "right_arm": "R", "left_arm": "L", "right_leg": "r", "left_leg": "l"}
 
 
-def figure(part):
-    lit = PARTS[part]
-    (layer,) = picture("figure")
+def figure(lit, name="figure"):
+    """The figure (figure.txt, or figure_slim.txt with slim arms) with the parts lettered in lit
+    in the accent colour."""
+    (layer,) = picture(name)
     return "\n".join(
-        "".join("." if ch == "." else ("A" if ch == lit else "m") for ch in row) for row in grid(layer)
+        "".join("." if ch == "." else ("A" if ch in lit else "m") for ch in row) for row in grid(layer)
     )
 
 
@@ -125,8 +127,12 @@ def icons():
         "item": render(*picture("item")),
         "block": render(*picture("block")),
     }
-    for part in PARTS:
-        out[part] = render(figure(part))
+    for part, letter in PARTS.items():
+        out[part] = render(figure(letter))
+        out[part + "_slim"] = render(figure(letter, "figure_slim"))
+    # The arms switch shows the arms the skin has now.
+    out["arms_classic"] = render(figure("RL"))
+    out["arms_slim"] = render(figure("RL", "figure_slim"))
     out.update({
         "layer": render(*picture("layer")),
         "layer_outer": render(*picture("layer_outer")),

@@ -1,5 +1,6 @@
 #include "ui/body_panel.h"
 
+#include "editor/edit_model.h"
 #include "editor/uv_mode.h"
 #include "engine/core/game_object.h"
 #include "program/scene_wiring.h"
@@ -36,6 +37,9 @@ void BodyPanel::onCreate() {
       .Need("lfutImage", lfutImage)
       .Need("rfutButton", rfutButton)
       .Need("rfutImage", rfutImage)
+      .Need("armsButton", armsButton)
+      .Need("armsLabel", armsLabel)
+      .Need("armsPictures", !armsPictures.empty())
       .Check();
   Holder<DownLayer>::Make();
   Holder<BodyParts>::Make();
@@ -91,6 +95,29 @@ void BodyPanel::ShowLayerIcon() {
   auto shown = static_cast<std::size_t>(LayerDown()->Show());
   for (std::size_t i = 0; i < layerImages.size(); ++i)
     layerImages[i]->gameObject().setActive(i == shown);
+}
+
+void BodyPanel::onStart() {
+  Editor::Skin& skin = *Editor::EditModel::Required().skinModel;
+  armsButton->onClick.add([&skin] {
+    skin.SwitchArms(skin.Arms() == Editor::SkinArms::Slim ? Editor::SkinArms::Classic
+                                                          : Editor::SkinArms::Slim);
+  });
+  // Both live as long as the scene.
+  skin.ArmsChanged.add([this] { ShowArms(); });
+  ShowArms();
+}
+
+void BodyPanel::ShowArms() {
+  Editor::SkinArms arms = Editor::EditModel::Required().skinModel->Arms();
+  for (const ArmsPictures& shown : armsPictures) {
+    shown.image->sprite = engine::ui::Sprite::whole(shown.pictures[static_cast<std::size_t>(arms)]);
+  }
+  if (arms == Editor::SkinArms::Slim) {
+    armsLabel->SetParams("Узкие", "Slim");
+  } else {
+    armsLabel->SetParams("Широкие", "Classic");
+  }
 }
 
 void BodyPanel::onDestroy() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "editor/skin_layout.h"
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "options/edit_text.h"
 #include "options/notice.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
@@ -13,11 +16,18 @@
 namespace Program::UI {
 
 // The skin's panel: buttons that hide or show each body part (with a marker while hidden), step
-// through the ways of showing the two layers, open the UV view and carry the skin to the preview. It makes the holders that
-// the skin, the preview hand-off and the tools read.
+// through the ways of showing the two layers, switch the arms between classic and slim, open the
+// UV view and carry the skin to the preview. It makes the holders that the skin, the preview
+// hand-off and the tools read.
 class BodyPanel : public engine::Component {
  public:
   using Component::Component;
+
+  // A picture for each arms variant (SkinArms order), shown while the skin has those arms.
+  struct ArmsPictures {
+    engine::ui::Image* image = nullptr;
+    std::array<engine::TexturePtr, Editor::kSkinArms.size()> pictures;
+  };
 
   // Set in the scene.
   engine::ui::Button* renderButton = nullptr;
@@ -38,6 +48,10 @@ class BodyPanel : public engine::Component {
   engine::ui::Image* lfutImage = nullptr;
   engine::ui::Button* rfutButton = nullptr;
   engine::ui::Image* rfutImage = nullptr;
+  engine::ui::Button* armsButton = nullptr;
+  EditText* armsLabel = nullptr;  // names the arms the skin has
+  // The arms button's icon and the body-part icons, which show the figure with the skin's arms.
+  std::vector<ArmsPictures> armsPictures;
 
   static DownLayer* LayerDown() { return Holder<DownLayer>::Get(); }
   static BodyParts* Parts() { return Holder<BodyParts>::Get(); }
@@ -50,6 +64,7 @@ class BodyPanel : public engine::Component {
 
  protected:
   void onCreate() override;
+  void onStart() override;
   void onDestroy() override;
 
  private:
@@ -60,6 +75,8 @@ class BodyPanel : public engine::Component {
   void SetLFut() { Parts()->SetIsLFut(!Parts()->IsLFut()); }
   void SetRFut() { Parts()->SetIsRFut(!Parts()->IsRFut()); }
   void ShowLayerIcon();
+  // Shows the arms the skin has now.
+  void ShowArms();
 };
 
 }  // namespace Program::UI
