@@ -115,6 +115,15 @@ std::string helpText() {
          "LANG names Russian (ru_RU.UTF-8), English elsewhere; the language button\n"
          "switches, and the choice is kept.\n"
          "\n"
+         "Keys (F1 or ? lists them in the program too):\n"
+         "  Ctrl+S save, Ctrl+O open, Ctrl+N new texture\n"
+         "  Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo\n"
+         "  B E I F brush, eraser, eyedropper, fill; [ ] brush size; M mirror painting\n"
+         "  + - zoom (or the wheel); Space held with a drag, or a right or middle drag, slides\n"
+         "  a double click on a file row opens it\n"
+         "  Esc closes the open panel, and goes back from the preview\n"
+         "  W A S D or the arrows walk in the preview\n"
+         "\n"
          "Scenario commands (docs/scenario-scripts.md):\n" +
          scenarioSynopsis();
 }

@@ -41,10 +41,17 @@ void CameraMove::onDisable() {
   DefaultCamera::ClickButton.remove(this, &CameraMove::SetDefaultPosition);
 }
 
+bool CameraMove::IsBlock() const {
+  return isMove || runtime().input().pointerDownWith(engine::Key::Space);
+}
+
+void CameraMove::ZoomSteps(float notches) { Zoom(-notches * speedScale * wheelStepSeconds); }
+
 void CameraMove::update() {
   const engine::Input& input = runtime().input();
   int count = input.touchCount();
-  if (!isMove && count >= 1) {
+  bool spaceSlide = input.pointerDownWith(engine::Key::Space);
+  if (!isMove && count >= 1 && !spaceSlide) {
     engine::Ray ray = camera->screenPointToRay(input.touch(0).position);
     // On the model is where a tool would act: a touch on a transparent texel of the outer layer
     // with nothing shown behind it turns the camera.
@@ -80,10 +87,11 @@ void CameraMove::TrackMouse() {
   auto overWidget = [&] { return eventSystem->imageAt(pointer) != nullptr; };
   if (input.wheelSteps() != 0 && !overWidget()) {
     // A notch away from the user brings the camera nearer, as spreading two fingers does.
-    Zoom(-input.wheelSteps() * speedScale * wheelStepSeconds);
+    ZoomSteps(input.wheelSteps());
   }
   bool held = input.mouseButtonHeld(engine::MouseButton::Right) ||
-              input.mouseButtonHeld(engine::MouseButton::Middle);
+              input.mouseButtonHeld(engine::MouseButton::Middle) ||
+              input.pointerDownWith(engine::Key::Space);
   if (held && !mouseSliding && !overWidget()) {
     mouseSliding = true;
     mouseSlideFrom = pointer;

@@ -16,8 +16,9 @@ class Model;
 enum class TypeControll : std::int32_t { None = 0, OneTouch = 1, TwoTouch = 2 };
 
 // The orbit camera: one finger turns the pivot, two fingers dragged the same way slide it, two
-// fingers pinched or spread move the camera in and out. A gesture begins on empty screen space or
-// with a second finger; while it lasts the painting tools stay idle.
+// fingers pinched or spread move the camera in and out; on the desktop a right or middle drag, or
+// a drag begun with Space held, slides. A gesture begins on empty screen space or with a second
+// finger (a Space drag on the model too); while it lasts the painting tools stay idle.
 class CameraMove : public engine::Component {
  public:
   using Component::Component;
@@ -42,7 +43,10 @@ class CameraMove : public engine::Component {
   // which the whole model fits.
   const engine::ui::RectTransform* viewArea = nullptr;
 
-  bool IsBlock() const { return isMove; }
+  // A gesture runs, or a drag that Space held turned into a slide: the tools stay idle.
+  bool IsBlock() const;
+  // Zooms as that many notches of the wheel (the + and - keys).
+  void ZoomSteps(float notches);
   void SetDefaultPosition();
   // The farthest the camera goes from the pivot for the current model on this screen. Worked out
   // from the model's corners again only when the current model, the screen, the view area or the

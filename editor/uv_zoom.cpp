@@ -72,7 +72,8 @@ void UVZoom::update() {
   }
 
   bool dragging = input.mouseButtonHeld(engine::MouseButton::Right) ||
-                  input.mouseButtonHeld(engine::MouseButton::Middle);
+                  input.mouseButtonHeld(engine::MouseButton::Middle) ||
+                  input.pointerDownWith(engine::Key::Space);
   engine::Vec2 pointer = input.pointerPosition();
   if (dragging) {
     gesture = true;
@@ -87,6 +88,11 @@ void UVZoom::update() {
   if (input.wheelSteps() != 0 && area->screenRect().contains(pointer)) {
     Apply(zoom * std::pow(wheelFactor, input.wheelSteps()), InArea(pointer), {});
   }
+  ShowGrid();
+}
+
+void UVZoom::ZoomSteps(float notches) {
+  Apply(zoom * std::pow(wheelFactor, notches), InArea(area->screenRect().center()), {});
   ShowGrid();
 }
 

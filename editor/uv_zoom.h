@@ -12,7 +12,8 @@ namespace Program::Editor {
 
 // Zoom and pan of a flat view's picture, on the object that holds it inside the view's clipping
 // area: from fitting the area (1) to maxZoom, by a pinch around the fingers or the wheel around
-// the cursor, and slid by two fingers or a right or middle drag. The picture never leaves the
+// the cursor (or the + and - keys around the centre), and slid by two fingers, a right or middle
+// drag or a drag begun with Space held. The picture never leaves the
 // area while zoomed in. Lines between the texels show while the grid is switched on and a texel
 // is at least gridMinPixels wide on screen.
 class UVZoom : public engine::Component {
@@ -33,6 +34,8 @@ class UVZoom : public engine::Component {
   // A pinch, a two-finger slide or a mouse drag runs (until every finger and button is up): the
   // view names no texel meanwhile, so nothing paints.
   bool IsGesture() const { return gesture; }
+  // Zooms as that many notches of the wheel, around the area's centre.
+  void ZoomSteps(float notches);
   // The screen width of one texel of the sheet.
   float TexelPixels() const;
 

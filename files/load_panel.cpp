@@ -5,6 +5,7 @@
 
 #include "editor/edit_model.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/weak.h"
 
 namespace Program::UI {
@@ -31,7 +32,15 @@ void LoadPanel::OpenCallBack() {
 }
 
 void LoadPanel::SetLoadFile(ItemFile& item) {
-  if (Offer(item.Texture(), item.Text()) || !item.Texture()) return;
+  double now = runtime().time().time;
+  bool again = item.Text() == lastTapped && now - lastTappedAt <= doubleTapSeconds;
+  lastTapped = again ? "" : item.Text();
+  lastTappedAt = now;
+  if (Offer(item.Texture(), item.Text())) {
+    if (again) Act();
+    return;
+  }
+  if (!item.Texture()) return;
   std::string wanted = SizeText(ModelSize());
   std::string given = SizeText({item.Texture()->width(), item.Texture()->height()});
   notice->ShowWarning({"Нужна картинка " + wanted + ", а эта " + given + ".",

@@ -6,7 +6,8 @@
 namespace Program::UI {
 
 // Lists the stored textures whose names contain the filter text, previews the chosen one when it
-// has the current model's size, and loads it into the model.
+// has the current model's size, and loads it into the model; a second tap on the same row within
+// doubleTapSeconds loads it at once.
 class LoadPanel : public FilePanel {
  public:
   using FilePanel::FilePanel;
@@ -15,6 +16,7 @@ class LoadPanel : public FilePanel {
   ItemFile* takeFile = nullptr;
   engine::Color rowFace;        // of a row in the list
   engine::Color chosenRowFace;  // of the row whose file the preview offers
+  float doubleTapSeconds = 0;
 
   void OpenCallBack() override;
 
@@ -41,6 +43,9 @@ class LoadPanel : public FilePanel {
   void Show(const std::string& fileName);
   // Marks the row of the offered file; rows change files as the list scrolls.
   void MarkChosen();
+
+  std::string lastTapped;  // the file of the row tapped last, and when
+  double lastTappedAt = 0;
 };
 
 }  // namespace Program::UI

@@ -16,6 +16,12 @@ void BackEditor::onDestroy() {
   if (engine::ui::Button* wired = wired_.get()) wired->onClick.remove(this, &BackEditor::Back);
 }
 
+void BackEditor::update() {
+  for (const engine::KeyPress& press : runtime().input().keysPressed()) {
+    if (press.key == engine::Key::Escape && !press.ctrl && !press.alt) Back();
+  }
+}
+
 void BackEditor::Back() { runtime().loadScene(kEditorScene); }
 
 }  // namespace Program

@@ -6,7 +6,7 @@
 
 namespace Program {
 
-// In the preview: the back button returns to the editor.
+// In the preview: the back button, or Escape, returns to the editor.
 class BackEditor : public engine::Component {
  public:
   using Component::Component;
@@ -16,6 +16,7 @@ class BackEditor : public engine::Component {
  protected:
   void onStart() override;
   void onDestroy() override;
+  void update() override;
 
  private:
   void Back();

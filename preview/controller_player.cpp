@@ -69,8 +69,17 @@ void ControllerPlayer::update() {
     engine::Vec3 p = PanelPoint(input.touch(0));
     Steer(p.magnitude() > radius ? p.normalized() * radius : p);
   } else {
-    Steer({});
+    Steer(KeysDeflection());
   }
+}
+
+engine::Vec3 ControllerPlayer::KeysDeflection() const {
+  using engine::Key;
+  const engine::Input& input = runtime().input();
+  auto held = [&](Key a, Key b) { return input.keyHeld(a) || input.keyHeld(b) ? 1.0f : 0.0f; };
+  engine::Vec3 way{held(Key::D, Key::Right) - held(Key::A, Key::Left),
+                   held(Key::W, Key::Up) - held(Key::S, Key::Down), 0};
+  return way.magnitude() > 0 ? way.normalized() * radius : engine::Vec3{};
 }
 
 void ControllerPlayer::lateUpdate() {

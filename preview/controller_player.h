@@ -10,7 +10,8 @@ namespace Program::Render {
 
 // The preview's touch control: a finger inside the joystick's radius takes the joystick, whose
 // deflection (Direct) steers the character; other fingers turn the camera rig, which follows the
-// character. Without touches the joystick lets go.
+// character. Without touches the joystick lets go. On the desktop W A S D or the arrows, held,
+// push the knob to the rim the same way.
 class ControllerPlayer : public engine::Component {
  public:
   using Component::Component;
@@ -40,6 +41,8 @@ class ControllerPlayer : public engine::Component {
   engine::Vec3 PanelPoint(const engine::Touch& touch) const;
   void Steer(engine::Vec3 deflection);
   void Turn(engine::Vec2 fingerTravel);
+  // Where the keys held push the knob, in panel's local units; zero with none held.
+  engine::Vec3 KeysDeflection() const;
 
   engine::Vec3 direct;
   bool isMove = false;

@@ -20,6 +20,7 @@
 #include "scenes/editor_models.h"
 #include "scenes/editor_panels.h"
 #include "scenes/file_panels_ui.h"
+#include "scenes/help_panel_ui.h"
 #include "scenes/palette_library_ui.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_options.h"
@@ -144,6 +145,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   auto& keys =
       scene.createObject("KeyboardShortcuts").addComponent<Program::UI::KeyboardShortcuts>();
   keys.eventSystem = &eventSystem;
+  keys.camera = &move;
 
   GameObject& canvasObject = scene.createObject("Canvas");
   canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
@@ -184,6 +186,8 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
                                                static_cast<int>(toolPanel.colorItems.size()));
   buildFilePanels(scene, room, programUI, config.at("filePanels"), config.at("texts"), assets);
   buildUVViews(scene, room, programUI, skin, item, block, config.at("uvViews"), assets);
+  keys.help = &buildHelpPanel(scene, room, programUI, config.at("help"),
+                              config.at("texts").at("help"), assets);
   auto& modal = room.gameObject().addComponent<Program::UI::ModalVeil>();
   modal.veil = &veil;
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())

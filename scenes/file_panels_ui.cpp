@@ -243,6 +243,7 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   loadPanel.takeFile->gameObject().setName("LoadPreview");
   loadPanel.rowFace = style::kField;
   loadPanel.chosenRowFace = style::kFieldChosen;
+  loadPanel.doubleTapSeconds = config.at("doubleTapSeconds").get<float>();
 
   float questionHeight = 2.6f * s.font;  // two lines
   Dialog fresh = makeDialog(scene, room, "NewFilePanel",

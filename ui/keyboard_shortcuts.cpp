@@ -1,5 +1,6 @@
 #include "ui/keyboard_shortcuts.h"
 
+#include "editor/uv.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/input_field.h"
@@ -20,6 +21,8 @@ void KeyboardShortcuts::onStart() {
   SceneReferences(*this, "scenes/editor_scene.cpp")
       .Need("eventSystem", eventSystem)
       .Need("programUI", programUI)
+      .Need("camera", camera)
+      .Need("help", help)
       .Check();
 }
 
@@ -36,9 +39,20 @@ void KeyboardShortcuts::Press(const engine::KeyPress& press) {
     if (open != nullptr) open->ClosePanel();
     return;
   }
+  if (press.key == Key::F1 || press.key == Key::Question) {
+    if (open == help)
+      help->ClosePanel();
+    else if (open == nullptr)
+      help->Open();
+    return;
+  }
   if (open != nullptr && open->TakesKeyboard()) return;
   if (press.ctrl && !press.alt) {
     PressWithCtrl(press);
+    return;
+  }
+  if (press.key == Key::Plus || press.key == Key::Minus) {
+    Zoom(open, press.key == Key::Plus ? 1.0f : -1.0f);
     return;
   }
   if (press.alt || press.shift) return;
@@ -62,6 +76,14 @@ void KeyboardShortcuts::PressWithCtrl(const engine::KeyPress& press) {
   if (press.key == Key::S) menu.buttonSaveFile->onClick.raise();
   if (press.key == Key::O) menu.buttonLoadFile->onClick.raise();
   if (press.key == Key::N) menu.buttonNewFile->onClick.raise();
+}
+
+void KeyboardShortcuts::Zoom(CenterPanel* open, float notches) {
+  if (open == nullptr) {
+    camera->ZoomSteps(notches);
+  } else if (auto* view = dynamic_cast<Editor::UV*>(open)) {
+    view->zoom->ZoomSteps(notches);
+  }
 }
 
 bool KeyboardShortcuts::Typing() const {

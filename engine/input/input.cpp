@@ -132,6 +132,7 @@ bool Input::apply(const Event& e) {
           pointerDown_ = true;
           pointerHeld_ = true;
           pointerPosition_ = e.position;
+          heldAtPointerDown_ = held_;
         }
       }
       return true;

@@ -129,6 +129,11 @@ class Input {
   const std::vector<KeyPress>& keysPressed() const { return keys_; }
   // Whether a key is held down now.
   bool keyHeld(Key key) const { return held_[static_cast<std::size_t>(key)]; }
+  // Whether the primary pointer is down, or lifts in this frame, and went down while the key was
+  // held (Space held makes a drag a slide).
+  bool pointerDownWith(Key key) const {
+    return (pointerHeld_ || pointerUp_) && heldAtPointerDown_[static_cast<std::size_t>(key)];
+  }
   const std::string& textEntered() const { return text_; }
   // Both together, as they came: a phone's keyboard may send text, a Backspace and more text
   // within one frame, and a field must apply them in that order.
@@ -184,6 +189,7 @@ class Input {
   float wheel_ = 0;
   std::vector<KeyPress> keys_;
   std::array<bool, kKeyCount> held_{};
+  std::array<bool, kKeyCount> heldAtPointerDown_{};
   std::string text_;
   std::vector<Keystroke> typing_;
   std::string composition_;

@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/camera_move.h"
+#include "editor/uv.h"
 #include "files/load_panel.h"
 #include "files/new_file_panel.h"
 #include "files/save_panel.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra_panel.h"
+#include "ui/help_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -30,6 +33,11 @@ class KeysTest : public EditorTest {
   void paintAStroke() { stroke({onFace("head", Face::Front, 0.3f, 0.3f)}); }
   int currentStory() { return model("skin").GetHistory().CurrentStory(); }
   Instrument tool() { return PalitraPanel::Instrument()->InstrumentTake(); }
+  Program::Editor::CameraMove& camera() { return panel<Program::Editor::CameraMove>(); }
+  float cameraDistance() { return camera().camera->transform().localPosition().z; }
+  Program::Editor::UVZoom& flatZoom() {
+    return *static_cast<Program::Editor::UV&>(*model("skin").GetUv()).zoom;
+  }
 };
 
 // A dialog that opens holds the keyboard: what is typed goes into its field, or nowhere, and no
@@ -115,6 +123,102 @@ TEST_F(KeysTest, TheFlatViewAndThePickerLeaveTheKeysToTheTools) {
     press({Key::B});
     press({Key::Escape});
   }
+}
+
+// + and - step the zoom as a notch of the wheel does: the model's camera, or the flat view's
+// picture while it is open (1.25 times a notch).
+TEST_F(KeysTest, PlusAndMinusZoomTheModelAndTheFlatViewAsTheWheelDoes) {
+  float start = cameraDistance();
+  input().queueMouseMove({640, 360});
+  input().queueWheel(1);
+  frames(1);
+  float notchNearer = cameraDistance();
+  ASSERT_LT(notchNearer, start);
+  input().queueWheel(-1);
+  frames(1);
+  ASSERT_FLOAT_EQ(cameraDistance(), start);
+  press({Key::Plus});
+  EXPECT_FLOAT_EQ(cameraDistance(), notchNearer);
+  press({Key::Minus});
+  EXPECT_FLOAT_EQ(cameraDistance(), start);
+
+  click("UVButton");
+  press({Key::Plus});
+  press({Key::Plus});
+  EXPECT_FLOAT_EQ(flatZoom().Zoom(), 1.5625f);
+  press({Key::Minus});
+  EXPECT_FLOAT_EQ(flatZoom().Zoom(), 1.25f);
+  EXPECT_FLOAT_EQ(cameraDistance(), start) << "the camera behind the flat view stays";
+}
+
+// A drag begun with Space held slides the model or the flat view and paints nothing; without
+// Space the same drag paints.
+TEST_F(KeysTest, SpaceHeldWithADragSlidesInsteadOfPainting) {
+  engine::Vec2 from = onFace("head", Face::Front, 0.3f, 0.3f);
+  engine::Vec2 to = onFace("head", Face::Front, 0.6f, 0.3f);
+  auto drag = [&] {
+    input().queueMouseDown(engine::MouseButton::Left, from);
+    frames(1);
+    input().queueMouseMove(to);
+    frames(3);
+    input().queueMouseUp(engine::MouseButton::Left);
+    frames(2);
+  };
+  engine::Texture before = textureNow("skin");
+  engine::Vec3 pivotBefore = camera().cameraPos->position();
+  input().queueKeyDown({Key::Space});
+  frames(1);
+  drag();
+  EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
+  EXPECT_GT((camera().cameraPos->position() - pivotBefore).magnitude(), 0.01f) << "no slide";
+
+  click("UVButton");
+  engine::ui::Rect area = flatZoom().area->screenRect();
+  from = area.center();
+  to = from + engine::Vec2{40, 0};
+  press({Key::Plus});
+  drag();
+  EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty()) << "the flat view";
+  input().queueKeyUp(Key::Space);
+  frames(1);
+  drag();
+  EXPECT_FALSE(changedTexels(before, *model("skin").GetTexture()).empty()) << "without Space";
+}
+
+// A second tap on the same file row within the double tap's time loads it and closes the panel;
+// one tap only offers it.
+TEST_F(KeysTest, ADoubleTapOnAFileRowLoadsIt) {
+  model("skin").UpdateTexture({{3, 60}}, {{1, 0, 0, 1}});
+  click("SaveFile");
+  panel<Program::UI::SavePanel>().inputField->setText("castle");
+  click("SaveButton");
+  click("SaveBack");
+  model("skin").CreateNewTexture();
+  ASSERT_NE(pixel("skin", 3, 60), (engine::Color32{255, 0, 0, 255}));
+  click("LoadFile");
+  click("FileRow");
+  frames(30);  // half a second: the next tap is a tap of its own
+  click("FileRow");
+  EXPECT_TRUE(panel<Program::UI::LoadPanel>().IsOpen());
+  EXPECT_NE(pixel("skin", 3, 60), (engine::Color32{255, 0, 0, 255}));
+  click("FileRow");
+  EXPECT_FALSE(panel<Program::UI::LoadPanel>().IsOpen());
+  EXPECT_EQ(pixel("skin", 3, 60), (engine::Color32{255, 0, 0, 255}));
+}
+
+TEST_F(KeysTest, F1OrQuestionMarkOpensTheListOfKeysAndClosesIt) {
+  auto& help = panel<Program::UI::HelpPanel>();
+  press({Key::F1});
+  EXPECT_TRUE(help.IsOpen());
+  press({Key::Question, false, true});
+  EXPECT_FALSE(help.IsOpen());
+  press({Key::Question, false, true});
+  EXPECT_TRUE(help.IsOpen());
+  press({Key::Escape});
+  EXPECT_FALSE(help.IsOpen());
+  click("NewFile");
+  press({Key::F1});
+  EXPECT_FALSE(help.IsOpen()) << "over another dialog";
 }
 
 }  // namespace
