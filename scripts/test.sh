@@ -20,6 +20,8 @@ scripts/web.sh --build-only
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 node --test tests/web/
 echo "== fuzz"
-cmake --preset fuzz >/dev/null
+scripts/build-fuzz-deps.sh
+# Afresh, so that a tree configured before the instrumented libraries existed links them now.
+cmake --preset fuzz --fresh >/dev/null
 cmake --build --preset fuzz --parallel "$jobs"
 tests/fuzz/run.sh build/fuzz 30
