@@ -34,11 +34,11 @@ void CameraMove::onStart() {
 }
 
 void CameraMove::onEnable() {
-  DefaultCamera::ClickButton.add(this, &CameraMove::SetDefaultPosition);
+  DefaultCamera::ClickButton().add(this, &CameraMove::SetDefaultPosition);
 }
 
 void CameraMove::onDisable() {
-  DefaultCamera::ClickButton.remove(this, &CameraMove::SetDefaultPosition);
+  DefaultCamera::ClickButton().remove(this, &CameraMove::SetDefaultPosition);
 }
 
 bool CameraMove::IsBlock() const {

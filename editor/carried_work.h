@@ -5,6 +5,7 @@
 
 #include "editor/model.h"
 #include "editor/model_kind.h"
+#include "engine/core/run_state.h"
 
 namespace Program::Editor {
 
@@ -14,18 +15,16 @@ class CarriedWork {
  public:
   CarriedWork() = delete;
 
-  static void Keep(ModelKind kind, Model::Work work) {
-    works[static_cast<std::size_t>(kind)] = std::move(work);
-  }
+  static void Keep(ModelKind kind, Model::Work work) { works()[Index(kind)] = std::move(work); }
   static const Model::Work* Find(ModelKind kind) {
-    const std::optional<Model::Work>& work = works[static_cast<std::size_t>(kind)];
+    const std::optional<Model::Work>& work = works()[Index(kind)];
     return work ? &*work : nullptr;
   }
-  // As a new run of the program has it (tests run many in one process).
-  static void Forget() { works = {}; }
 
  private:
-  static inline std::array<std::optional<Model::Work>, kModelKinds.size()> works;
+  using Works = std::array<std::optional<Model::Work>, kModelKinds.size()>;
+  static Works& works() { return engine::RunState::Current().get<Works>(); }
+  static std::size_t Index(ModelKind kind) { return static_cast<std::size_t>(kind); }
 };
 
 }  // namespace Program::Editor

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/run_state.h"
 #include "engine/ui/button.h"
 #include "program/scene_wiring.h"
 
@@ -14,12 +15,18 @@ class DefaultCamera : public engine::Component {
 
   engine::ui::Button* button = nullptr;  // set in the scene
 
-  static inline engine::Event<> ClickButton;
+  // Class-wide: kept in the run's state, like every value that outlives a scene.
+  static engine::Event<>& ClickButton() {
+    struct Clicked {
+      engine::Event<> event;
+    };
+    return engine::RunState::Current().get<Clicked>().event;
+  }
 
  protected:
   void onStart() override {
     SceneReferences(*this, "scenes/editor_panels.cpp").Need("button", button).Check();
-    button->onClick.add([] { ClickButton.raise(); });
+    button->onClick.add([] { ClickButton().raise(); });
   }
 };
 

@@ -20,7 +20,7 @@ void KeepWork::onStart() {
       .Need("notice", notice)
       .Check();
   for (ModelKind kind : kModelKinds)
-    editModel->ModelOf(kind)->Changed.add([this, kind] { Keep(kind); });
+    editModel->ModelOf(kind)->Changed.add(*this, [this, kind] { Keep(kind); });
 }
 
 void KeepWork::Keep(ModelKind kind) {

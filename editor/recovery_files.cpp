@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/run_lock.h"
@@ -25,14 +26,18 @@ constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 constexpr int kFolderTries = 100;
 
 // This run's folder, and the process that made it: a process forked from this one makes its own.
+// Kept in the run's state: when the run ends, what is on its way there is written and the folder
+// is let go, as the end of the process would (tests start many runs in one process).
 struct Run {
   pid_t process = 0;
   fs::path folder;
+  ~Run() {
+    if (process != ::getpid()) return;
+    engine::storage::BackgroundWriter::instance().flush();
+    engine::storage::letGo(folder);
+  }
 };
-Run& run() {
-  static Run current;
-  return current;
-}
+Run& run() { return engine::RunState::Current().get<Run>(); }
 
 fs::path Directory() {
   return engine::storage::directories().persistentData / RecoveryFiles::DirectoryName;
@@ -74,7 +79,8 @@ const fs::path& RunFolder() {
     }
     // Another copy starting now may have taken the empty folder for one that ended.
     if (!engine::storage::holdWhileRunning(folder)) continue;
-    current = {::getpid(), folder};
+    current.process = ::getpid();
+    current.folder = folder;
     return current.folder;
   }
   throw engine::storage::StorageError(engine::storage::StorageError::Code::Other,
@@ -209,12 +215,6 @@ void RecoveryFiles::RemoveEnded(const Ended& ended) {
     }
     if (error) engine::log::error("cannot remove " + folder.string() + ": " + error.message());
   }
-}
-
-void RecoveryFiles::EndRun() {
-  engine::storage::BackgroundWriter::instance().flush();
-  if (run().process == ::getpid()) engine::storage::letGo(run().folder);
-  run() = {};
 }
 
 }  // namespace Program::Editor

@@ -53,10 +53,6 @@ class RecoveryFiles {
   static Ended TakeEnded(const std::function<engine::Vec2Int(ModelKind)>& sizeOf);
   // Removes the folders taken, once what they held is kept elsewhere. Failures are logged.
   static void RemoveEnded(const Ended& ended);
-
-  // Lets go of this run's folder, as the end of the process would (tests start many runs in one
-  // process); the next PathOf makes a new one.
-  static void EndRun();
 };
 
 }  // namespace Program::Editor

@@ -24,10 +24,6 @@ void UV::onStart() {
   EditGrid();
 }
 
-void UV::onDestroy() {
-  if (UVPanel* state = Holder<UVPanel>::Get()) state->EditGrid.remove(this, &UV::EditGrid);
-}
-
 void UV::OpenCallBack() {
   basePanel->setActive(true);
   Holder<UVPanel>::Required().SetActive(true);

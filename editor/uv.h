@@ -42,7 +42,6 @@ class UV : public UI::CenterPanel {
 
  protected:
   void onStart() override;
-  void onDestroy() override;
   // Adds the view's own references to the check made as it starts.
   virtual SceneReferences NeedView(SceneReferences references) const = 0;
   // The texel of an image under touch 0 (the outside mark while the picture is pinched or slid):

@@ -12,11 +12,11 @@ void EditText::onCreate() {
 }
 
 void EditText::onEnable() {
-  ControllerLaguage::EditLanguage.add(this, &EditText::Edit);
+  ControllerLaguage::EditLanguage().add(this, &EditText::Edit);
   Edit();
 }
 
-void EditText::onDisable() { ControllerLaguage::EditLanguage.remove(this, &EditText::Edit); }
+void EditText::onDisable() { ControllerLaguage::EditLanguage().remove(this, &EditText::Edit); }
 
 void EditText::Edit() { text->text = ControllerLaguage::isActive() ? english : russian; }
 

@@ -11,11 +11,11 @@ namespace Program::UI {
 void Notice::onCreate() { SceneReferences(*this, "scenes/widgets.cpp").Need("text", text).Check(); }
 
 void Notice::onEnable() {
-  ControllerLaguage::EditLanguage.add(this, &Notice::Edit);
+  ControllerLaguage::EditLanguage().add(this, &Notice::Edit);
   Edit();
 }
 
-void Notice::onDisable() { ControllerLaguage::EditLanguage.remove(this, &Notice::Edit); }
+void Notice::onDisable() { ControllerLaguage::EditLanguage().remove(this, &Notice::Edit); }
 
 void Notice::ShowPlain(const Message& plain) { Show(plain, false); }
 

@@ -10,19 +10,19 @@ namespace Program::Audio {
 
 void VolumeAudio::onStart() {
   if (slider != nullptr) slider->onValueChanged.add([this](float) { SetParams(); });
-  SetOption(Option::Boxed(Volume));
+  SetOption(Option::Boxed(Volume()));
 }
 
 void VolumeAudio::SetParams() {
-  if (slider != nullptr) Volume = slider->value();
-  Editor.raise();
+  if (slider != nullptr) Volume() = slider->value();
+  Editor().raise();
 }
 
 void VolumeAudio::SetOption(const Option::Boxed& option) {
   if (slider != nullptr) {
     slider->setValueWithoutNotify(option.single());
   } else if (float stored = option.single(); std::isfinite(stored)) {
-    Volume = std::clamp(stored, 0.0f, 1.0f);
+    Volume() = std::clamp(stored, 0.0f, 1.0f);
   }
   SetParams();
 }
@@ -30,10 +30,8 @@ void VolumeAudio::SetOption(const Option::Boxed& option) {
 void SetVolume::onStart() {
   SceneReferences(*this, "scenes/scene_audio.cpp").Need("audioSource", audioSource).Check();
   Edit();
-  VolumeAudio::Editor.add(this, &SetVolume::Edit);
+  VolumeAudio::Editor().add(this, &SetVolume::Edit);  // ends with this component
 }
-
-void SetVolume::onDestroy() { VolumeAudio::Editor.remove(this, &SetVolume::Edit); }
 
 void ButtonClick::onStart() {
   SceneReferences(*this, "scenes/scene_audio.cpp").Need("button", button).Check();

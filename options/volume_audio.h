@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
+#include "engine/core/run_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "options/option_object.h"
@@ -15,11 +16,12 @@ class VolumeAudio : public Option::OptionObject {
 
   engine::ui::Slider* slider = nullptr;  // set in the scene; none where only the file needs it
 
-  static inline float Volume = 0.5f;
-  static inline engine::Event<> Editor;
+  // The run's master volume, and the event raised when it may have changed.
+  static float& Volume() { return run().volume; }
+  static engine::Event<>& Editor() { return run().editor; }
 
   Option::Boxed GetOption() const override {
-    return Option::Boxed(slider != nullptr ? slider->value() : Volume);
+    return Option::Boxed(slider != nullptr ? slider->value() : Volume());
   }
   void SetOption(const Option::Boxed& option) override;
 
@@ -27,6 +29,12 @@ class VolumeAudio : public Option::OptionObject {
   void onStart() override;
 
  private:
+  struct Master {
+    float volume = 0.5f;
+    engine::Event<> editor;
+  };
+  static Master& run() { return engine::RunState::Current().get<Master>(); }
+
   void SetParams();
 };
 
@@ -41,10 +49,9 @@ class SetVolume : public engine::Component {
 
  protected:
   void onStart() override;
-  void onDestroy() override;
 
  private:
-  void Edit() { audioSource->volume = volume * VolumeAudio::Volume; }
+  void Edit() { audioSource->volume = volume * VolumeAudio::Volume(); }
 };
 
 // Makes a button click.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/run_state.h"
 #include "engine/graphics/color.h"
 #include "program/color_palitra.h"
 
@@ -20,13 +21,13 @@ class CarriedSlots {
     int current = 0;
   };
 
-  static void Keep(const ColorPalitra& slots) { kept = Slots{slots.Colors(), slots.Current()}; }
-  static const Slots* Find() { return kept ? &*kept : nullptr; }
-  // As a new run of the program has it (tests run many in one process).
-  static void Forget() { kept.reset(); }
+  static void Keep(const ColorPalitra& slots) { kept() = Slots{slots.Colors(), slots.Current()}; }
+  static const Slots* Find() { return kept() ? &*kept() : nullptr; }
 
  private:
-  static inline std::optional<Slots> kept;
+  static std::optional<Slots>& kept() {
+    return engine::RunState::Current().get<std::optional<Slots>>();
+  }
 };
 
 }  // namespace Program::UI

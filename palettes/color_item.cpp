@@ -27,11 +27,4 @@ void ColorItem::ShowColor(int changed) {
   if (changed == slot) image->color = shown->GetColor(slot);
 }
 
-void ColorItem::onDestroy() {
-  // The slots may be gone first when the whole scene goes.
-  if (shown != nullptr && shown == Holder<ColorPalitra>::Get()) {
-    shown->EditSlotColor.remove(this, &ColorItem::ShowColor);
-  }
-}
-
 }  // namespace Program::UI

@@ -24,7 +24,6 @@ class ColorItem : public engine::Component {
 
  protected:
   void onCreate() override;
-  void onDestroy() override;
 
  private:
   void ShowColor(int changed);

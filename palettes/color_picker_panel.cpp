@@ -49,10 +49,6 @@ void ColorPickerPanel::onStart() {
   ShowRecent();
 }
 
-void ColorPickerPanel::onDestroy() {
-  RecentColors::Kept().EditRecent.remove(this, &ColorPickerPanel::ShowRecent);
-}
-
 void ColorPickerPanel::EditSlot(int slot) {
   const ColorPalitra& slots = Holder<ColorPalitra>::Required();
   if (slot != slots.Current()) return;

@@ -52,7 +52,6 @@ class ColorPickerPanel : public CenterPanel {
 
  protected:
   void onStart() override;
-  void onDestroy() override;
   void update() override;
 
  private:

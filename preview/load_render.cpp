@@ -14,13 +14,6 @@ void LoadRender::onStart() {
     render->StartRenderEvent.add(this, &LoadRender::Load);
 }
 
-void LoadRender::onDestroy() {
-  // The holder goes with the body panel; should this go first, it must not call a component that is
-  // gone.
-  if (UI::Render* render = Holder<UI::Render>::Get())
-    render->StartRenderEvent.remove(this, &LoadRender::Load);
-}
-
 void LoadRender::Load() {
   const Editor::Model& skin = *Editor::EditModel::Required().SkinModel();
   SaveTextureScene::SaveTexutre(*skin.GetTexture(), skin.Arms());

@@ -12,7 +12,6 @@ class LoadRender : public engine::Component {
 
  protected:
   void onStart() override;
-  void onDestroy() override;
 
  private:
   void Load();

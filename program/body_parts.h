@@ -11,18 +11,35 @@ class BodyParts {
   static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditBodyParts;
 
-  bool IsHead() const { return _isHead; }
-  bool IsBody() const { return _isBody; }
-  bool IsLHand() const { return _isLHand; }
-  bool IsRHand() const { return _isRHand; }
-  bool IsLFut() const { return _isLFut; }
-  bool IsRFut() const { return _isRFut; }
-  void SetIsHead(bool value) { Set(_isHead, value); }
-  void SetIsBody(bool value) { Set(_isBody, value); }
-  void SetIsLHand(bool value) { Set(_isLHand, value); }
-  void SetIsRHand(bool value) { Set(_isRHand, value); }
-  void SetIsLFut(bool value) { Set(_isLFut, value); }
-  void SetIsRFut(bool value) { Set(_isRFut, value); }
+  // The switches as one value, which the run carries from editor to editor whole: a switch added
+  // here is carried with the others.
+  struct Shown {
+    bool _isHead = true;
+    bool _isBody = true;
+    bool _isLHand = true;
+    bool _isRHand = true;
+    bool _isLFut = true;
+    bool _isRFut = true;
+  };
+
+  bool IsHead() const { return shown._isHead; }
+  bool IsBody() const { return shown._isBody; }
+  bool IsLHand() const { return shown._isLHand; }
+  bool IsRHand() const { return shown._isRHand; }
+  bool IsLFut() const { return shown._isLFut; }
+  bool IsRFut() const { return shown._isRFut; }
+  void SetIsHead(bool value) { Set(shown._isHead, value); }
+  void SetIsBody(bool value) { Set(shown._isBody, value); }
+  void SetIsLHand(bool value) { Set(shown._isLHand, value); }
+  void SetIsRHand(bool value) { Set(shown._isRHand, value); }
+  void SetIsLFut(bool value) { Set(shown._isLFut, value); }
+  void SetIsRFut(bool value) { Set(shown._isRFut, value); }
+
+  const Shown& State() const { return shown; }
+  void SetState(const Shown& value) {
+    shown = value;
+    EditBody();
+  }
 
  private:
   void Set(bool& flag, bool value) {
@@ -31,12 +48,7 @@ class BodyParts {
   }
   void EditBody() { EditBodyParts.raise(); }
 
-  bool _isHead = true;
-  bool _isBody = true;
-  bool _isLHand = true;
-  bool _isRHand = true;
-  bool _isLFut = true;
-  bool _isRFut = true;
+  Shown shown;
 };
 
 // How the skin shows its two layers, in the order the layer button steps through them: both (a
@@ -51,22 +63,33 @@ class DownLayer {
   static constexpr const char* kMadeBy = "the body panel, BodyPanel, in scenes/editor_panels.cpp";
   engine::Event<> EditAction;
 
-  LayerShow Show() const { return _show; }
+  // The switch as one value, carried from editor to editor whole like BodyParts::Shown.
+  struct Shown {
+    LayerShow _show = LayerShow::Both;
+  };
+
+  LayerShow Show() const { return shown._show; }
   // Whether only the lower layer is shown.
-  bool Enable() const { return _show == LayerShow::InnerOnly; }
+  bool Enable() const { return shown._show == LayerShow::InnerOnly; }
   void SetShow(LayerShow show) {
-    _show = show;
+    shown._show = show;
+    EditAction.raise();
+  }
+
+  const Shown& State() const { return shown; }
+  void SetState(const Shown& value) {
+    shown = value;
     EditAction.raise();
   }
   // The state after this one, the last followed by the first.
   void Next() {
-    SetShow(_show == LayerShow::Both         ? LayerShow::PaintOuter
-            : _show == LayerShow::PaintOuter ? LayerShow::InnerOnly
-                                             : LayerShow::Both);
+    SetShow(shown._show == LayerShow::Both         ? LayerShow::PaintOuter
+            : shown._show == LayerShow::PaintOuter ? LayerShow::InnerOnly
+                                                   : LayerShow::Both);
   }
 
  private:
-  LayerShow _show = LayerShow::Both;
+  Shown shown;
 };
 
 // The request to carry the skin into the preview scene.

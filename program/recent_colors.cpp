@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/run_state.h"
+
 namespace Program::UI {
 
 namespace {
@@ -12,10 +14,7 @@ bool SameColor(engine::Color a, engine::Color b) {
 
 }  // namespace
 
-RecentColors& RecentColors::Kept() {
-  static RecentColors kept;
-  return kept;
-}
+RecentColors& RecentColors::Kept() { return engine::RunState::Current().get<RecentColors>(); }
 
 void RecentColors::Use(engine::Color color) {
   if (!colors.empty() && SameColor(colors.front(), color)) return;

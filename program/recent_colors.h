@@ -7,8 +7,8 @@
 
 namespace Program::UI {
 
-// The last few distinct colours painted with, the newest first. Kept for the whole run (and in
-// the options file between runs), like the language.
+// The last few distinct colours painted with, the newest first. Kept for the whole run (in its
+// state, and in the options file between runs), like the language.
 class RecentColors {
  public:
   static constexpr std::size_t kMax = 8;

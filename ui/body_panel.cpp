@@ -122,7 +122,8 @@ void BodyPanel::ShowArms() {
 
 void BodyPanel::onDestroy() {
   if (!Registration::Unregister(*this)) return;
-  CarriedBodySwitches::Keep(*Parts(), *LayerDown());
+  // A panel whose wiring check failed made no holders and has no switches to keep.
+  if (Parts() != nullptr) CarriedBodySwitches::Keep(*Parts(), *LayerDown());
   Holder<DownLayer>::Drop();
   Holder<BodyParts>::Drop();
   Holder<Render>::Drop();

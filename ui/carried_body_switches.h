@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/run_state.h"
 #include "program/body_parts.h"
 
 namespace Program::UI {
@@ -14,29 +15,23 @@ class CarriedBodySwitches {
   CarriedBodySwitches() = delete;
 
   static void Keep(const BodyParts& parts, const DownLayer& layer) {
-    kept = Switches{parts.IsHead(), parts.IsBody(),  parts.IsLHand(), parts.IsRHand(),
-                    parts.IsLFut(), parts.IsRFut(), layer.Show()};
+    kept() = Switches{parts.State(), layer.State()};
   }
   // Sets the new holders as the run left them; in a run's first editor they stay as made.
   static void PutOn(BodyParts& parts, DownLayer& layer) {
-    if (!kept) return;
-    parts.SetIsHead(kept->head);
-    parts.SetIsBody(kept->body);
-    parts.SetIsLHand(kept->lhand);
-    parts.SetIsRHand(kept->rhand);
-    parts.SetIsLFut(kept->lfut);
-    parts.SetIsRFut(kept->rfut);
-    layer.SetShow(kept->layers);
+    if (!kept()) return;
+    parts.SetState(kept()->parts);
+    layer.SetState(kept()->layer);
   }
-  // As a new run of the program has it (tests run many in one process).
-  static void Forget() { kept.reset(); }
 
  private:
   struct Switches {
-    bool head, body, lhand, rhand, lfut, rfut;
-    LayerShow layers;
+    BodyParts::Shown parts;
+    DownLayer::Shown layer;
   };
-  static inline std::optional<Switches> kept;
+  static std::optional<Switches>& kept() {
+    return engine::RunState::Current().get<std::optional<Switches>>();
+  }
 };
 
 }  // namespace Program::UI

@@ -4,10 +4,34 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace engine {
+
+std::vector<RunState*> RunState::live_;
+
+RunState& RunState::Current() {
+  if (live_.empty()) throw std::logic_error("no runtime runs: the run's state is a runtime's");
+  return *live_.back();
+}
+
+Runtime::Runtime() { RunState::live_.push_back(&runState_); }
+
+Runtime::~Runtime() {
+  // What the scene keeps as it ends is this run's, even while a newer runtime runs.
+  std::erase(RunState::live_, &runState_);
+  RunState::live_.push_back(&runState_);
+  unloadScene();
+  runState_.forget();
+  RunState::live_.pop_back();
+}
+
+void Runtime::startAFreshRun() {
+  unloadScene();
+  runState_.forget();
+}
 
 void Runtime::registerScene(int buildIndex, SceneBuilder builder) {
   builders_[buildIndex] = std::move(builder);

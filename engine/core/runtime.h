@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/run_state.h"
 #include "engine/core/scene.h"
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
@@ -48,6 +49,13 @@ class Runtime {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
 
+  // The runtime made last is the one that runs: its run state is RunState::Current() until it
+  // ends.
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
   void registerScene(int buildIndex, SceneBuilder builder);
   bool hasScene(int buildIndex) const { return builders_.contains(buildIndex); }
   // The lowest registered build index: the scene a program opens on.
@@ -59,6 +67,12 @@ class Runtime {
   Scene* scene() const { return scene_.get(); }
   // Destroys the running scene's components now, outside a frame (the program's end).
   void unloadScene();
+
+  // What the run carries from scene to scene.
+  RunState& runState() { return runState_; }
+  // As a new start of the program has it: the scene is unloaded first, so that nothing it keeps
+  // as it ends outlives the run.
+  void startAFreshRun();
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -94,6 +108,8 @@ class Runtime {
   // At most this many fixed steps run in one frame, so a long stall does not snowball.
   static constexpr int kMaxFixedStepsPerFrame = 8;
 
+  // Before the scene, so that it outlives what the scene's components keep in it as they end.
+  RunState runState_;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;

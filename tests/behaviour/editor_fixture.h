@@ -16,7 +16,6 @@
 #include "scenes/scene_list.h"
 #include "tests/behaviour/skin_layout_table.h"
 #include "tests/printers.h"
-#include "tests/support/fresh_run.h"
 #include "tests/support/temp_dir.h"
 
 // Every texel (x, y) whose colour differs between two pictures of the same size.
@@ -28,8 +27,7 @@ class EditorTest : public ::testing::Test {
  protected:
   EditorTest() : assets(BLOCKPAINT_ASSET_DIR) {
     log.silence(true);
-    // Each test is a run of its own: nothing carried from another test's editor.
-    StartAFreshRun();
+    // Each test is a run of its own, as each has a runtime of its own.
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     scenes::registerScenes(runtime, assets);
     runtime.screen() = {1280, 720};
@@ -41,7 +39,6 @@ class EditorTest : public ::testing::Test {
     // The unsaved work goes on being written in the background; it must be done before the data
     // directory goes.
     engine::storage::BackgroundWriter::instance().flush();
-    StartAFreshRun();
   }
 
   void frames(int n) {

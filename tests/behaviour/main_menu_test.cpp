@@ -26,13 +26,11 @@ class MainMenuTest : public ::testing::Test {
     engine::storage::setDirectories(engine::storage::directoriesUnder(dataDir.path()));
     start();
   }
-  // A new run of the program on a system with this language: the settings start from their
-  // defaults again (other tests of this process change them).
+  // A new run of the program on a system with this language.
   void start(std::string_view systemLanguage = "ru_RU.UTF-8") {
     runtime = std::make_unique<engine::Runtime>();
     scenes::registerScenes(*runtime, assets);
     ControllerLaguage::StartIn(systemLanguage);
-    VolumeAudio::Volume = 0.5f;
     runtime->loadSceneNow(runtime->firstScene());
     frames(1);
   }
@@ -67,7 +65,7 @@ class MainMenuTest : public ::testing::Test {
 TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTheNext) {
   EXPECT_EQ(logCount("1"), 1);  // no options file yet
   EXPECT_EQ(label("EditorLabel"), "Редактор");
-  EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.5f);
+  EXPECT_FLOAT_EQ(VolumeAudio::Volume(), 0.5f);
   EXPECT_FLOAT_EQ(volumeSlider().value(), 0.5f);
 
   click("LanguageSwitchButton");
@@ -77,7 +75,7 @@ TEST_F(MainMenuTest, AFirstRunStartsInRussianAtHalfVolumeAndKeepsTheChoicesForTh
             "Welcome! Paint straight onto the model: brush, fill, eraser and eyedropper are at the "
             "left.");
   volumeSlider().setValue(0.8f);
-  EXPECT_FLOAT_EQ(VolumeAudio::Volume, 0.8f);
+  EXPECT_FLOAT_EQ(VolumeAudio::Volume(), 0.8f);
   quit();
 
   // The file holds the values in the list's order, in the binary object format: the volume, the
@@ -147,7 +145,6 @@ TEST_F(MainMenuTest, AMenuLeftBeforeItsFirstFrameKeepsTheStoredSettings) {
   runtime = std::make_unique<engine::Runtime>();
   scenes::registerScenes(*runtime, assets);
   ControllerLaguage::StartIn("ru_RU.UTF-8");
-  VolumeAudio::Volume = 0.5f;
   runtime->loadSceneNow(runtime->firstScene());
   runtime->loadSceneNow(Program::kEditorScene);  // before the menu's first frame
   frames(1);
@@ -208,8 +205,8 @@ TEST_F(MainMenuTest, AnotherProgramsOptionsFileGivesItsVolumeAndLanguage) {
   quit();
   fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf/options-0.5-english.opt",
                 dataDir.path() / "options.opt", fs::copy_options::overwrite_existing);
-  VolumeAudio::Volume = 0.9f;
   runtime = std::make_unique<engine::Runtime>();
+  VolumeAudio::Volume() = 0.9f;
   scenes::registerScenes(*runtime, assets);
   ControllerLaguage::StartIn("ru_RU.UTF-8");
   runtime->loadSceneNow(runtime->firstScene());

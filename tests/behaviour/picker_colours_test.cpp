@@ -176,10 +176,8 @@ TEST_F(PickerColoursTest, TheRecentColoursAreKeptInTheOptionsAndAnOlderFileStill
   runtime.loadSceneNow(Program::kEditorScene);
   frames(1);
   EXPECT_TRUE(Program::UI::ControllerLaguage::isActive());
-  EXPECT_FLOAT_EQ(Program::Audio::VolumeAudio::Volume, 0.3f);
+  EXPECT_FLOAT_EQ(Program::Audio::VolumeAudio::Volume(), 0.3f);
   EXPECT_EQ(recent().size(), 2u);
-  // Back to what a fresh start finds, for the tests after this one.
-  Program::Audio::VolumeAudio::Volume = 0.5f;
 }
 
 }  // namespace

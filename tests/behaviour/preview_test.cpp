@@ -13,19 +13,6 @@
 #include "tests/behaviour/editor_fixture.h"
 #include "ui/body_panel.h"
 
-namespace Program {
-// Empties the hand-off store, as a fresh run of the program has it.
-struct SaveTextureSceneReset {
-  SaveTextureSceneReset() { Reset(); }
-  ~SaveTextureSceneReset() { Reset(); }
-  static void Reset() {
-    SaveTextureScene::textureByte.clear();
-    SaveTextureScene::size = {};
-    SaveTextureScene::arms = Editor::SkinArms::Classic;
-  }
-};
-}  // namespace Program
-
 namespace {
 
 using engine::Color32;
@@ -38,8 +25,8 @@ constexpr Color32 kPaint{200, 30, 40, 255};
 // Where a stroke at (0.3, 0.3) of the head's front lands.
 constexpr engine::Vec2Int kHeadTexel{10, 53};  // the inner head's front
 
-// The editor with an empty hand-off store, before the scene starts and after the test.
-class PreviewTest : private Program::SaveTextureSceneReset, public EditorTest {
+// The editor of a fresh run: nothing in the hand-off store yet.
+class PreviewTest : public EditorTest {
  protected:
   void paintHead() {
     Program::UI::PalitraPanel::ColorList()->EditColor(engine::toColor(kPaint));

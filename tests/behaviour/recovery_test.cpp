@@ -20,7 +20,6 @@
 #include "program/storage_message.h"
 #include "tests/behaviour/editor_fixture.h"
 #include "tests/support/faulty_disk.h"
-#include "tests/support/fresh_run.h"
 
 namespace {
 
@@ -50,8 +49,8 @@ class RecoveryTest : public EditorTest {
   }
   // The program started again: a new run, its editor fresh from the main menu.
   void restart() {
+    runtime.startAFreshRun();
     engine::storage::BackgroundWriter::instance().flush();
-    StartAFreshRun();
     runtime.loadSceneNow(scenes::kEditorScene);
     frames(1);
   }

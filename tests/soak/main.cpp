@@ -27,7 +27,6 @@
 #include "tests/soak/random_user.h"
 #include "tests/soak/stored_files.h"
 #include "tests/support/faulty_disk.h"
-#include "tests/support/fresh_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -132,7 +131,6 @@ int main(int argc, char** argv) {
         // The user starts the program again; the old one ends first, as a process would.
         runtime.reset();
         engine::storage::BackgroundWriter::instance().flush();
-        StartAFreshRun();
         runtime = start(assets);
         ++restarts;
       }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -56,6 +57,41 @@ TEST(Event, ArgumentsReachEverySubscriber) {
   event.add([&](int v) { sum += 10 * v; });
   event.raise(3);
   EXPECT_EQ(sum, 33);
+}
+
+// A subscriber that weak handles watch, as components are.
+struct WatchedListener : engine::Watchable {
+  std::string* trace;
+  explicit WatchedListener(std::string* t) : trace(t) {}
+  void hit() { *trace += 'w'; }
+};
+
+TEST(Event, ASubscriptionOfAWatchedObjectEndsWhenTheObjectGoes) {
+  std::string trace;
+  engine::Event<> event;
+  auto method = std::make_unique<WatchedListener>(&trace);
+  auto owner = std::make_unique<WatchedListener>(&trace);
+  event.add(method.get(), &WatchedListener::hit);
+  event.add(*owner, [&] { trace += 'o'; });
+  event.add([&] { trace += 'p'; });  // owned by nobody: stays
+  event.raise();
+  EXPECT_EQ(trace, "wop");
+  method.reset();
+  owner.reset();
+  trace.clear();
+  event.raise();
+  EXPECT_EQ(trace, "p");
+  EXPECT_EQ(event.size(), 1u);
+}
+
+TEST(Event, ASubscriberThatGoesDuringARaiseIsNotCalledInIt) {
+  std::string trace;
+  engine::Event<> event;
+  auto later = std::make_unique<WatchedListener>(&trace);
+  event.add([&] { later.reset(); });
+  event.add(later.get(), &WatchedListener::hit);
+  event.raise();
+  EXPECT_EQ(trace, "");
 }
 
 }  // namespace

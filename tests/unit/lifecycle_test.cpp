@@ -181,6 +181,40 @@ TEST_F(LifecycleTest, UnloadingTheSceneAtTheEndDestroysItsComponentsAndDropsAPen
   EXPECT_EQ(calls.size(), 2u) << "nothing runs, nothing loads";
 }
 
+// Keeps a count in the run's state as it ends, as the editor keeps its work.
+class KeepsAtTheEnd : public Component {
+ public:
+  using Component::Component;
+  struct Kept {
+    int ends = 0;
+  };
+
+ protected:
+  void onDestroy() override { ++engine::RunState::Current().get<Kept>().ends; }
+};
+
+TEST_F(LifecycleTest, TheRunStateLastsAcrossScenesUntilAFreshRunAndEachRuntimeHasItsOwn) {
+  using Kept = KeepsAtTheEnd::Kept;
+  load([](Scene& s) { s.createObject("a").addComponent<KeepsAtTheEnd>(); });
+  runtime.loadSceneNow(0);
+  EXPECT_EQ(runtime.runState().get<Kept>().ends, 1);
+  {
+    // A newer runtime runs on a fresh state; the older one's scene still ends into its own.
+    Runtime newer;
+    EXPECT_EQ(engine::RunState::Current().get<Kept>().ends, 0);
+  }
+  runtime.startAFreshRun();  // the scene ends first, then everything is forgotten
+  EXPECT_EQ(runtime.scene(), nullptr);
+  EXPECT_EQ(engine::RunState::Current().get<Kept>().ends, 0);
+
+  auto older = std::make_unique<Runtime>();
+  older->registerScene(0, [](Scene& s) { s.createObject("b").addComponent<KeepsAtTheEnd>(); });
+  older->loadSceneNow(0);
+  Runtime newest;
+  older.reset();
+  EXPECT_EQ(newest.runState().get<Kept>().ends, 0);
+}
+
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndStopsOnlyThatCall) {
   load([](Scene& s) {
     s.createObject("thrower").addComponent<Recorder>().onUpdate = [](Recorder&) {
