@@ -12,10 +12,20 @@ void NewFilePanel::onStart() {
       .Need("panel", panel)
       .Need("back", back)
       .Need("yes", yes)
+      .Need("slim", slim)
+      .Need("question", question)
+      .Need("yesIcon", yesIcon)
+      .Need("yesCaption", yesCaption)
+      .Need("forSkin", forSkin.yesIcon)
+      .Need("forOthers", forOthers.yesIcon)
       .Need("programUI", programUI)
       .Check();
   yes->onClick.add([this] {
-    CreateNew();
+    CreateNew(Editor::SkinArms::Classic);
+    ClosePanel();
+  });
+  slim->onClick.add([this] {
+    CreateNew(Editor::SkinArms::Slim);
     ClosePanel();
   });
   back->onClick.add([this] { ClosePanel(); });
@@ -24,10 +34,26 @@ void NewFilePanel::onStart() {
 
 void NewFilePanel::SetButton() { programUI->OpenCenterPanel(*this); }
 
-void NewFilePanel::OpenCallBack() { panel->setActive(true); }
+void NewFilePanel::OpenCallBack() {
+  const Editor::EditModel& models = Editor::EditModel::Required();
+  bool skin = models.CurrentModel() == models.SkinModel();
+  const Asking& asking = skin ? forSkin : forOthers;
+  question->SetParams(asking.question.russian, asking.question.english);
+  yesIcon->sprite = engine::ui::Sprite::whole(asking.yesIcon);
+  yesCaption->SetParams(asking.yes.russian, asking.yes.english);
+  slim->gameObject().setActive(skin);
+  panel->setActive(true);
+}
 
 void NewFilePanel::CloseCallBack() { panel->setActive(false); }
 
-void NewFilePanel::CreateNew() { Editor::EditModel::Required().CurrentModel()->CreateNewTexture(); }
+void NewFilePanel::CreateNew(Editor::SkinArms arms) {
+  Editor::EditModel& models = Editor::EditModel::Required();
+  if (models.CurrentModel() == models.SkinModel()) {
+    models.skinModel->CreateNewTexture(arms);
+  } else {
+    models.CurrentModel()->CreateNewTexture();
+  }
+}
 
 }  // namespace Program::UI

@@ -134,7 +134,7 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
 }
 
 Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const json& config,
-                                       const Assets& assets) {
+                                       const json& texts, const Assets& assets) {
   float cell = config.at("buttonSize").get<float>();
   float gap = config.at("margin").get<float>();
   // A column at the right below the menu bar, two or more when the screen is too low for one.
@@ -201,9 +201,13 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
                                           assets.icon(layerIcons[i].second));
   }
   // The arms switch: the figure with the skin's arms lit, and their name below it.
+  Bilingual classic = Bilingual::from(texts.at("classicArms"));
+  Bilingual slim = Bilingual::from(texts.at("slimArms"));
+  panel.armsNames = {Program::Message{classic.russian, classic.english},
+                     Program::Message{slim.russian, slim.english}};
   CaptionedButton arms = makeCaptionedIconButton(scene, grid.transform(), "ArmsButton",
                                                  Place::fill(), cell, assets.icon("arms_classic"),
-                                                 {"Широкие", "Classic"});
+                                                 classic);
   bothArms(*arms.icon, "arms_classic", "arms_slim");
   panel.armsButton = arms.button;
   panel.armsLabel = arms.caption->gameObject().getComponent<Program::UI::EditText>();

@@ -167,7 +167,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   // the slots above it (in reach while the UV view or the picker is open), then the centre panels
   // in the room that the bars leave them.
   auto& menu = buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
-  auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
+  auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), config.at("texts"), assets);
   markCurrentModel(scene, menu, body);
   // Under the veil and the centre panels: a panel's own message stands over the editor's note.
   Program::UI::Notice& note = buildNote(scene, ui, "EditorNote", config.at("note"));

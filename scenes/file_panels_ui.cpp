@@ -256,14 +256,34 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
       {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, questionHeight}},
       Bilingual::from(texts.at("newFile")), s.font);
   question.wrap = true;
-  newPanel.yes = &makeIconButton(
-      scene, *fresh.frame, "NewFileYes",
-      Place::at({0.5f, 0}, {-(s.button / 2 + s.margin), s.margin}, {s.button, s.button}),
-      assets.icon("check"));
-  newPanel.back = &makeIconButton(
-      scene, *fresh.frame, "NewFileBack",
-      Place::at({0.5f, 0}, {s.button / 2 + s.margin, s.margin}, {s.button, s.button}),
-      assets.icon("close"));
+  newPanel.question = question.gameObject().getComponent<Program::UI::EditText>();
+  auto asking = [&](const char* text, const char* icon, const char* answer) {
+    Bilingual said = Bilingual::from(texts.at(text));
+    Bilingual yes = Bilingual::from(texts.at(answer));
+    return Program::UI::NewFilePanel::Asking{
+        {said.russian, said.english}, assets.icon(icon), {yes.russian, yes.english}};
+  };
+  newPanel.forSkin = asking("newSkin", "arms_classic", "classicArms");
+  newPanel.forOthers = asking("newFile", "check", "yes");
+  // A row of the answers shown, centred at the bottom.
+  GameObject& answers = makeRect(scene, *fresh.frame, "NewFileAnswers",
+                                 Place::at({0.5f, 0}, {0, s.margin}, {}));
+  auto& row = answers.addComponent<engine::ui::ListLayout>();
+  row.flow = engine::ui::ListLayout::Flow::EvenRows;
+  row.cellSize = {s.button, s.button};
+  row.spacing = 2 * s.margin;
+  CaptionedButton yes =
+      makeCaptionedIconButton(scene, answers.transform(), "NewFileYes", Place::fill(), s.button,
+                              assets.icon("check"), Bilingual::from(texts.at("yes")));
+  newPanel.yes = yes.button;
+  newPanel.yesIcon = yes.icon;
+  newPanel.yesCaption = yes.caption->gameObject().getComponent<Program::UI::EditText>();
+  newPanel.slim =
+      makeCaptionedIconButton(scene, answers.transform(), "NewFileSlim", Place::fill(), s.button,
+                              assets.icon("arms_slim"), Bilingual::from(texts.at("slimArms")))
+          .button;
+  newPanel.back = &makeIconButton(scene, answers.transform(), "NewFileBack", Place::fill(),
+                                  assets.icon("close"));
 }
 
 }  // namespace scenes

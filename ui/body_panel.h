@@ -11,6 +11,7 @@
 #include "options/notice.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
+#include "program/storage_message.h"
 #include "program/uv_panel.h"
 
 namespace Program::UI {
@@ -50,6 +51,7 @@ class BodyPanel : public engine::Component {
   engine::ui::Image* rfutImage = nullptr;
   engine::ui::Button* armsButton = nullptr;
   EditText* armsLabel = nullptr;  // names the arms the skin has
+  std::array<Message, Editor::kSkinArms.size()> armsNames;  // in SkinArms order
   // The arms button's icon and the body-part icons, which show the figure with the skin's arms.
   std::vector<ArmsPictures> armsPictures;
 

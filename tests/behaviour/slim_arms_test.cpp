@@ -218,4 +218,22 @@ TEST_F(SlimArmsTest, ASlimSkinSavedAndOpenedAgainIsSlimAndWalksSlimInThePreview)
   EXPECT_EQ(model("skin").Arms(), SkinArms::Slim);
 }
 
+TEST_F(SlimArmsTest, NewAsksWhichArmsTheSkinStartsWithAndTheItemOnlyWhetherToStart) {
+  auto shown = [this](const char* name) { return app::findObject(runtime, name).activeInHierarchy(); };
+  click("NewFile");
+  EXPECT_TRUE(shown("NewFileSlim"));
+  click("NewFileSlim");
+  EXPECT_EQ(model("skin").Arms(), SkinArms::Slim);
+  EXPECT_TRUE(changedTexels(*starter("skin_slim.png"), *model("skin").GetTexture()).empty());
+  click("NewFile");
+  click("NewFileYes");
+  EXPECT_EQ(model("skin").Arms(), SkinArms::Classic);
+  EXPECT_TRUE(changedTexels(*starter("skin.png"), *model("skin").GetTexture()).empty());
+
+  click("EditItem");
+  click("NewFile");
+  EXPECT_TRUE(shown("NewFileYes"));
+  EXPECT_FALSE(shown("NewFileSlim"));
+}
+
 }  // namespace
