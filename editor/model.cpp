@@ -104,10 +104,13 @@ void Model::CreateNewTexture() {
 void Model::UpdateTexture(const std::vector<engine::Vec2Int>& points,
                           const std::vector<engine::Color>& colors) {
   if (points.empty() || points.size() != colors.size() || !texture) return;
+  bool changed = false;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (Shows(points[i])) texture->setPixel(points[i].x, points[i].y, colors[i]);
+    if (Shows(points[i]))
+      changed = texture->setPixel(points[i].x, points[i].y, colors[i]) || changed;
   }
-  texture->apply();
+  // A tool held still writes the texels it wrote already: nothing to upload, nothing to draw.
+  if (changed) texture->apply();
 }
 
 void Model::LoadTexture(const engine::Texture& texture2D) {

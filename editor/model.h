@@ -83,6 +83,7 @@ class Model : public engine::Component {
   TexelFacesPtr faces;    // the rectangles its faces show
 
   void CreateNewTexture();
+  // Writes each point's colour; the texture is marked for upload only when a texel changed.
   void UpdateTexture(const std::vector<engine::Vec2Int>& points,
                      const std::vector<engine::Color>& colors);
   // Loads a picture of the model's size, drawn for the arms that it shows.

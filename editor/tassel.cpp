@@ -29,6 +29,10 @@ bool Tassel::IsEngaged(bool uvOpen) const {
 void Tassel::update() {
   const engine::Input& input = runtime().input();
   if (strokeStart && runtime().time().time - strokeStart->at > takeBackSeconds) strokeStart.reset();
+  // A finger held still lets the program rest: the time it rests counts towards the take-back's.
+  if (strokeStart)
+    runtime().wakeWithin(takeBackSeconds -
+                         static_cast<float>(runtime().time().time - strokeStart->at));
   if (input.touchCount() > 1) {
     if (strokeStart) TakeBackStroke();
     pinched = true;

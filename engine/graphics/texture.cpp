@@ -22,14 +22,16 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
   pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
 }
 
-void Texture::setPixel(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+bool Texture::setPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
   Color32 c = toColor32(color);
   std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+  if (getPixel32(x, y) == c) return false;
   pixels_[i] = c.r;
   pixels_[i + 1] = c.g;
   pixels_[i + 2] = c.b;
   pixels_[i + 3] = c.a;
+  return true;
 }
 
 Color32 Texture::getPixel32(int x, int y) const {

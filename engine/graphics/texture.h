@@ -29,8 +29,9 @@ class Texture {
   FilterMode filterMode() const { return filter_; }
   void setFilterMode(FilterMode mode) { filter_ = mode; }
 
-  // Points outside the picture are ignored on write and read as transparent black.
-  void setPixel(int x, int y, Color color);
+  // Points outside the picture are ignored on write and read as transparent black. Returns
+  // whether the texel changed: writing the value it holds changes nothing.
+  bool setPixel(int x, int y, Color color);
   Color getPixel(int x, int y) const;
   Color32 getPixel32(int x, int y) const;
   // Bilinear sample at texture coordinates (u, v) in 0..1, clamped at the edges.

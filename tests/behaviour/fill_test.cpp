@@ -76,14 +76,15 @@ TEST_F(FillTest, ATapOnAnyFaceOfTheBlockOrTheItemFillsItsWholeTexture) {
 }
 
 // Through the outer layer, transparent there in the default picture, onto the inner one.
-TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndRepaintsWhileHeld) {
+TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndUploadsOnlyWhatChanged) {
   engine::Vec2 onHead = onFace("headD", Face::Front, 0.5f, 0.5f);
   engine::Vec2 onBody = onFace("bodyD", Face::Front, 0.5f, 0.5f);
   const engine::Texture& texture = *model("skin").GetTexture();
   std::uint64_t version = texture.version();
   stroke({onHead, onHead, onHead, onBody});
-  // One upload a frame: the held frames, and the frame of the lift, when the finger is still down.
-  EXPECT_EQ(texture.version(), version + 5);
+  // One upload for each face filled: the frames held on a filled face, and the frame of the lift
+  // (the finger is still down in it), write what the texels hold already.
+  EXPECT_EQ(texture.version(), version + 2);
   for (auto [x, y] : {std::pair{8, 48}, {15, 55}, {20, 32}, {27, 43}}) {
     EXPECT_EQ(pixel("skin", x, y), kFillColor) << x << ", " << y;
   }

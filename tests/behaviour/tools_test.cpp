@@ -181,4 +181,42 @@ TEST_F(ToolsTest, AGestureBegunBesideTheModelTurnsTheCameraAndPaintsNothing) {
   EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
 }
 
+TEST_F(ToolsTest, AToolHeldStillOrWritingTheColoursTexelsHaveAsksForNoNewFrame) {
+  // Inside one texel, (3, 3) of the face's 8 x 8, clear of its edges.
+  engine::Vec2 onHead = onFace("head", Face::Front, 0.45f, 0.45f);
+  const engine::Texture& shown = *model("skin").GetTexture();
+  using Take = void (Program::Editor::Instruments::*)();
+  struct Case {
+    const char* tool;
+    Take take;
+  };
+  for (const Case& c : {Case{"brush", &Program::Editor::Instruments::TakePaint},
+                        Case{"fill", &Program::Editor::Instruments::TakeFillColor},
+                        Case{"eraser", &Program::Editor::Instruments::TakeErase}}) {
+    (PalitraPanel::Instrument()->*c.take)();
+    input().queueTouchDown(0, onHead);
+    frames(1);
+    // The renderer uploads and draws the texture again only when its version moved.
+    std::uint64_t painted = shown.version();
+    frames(30);
+    EXPECT_EQ(shown.version(), painted) << c.tool << " held still";
+    input().queueTouchUp(0);
+    frames(2);
+    // The same stroke again writes only what the texels hold already.
+    stroke({onHead, onHead + engine::Vec2{1, 0}});
+    EXPECT_EQ(shown.version(), painted) << c.tool << " over its own colour";
+  }
+}
+
+TEST_F(ToolsTest, AStrokeYoungEnoughToBeTakenBackAsksToWakeUntilItIsNot) {
+  // The program may rest while a finger is held still: the time until the stroke is kept must
+  // still be counted, or a second finger much later would take it back as a pinch.
+  input().queueTouchDown(0, onFace("head", Face::Front, 0.5f, 0.5f));
+  frames(2);
+  ASSERT_TRUE(runtime.wakeRequested().has_value());
+  EXPECT_LE(*runtime.wakeRequested(), 0.15f);
+  frames(9);  // 11 frames of 1/60 s: past the 0.15 s
+  EXPECT_FALSE(runtime.wakeRequested().has_value());
+}
+
 }  // namespace

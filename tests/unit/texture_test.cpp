@@ -29,6 +29,15 @@ TEST(Texture, WritesQuantiseToNearestAndReadsGiveEighthsOf255) {
   EXPECT_FLOAT_EQ(t.getPixel(0, 1).g, 51 / 255.0f);
 }
 
+TEST(Texture, AWriteSaysWhetherTheTexelChanged) {
+  Texture t(2, 2);
+  EXPECT_TRUE(t.setPixel(1, 0, {1, 0, 0, 1}));
+  EXPECT_FALSE(t.setPixel(1, 0, {1, 0, 0, 1}));
+  EXPECT_FALSE(t.setPixel(1, 0, {1, 0.4f / 255, 0, 1})) << "the same 8 bits";
+  EXPECT_TRUE(t.setPixel(1, 0, {1, 0, 0, 0.99f})) << "alpha alone";
+  EXPECT_FALSE(t.setPixel(2, 0, {1, 1, 1, 1})) << "outside";
+}
+
 TEST(Texture, PointsOutsideArePassedOver) {
   Texture t(4, 4);
   for (auto [x, y] : {std::pair{4, 0}, {0, 4}, {-1, 0}, {0, -1}}) {

@@ -27,6 +27,8 @@ class AudioOutput {
 
   // Waits for the opening to end.
   bool hasDevice();
+  // Whether what it mixes may be heard: the device is open, or still being opened.
+  bool mayBeHeard() const { return opening_.valid() || device_ != 0; }
   // Queues the scene's voices from the end of the previous call up to `now` on the runtime clock.
   void mix(const Scene& scene, double now);
 

@@ -83,7 +83,7 @@ bool Platform::soundIsOn() const { return parts_->audio && parts_->audio->hasDev
 
 bool Platform::soundPlaying() const {
   const Scene* scene = runtime_.scene();
-  if (scene == nullptr) return false;
+  if (scene == nullptr || !parts_->audio || !parts_->audio->mayBeHeard()) return false;
   const auto sources = scene->componentsOfType<AudioSource>();
   return std::any_of(sources.begin(), sources.end(),
                      [](const AudioSource* source) { return !source->activeVoices().empty(); });

@@ -55,7 +55,8 @@ class Platform {
   void mixAudio();
   // Whether the sound device is open.
   bool soundIsOn() const;
-  // Whether a sound of the running scene is playing, device or not.
+  // Whether a sound of the running scene is playing where it may be heard: with no sound device
+  // (none found, or none opened yet) nothing needs mixing.
   bool soundPlaying() const;
   // The size of the window's framebuffer in pixels.
   Screen drawableSize() const;
