@@ -1,6 +1,7 @@
 #include "app/window_app.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace app {
@@ -32,7 +33,8 @@ void WindowApp::frame(float deltaTime) {
   runtime_.frame(deltaTime);
   platform_.mixAudio();
   bool drawn = renderer_.stats().drawn;
-  if (drawn || platform_.takeExposed()) {
+  swapped_ = drawn || platform_.takeExposed();
+  if (swapped_) {
     engine::Screen window = platform_.drawableSize();
     renderer_.present(window.width, window.height);
     platform_.swapBuffers();
@@ -42,11 +44,11 @@ void WindowApp::frame(float deltaTime) {
 }
 
 void WindowApp::timedFrame() {
-  auto now = std::chrono::steady_clock::now();
+  auto now = Clock::now();
   // Nothing happened during a rest: the time slept is not the program's to catch up on, unless
   // something asked to wake within it.
   if (atRest() && lastFrame_ && !runtime_.wakeRequested()) {
-    *lastFrame_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    *lastFrame_ = now - std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<float>(lastDeltaTime_));
   }
   float deltaTime = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0;
@@ -65,9 +67,20 @@ std::optional<float> WindowApp::restTimeout() const {
   return std::min(*wake, kMaxFrameSeconds);
 }
 
+void WindowApp::waitForRefresh() const {
+  if (!lastFrame_ || (swapped_ && platform_.swapWaitsForRefresh())) return;
+  std::this_thread::sleep_until(*lastFrame_ + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(refreshSeconds_)));
+}
+
 void WindowApp::runUntilQuit() {
+  refreshSeconds_ = platform_.refreshSeconds();
   while (!runtime_.quitRequested()) {
-    if (idle()) platform_.waitForEvent(restTimeout());
+    if (idle()) {
+      platform_.waitForEvent(restTimeout());
+    } else {
+      waitForRefresh();
+    }
     timedFrame();
   }
 }

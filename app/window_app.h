@@ -40,7 +40,8 @@ class WindowApp {
   // seconds), but no longer than kMaxFrameSeconds, so that the time slept counts in full; none
   // when nothing asked.
   std::optional<float> restTimeout() const;
-  // Runs timed frames until the program quits, sleeping while at rest.
+  // Runs timed frames until the program quits, sleeping while at rest, and at most one frame a
+  // refresh of the display.
   void runUntilQuit();
   // The last frame drawn, bottom row first. A scripted screen keeps it; a screen that follows the
   // window is drawn straight into it, and holds it only until the window shows it.
@@ -55,12 +56,20 @@ class WindowApp {
   static constexpr int kQuietFramesBeforeRest = 3;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   bool atRest() const { return quietFrames_ >= kQuietFramesBeforeRest; }
+  // Frames keep the display's pace: a swap that waits for the refresh keeps it by itself; after
+  // any other frame (no vsync, or nothing new to show) the next waits until a refresh's time has
+  // passed since that one began.
+  void waitForRefresh() const;
 
   engine::Runtime& runtime_;
   engine::sdl::Platform platform_;  // the window and its context come first and go last
   engine::gl::Renderer renderer_;
-  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  std::optional<Clock::time_point> lastFrame_;  // when the last timed frame began
+  bool swapped_ = false;  // whether the last frame showed a picture in the window
+  double refreshSeconds_ = 1.0 / 60;
   float lastDeltaTime_ = 0;
   int quietFrames_ = 0;
 };

@@ -78,6 +78,10 @@ void CameraMove::update() {
     startScrenPos2 = {};
   }
   TrackMouse();
+  // The turn follows the finger in every frame, not only in those with a fixed step: each frame
+  // of a drag shows its move. Its gain stays per fixed step, so a drag turns as far as before.
+  if (controll == TypeControll::OneTouch && count >= 1)
+    TurnOneTouch(runtime().time().fixedDeltaTime);
 }
 
 void CameraMove::TrackMouse() {
@@ -174,7 +178,6 @@ void CameraMove::fixedUpdate() {
   }
   // A finger may lift between the frame that chose the gesture and this step; a step that would
   // read a missing touch is skipped.
-  if (controll == TypeControll::OneTouch && count >= 1) TurnOneTouch(dt);
   if (controll == TypeControll::TwoTouch && count >= 2) MoveTwoTouch(dt);
   HoldOrRestoreTurn();
   KeepBeyondNearLimit();

@@ -88,6 +88,18 @@ TEST_F(CameraTest, AOneFingerDragOnEmptySpaceTurnsThePivotAndThePitchStopsAtNine
   EXPECT_FLOAT_EQ(move().Rotate().x, -90);
 }
 
+TEST_F(CameraTest, EveryFrameOfADragTurnsByItsMoveWithOrWithoutAFixedStep) {
+  // Frames of 1/120 s: a fixed step only in every second or third of them.
+  input().queueTouchDown(0, kEmpty);
+  runtime.frame(1.0f / 120);
+  float perPixel = move().speedRotate * fixedStep();
+  for (int i = 1; i <= 6; ++i) {
+    input().queueTouchMove(0, kEmpty + engine::Vec2{0, 5.0f * static_cast<float>(i)});
+    runtime.frame(1.0f / 120);
+    EXPECT_NEAR(move().Rotate().x, 5 * i * perPixel, 1e-3f) << "frame " << i;
+  }
+}
+
 TEST_F(CameraTest, ADragThatBeginsOnTheModelPaintsAndDoesNotTurn) {
   engine::Vec2 onHead = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
   drag(onHead, {30, 0}, 5);

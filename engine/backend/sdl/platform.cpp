@@ -93,4 +93,8 @@ Screen Platform::drawableSize() const { return parts_->window.drawableSize(); }
 
 void Platform::swapBuffers() { parts_->window.swap(); }
 
+bool Platform::swapWaitsForRefresh() const { return parts_->window.swapWaitsForRefresh(); }
+
+double Platform::refreshSeconds() const { return parts_->window.refreshSeconds(); }
+
 }  // namespace engine::sdl

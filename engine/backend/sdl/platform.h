@@ -62,6 +62,10 @@ class Platform {
   Screen drawableSize() const;
   // Shows the window's framebuffer.
   void swapBuffers();
+  // Whether swapBuffers() waits for the display's refresh (vsync).
+  bool swapWaitsForRefresh() const;
+  // The time between two refreshes of the window's display, 1/60 s where it is not known.
+  double refreshSeconds() const;
 
  private:
   struct Parts;

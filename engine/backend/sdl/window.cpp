@@ -61,9 +61,8 @@ Window::Window(const WindowSettings& settings) {
     SDL_DestroyWindow(window_);
     fail("cannot make a GL ES 3.0 context");
   }
-  if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync) {
-    log::info(std::string("no vsync: ") + SDL_GetError());
-  }
+  vsync_ = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
+  if (settings.vsync && !vsync_) log::info(std::string("no vsync: ") + SDL_GetError());
 }
 
 Window::~Window() {
@@ -90,5 +89,11 @@ Vec2 Window::pointSize() const {
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+double Window::refreshSeconds() const {
+  SDL_DisplayMode mode{};
+  bool known = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+  return 1.0 / (known ? mode.refresh_rate : 60);
+}
 
 }  // namespace engine::sdl

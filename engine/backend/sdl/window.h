@@ -28,10 +28,15 @@ class Window {
   // In the points that mouse events use.
   Vec2 pointSize() const;
   void swap();
+  // Whether a swap waits for the display's refresh.
+  bool swapWaitsForRefresh() const { return vsync_; }
+  // The time between two refreshes of the display the window is on; 1/60 s where SDL cannot say.
+  double refreshSeconds() const;
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  bool vsync_ = false;
 };
 
 }  // namespace engine::sdl
