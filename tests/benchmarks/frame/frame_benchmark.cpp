@@ -17,6 +17,8 @@ constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kFixedStepSeconds = 0.02f;  // the runtime's fixed step
 // Beside the model, clear of the panels: a drag from there turns the model.
 constexpr engine::Vec2 kTurnFrom{900, 420};
+// On the skin's chest: a finger there paints.
+constexpr engine::Vec2 kOnTheModel{640, 400};
 
 // The editor scene on a 1280 x 720 screen, keeping its files in a directory of its own.
 struct EditorScene {
@@ -36,7 +38,10 @@ void EditorFrameUpdateOnly(benchmark::State& state) {
   EditorScene editor;
   for (auto _ : state) editor.runtime.frame(kFrameSeconds);
 }
-BENCHMARK(EditorFrameUpdateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorFrameUpdateOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The real program's frame while a finger turns the model: events, update, drawing the scene and
 // its panels into the 1280 x 720 window, sound, and showing it. Each frame is one fixed step
@@ -61,7 +66,10 @@ void EditorFrameTurningTheModel(benchmark::State& state) {
   state.counters["ui_draws"] = stats.uiDrawCalls;
   state.counters["drawn_share"] = frames > 0 ? static_cast<double>(drawn) / frames : 0;
 }
-BENCHMARK(EditorFrameTurningTheModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorFrameTurningTheModel)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The same frame with nothing happening: it looks as the last one and is not drawn again.
 void EditorFrameAtRest(benchmark::State& state) {
@@ -70,7 +78,29 @@ void EditorFrameAtRest(benchmark::State& state) {
   window.frame(kFrameSeconds);
   for (auto _ : state) window.frame(kFrameSeconds);
 }
-BENCHMARK(EditorFrameAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorFrameAtRest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A finger held still on the model with the brush: it paints the texel under it again and again
+// with the colour it has, so nothing is drawn after the first frames (drawn_share says so); the
+// paint sound keeps the frames coming.
+void EditorFrameFingerHeldOnTheModel(benchmark::State& state) {
+  EditorScene editor;
+  app::WindowApp window(editor.runtime, app::WindowApp::ScreenSize::FollowWindow, /*vsync=*/false);
+  editor.runtime.input().queueTouchDown(0, kOnTheModel);
+  for (int i = 0; i < 3; ++i) window.frame(kFrameSeconds);
+  long frames = 0;
+  long drawn = 0;
+  for (auto _ : state) {
+    window.frame(kFrameSeconds);
+    ++frames;
+    drawn += window.renderer().stats().drawn ? 1 : 0;
+  }
+  state.counters["drawn_share"] = frames > 0 ? static_cast<double>(drawn) / frames : 0;
+}
+BENCHMARK(EditorFrameFingerHeldOnTheModel)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 using Clock = std::chrono::steady_clock;
 
