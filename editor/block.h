@@ -11,7 +11,7 @@ class Block : public Model {
 
   void ActiveEditorCallBack() override;
   void DisableEditorCallBack() override;
-  engine::Vec2 GetSizeTexture() const override { return {16, 16}; }
+  engine::Vec2Int GetSizeTexture() const override { return TextureSizeOf(ModelKind::Block); }
   float ScaleFactor() const override { return 1; }
 };
 

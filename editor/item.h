@@ -13,7 +13,7 @@ class Item : public Model {
   void DisableEditorCallBack() override;
   bool IsRotateCamera() const override { return false; }
   engine::Vec3 GetDefaultRotate() const override { return {-90, 0, 0}; }
-  engine::Vec2 GetSizeTexture() const override { return {16, 16}; }
+  engine::Vec2Int GetSizeTexture() const override { return TextureSizeOf(ModelKind::Item); }
   float ScaleFactor() const override { return 1; }
 };
 

@@ -74,11 +74,6 @@ void Model::onCreate() {
   SceneReferences(*this, "scenes/uv_views_ui.cpp").Need("uv", uv).Check();
 }
 
-engine::Vec2Int Model::SizeInPixels() const {
-  engine::Vec2 size = GetSizeTexture();
-  return {static_cast<int>(size.x), static_cast<int>(size.y)};
-}
-
 engine::TexturePtr Model::CopyOfTexture() const {
   auto copy = std::make_shared<engine::Texture>(texture->width(), texture->height());
   copy->copyFrom(*texture);
@@ -86,7 +81,7 @@ engine::TexturePtr Model::CopyOfTexture() const {
 }
 
 void Model::CreateNewTexture() {
-  engine::Vec2Int size = SizeInPixels();
+  engine::Vec2Int size = GetSizeTexture();
   texture = std::make_shared<engine::Texture>(size.x, size.y);
   engine::TexturePtr start = DefaultPicture();
   if (start && start->width() == size.x && start->height() == size.y) texture->copyFrom(*start);
@@ -118,9 +113,7 @@ void Model::LoadTexture(const engine::Texture& texture2D) {
 }
 
 void Model::LoadTexture(const engine::Texture& texture2D, SkinArms arms) {
-  engine::Vec2 size = GetSizeTexture();
-  engine::Vec2 given{static_cast<float>(texture2D.width()), static_cast<float>(texture2D.height())};
-  if (!engine::nearlyEqual(given, size)) return;
+  if (engine::Vec2Int{texture2D.width(), texture2D.height()} != GetSizeTexture()) return;
   ShowArms(arms);
   texture->copyFrom(texture2D);
   texture->apply();
@@ -131,9 +124,7 @@ void Model::LoadTexture(const engine::Texture& texture2D, SkinArms arms) {
 Model::Work Model::GetWork() const { return {CopyOfTexture(), history, Arms()}; }
 
 void Model::PutWork(const Work& work) {
-  engine::Vec2 given{static_cast<float>(work.picture->width()),
-                     static_cast<float>(work.picture->height())};
-  if (!engine::nearlyEqual(given, GetSizeTexture())) return;
+  if (engine::Vec2Int{work.picture->width(), work.picture->height()} != GetSizeTexture()) return;
   ShowArms(work.arms);
   texture->copyFrom(*work.picture);
   texture->apply();
@@ -182,7 +173,7 @@ void Model::StartWriteHistory() {
 void Model::StopWriteHistory() {
   if (!isWriteHistory_ || !storyWrite) return;
   isWriteHistory_ = false;
-  engine::Vec2Int size = SizeInPixels();
+  engine::Vec2Int size = GetSizeTexture();
   storyWrite->Save = std::make_shared<engine::Texture>(size.x, size.y);
   storyWrite->Save->copyFrom(*texture);
   storyWrite->arms = Arms();

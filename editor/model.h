@@ -119,7 +119,7 @@ class Model : public engine::Component {
   virtual void DisableEditorCallBack() {}
   virtual bool IsRotateCamera() const { return true; }
   virtual engine::Vec3 GetDefaultRotate() const { return {0, 0, 0}; }
-  virtual engine::Vec2 GetSizeTexture() const = 0;
+  virtual engine::Vec2Int GetSizeTexture() const = 0;
   virtual engine::Vec3 Position() const;
   virtual float ScaleFactor() const = 0;
   // Whether a ray passes through this part of the model where its texel is transparent, as the
@@ -155,7 +155,6 @@ class Model : public engine::Component {
 
  private:
   void CreateNewHistory() { history = History{}; }
-  engine::Vec2Int SizeInPixels() const;
   engine::TexturePtr CopyOfTexture() const;
   // After undo or redo: the record shown may be drawn for other arms.
   void ShowCurrentArms();

@@ -52,7 +52,7 @@ class Skin : public Model {
 
   void ActiveEditorCallBack() override;
   void DisableEditorCallBack() override;
-  engine::Vec2 GetSizeTexture() const override { return {64, 64}; }
+  engine::Vec2Int GetSizeTexture() const override { return TextureSizeOf(ModelKind::Skin); }
   float ScaleFactor() const override { return 2.3f; }
   engine::Vec3 Position() const override;
   bool ShowsThrough(const engine::Collider& collider) const override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/box_unwrap.h"
+#include "editor/model_kind.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
 
@@ -26,7 +27,7 @@ struct SkinPart {
   float grow;
 };
 
-inline constexpr int kSkinSide = 64;
+inline constexpr int kSkinSide = TextureSizeOf(ModelKind::Skin).x;
 
 // Head, body, right arm, left arm, right leg, left leg, the arms as wide as the variant has them.
 const std::array<SkinPart, 6>& SkinParts(SkinArms arms);

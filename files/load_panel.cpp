@@ -13,8 +13,7 @@ namespace Program::UI {
 namespace {
 
 engine::Vec2Int ModelSize() {
-  engine::Vec2 size = Editor::EditModel::Required().CurrentModel()->GetSizeTexture();
-  return {static_cast<int>(size.x), static_cast<int>(size.y)};
+  return Editor::EditModel::Required().CurrentModel()->GetSizeTexture();
 }
 
 std::string SizeText(engine::Vec2Int size) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editor/model_kind.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -92,10 +93,11 @@ Program::Editor::Skin& buildSkin(Scene& scene, Transform& parent, const json& co
 Program::Editor::Item& buildItem(Scene& scene, Transform& parent, const json& config,
                                  const Assets& assets) {
   auto& item = makeModel<Program::Editor::Item>(scene, parent, "Item", config, assets, {0, 0, 0});
-  item.mirror = pictureMirror(16, 16);
-  item.faces = pictureFaces(16, 16, "item");
-  item.meshRenderers.push_back(&makeModelPart(scene, *item.baseModel, "item",
-                                              makeFlatSquare({-8, 0, -8}, {8, 0, 8}, {16, 16})));
+  const engine::Vec2Int size = Program::Editor::TextureSizeOf(Program::Editor::ModelKind::Item);
+  item.mirror = pictureMirror(size.x, size.y);
+  item.faces = pictureFaces(size.x, size.y, "item");
+  item.meshRenderers.push_back(
+      &makeModelPart(scene, *item.baseModel, "item", makeFlatSquare({-8, 0, -8}, {8, 0, 8}, size)));
   return item;
 }
 
@@ -103,12 +105,13 @@ Program::Editor::Block& buildBlock(Scene& scene, Transform& parent, const json& 
                                    const Assets& assets) {
   auto& block =
       makeModel<Program::Editor::Block>(scene, parent, "Block", config, assets, {0, 0, 0});
-  block.mirror = pictureMirror(16, 16);
-  block.faces = pictureFaces(16, 16, "block");
-  PixelRect whole{0, 0, 16, 16};
+  const engine::Vec2Int size = Program::Editor::TextureSizeOf(Program::Editor::ModelKind::Block);
+  block.mirror = pictureMirror(size.x, size.y);
+  block.faces = pictureFaces(size.x, size.y, "block");
+  PixelRect whole{0, 0, size.x, size.y};
   block.meshRenderers.push_back(&makeModelPart(
       scene, *block.baseModel, "block",
-      makeBox({-8, -8, -8}, {8, 8, 8}, {whole, whole, whole, whole, whole, whole}, {16, 16})));
+      makeBox({-8, -8, -8}, {8, 8, 8}, {whole, whole, whole, whole, whole, whole}, size)));
   return block;
 }
 

@@ -128,13 +128,13 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
   auto& skinView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "SkinUV", margin,
                                                      button, zoom, assets, content);
   skinView.image = &makeFittedSheet(scene, *content, "SkinUVPicture", fine);
-  addTexelGrid(scene, *skinView.zoom, *skinView.image, {64, 64});
+  addTexelGrid(scene, *skinView.zoom, *skinView.image, skin.GetSizeTexture());
   skin.uv = &skinView;
 
   auto& itemView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "ItemUV", margin,
                                                      button, zoom, assets, content);
   itemView.image = &makeFittedSheet(scene, *content, "ItemUVPicture", coarse);
-  addTexelGrid(scene, *itemView.zoom, *itemView.image, {16, 16});
+  addTexelGrid(scene, *itemView.zoom, *itemView.image, item.GetSizeTexture());
   item.uv = &itemView;
 
   // The block as an unfolded cube, four faces wide and three high: the front takes the touches,
@@ -158,7 +158,7 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
     copy.color = {0.8f, 0.8f, 0.8f, 1};  // a shade darker: only the front takes touches
     blockView.copyImages.push_back(&copy);
   }
-  addTexelGrid(scene, *blockView.zoom, *blockView.baseImage, {16, 16});
+  addTexelGrid(scene, *blockView.zoom, *blockView.baseImage, block.GetSizeTexture());
   block.uv = &blockView;
 }
 

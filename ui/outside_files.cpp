@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "editor/edit_model.h"
+#include "editor/model_kind.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/png.h"
@@ -36,12 +37,16 @@ std::string Shown(const fs::path& path) {
 std::string Size(int width, int height) {
   return std::to_string(width) + " × " + std::to_string(height);
 }
+std::string Size(engine::Vec2Int size) { return Size(size.x, size.y); }
 
-// A picture refused for its size: what it is, then the sizes that open.
+// A picture refused for its size: what it is, then the sizes that open (the block's is the
+// item's).
 Message NotOfAModelsSize(const std::string& shown, const std::string& russianIs,
                          const std::string& englishIs) {
-  return {"Не открыто: " + shown + russianIs + "; открываются 64 × 64 и 16 × 16.",
-          "Not opened: " + shown + englishIs + "; pictures of 64 × 64 and 16 × 16 open."};
+  const std::string skin = Size(Editor::TextureSizeOf(Editor::ModelKind::Skin));
+  const std::string item = Size(Editor::TextureSizeOf(Editor::ModelKind::Item));
+  return {"Не открыто: " + shown + russianIs + "; открываются " + skin + " и " + item + ".",
+          "Not opened: " + shown + englishIs + "; pictures of " + skin + " and " + item + " open."};
 }
 
 }  // namespace
@@ -96,12 +101,14 @@ void OutsideFiles::Open(const std::string& pathText) {
   engine::png::Image& image = std::get<engine::png::Image>(decoded);
   Editor::EditModel& models = Editor::EditModel::Required();
   MenuPanel& menu = MenuPanel::Required();
-  if (image.width == 64 && image.height == 64) {
+  const engine::Vec2Int given{image.width, image.height};
+  if (given == Editor::TextureSizeOf(Editor::ModelKind::Skin)) {
     menu.EditPlayer.raise();
-  } else if (image.width == 16 && image.height == 16) {
+  } else if (given == Editor::TextureSizeOf(Editor::ModelKind::Item)) {
+    // The block's pictures have the item's size: one opens on the block while it is current.
     if (models.CurrentModel() != models.BlockModel()) menu.EditItem.raise();
   } else {
-    std::string size = Size(image.width, image.height);
+    std::string size = Size(given);
     engine::log::error("cannot open " + path.string() + ": it is " + size);
     notice->ShowWarning(NotOfAModelsSize(shown, " — " + size, " is " + size));
     return;

@@ -29,7 +29,7 @@ struct Vec2 {
 inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 // Float pairs are "equal" when their squared distance is below the single-precision square of 1e-5;
-// texture sizes and the outside mark of the UV view are compared this way.
+// the outside mark of the UV view is compared this way.
 inline bool nearlyEqual(Vec2 a, Vec2 b) { return (a - b).sqrMagnitude() < 9.9999994e-11f; }
 
 // A pixel point: whole-number coordinates into a picture.

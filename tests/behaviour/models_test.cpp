@@ -81,8 +81,8 @@ TEST_F(EditorTest, ModelsAnswerTheCameraAsTheyMay) {
   EXPECT_FALSE(model("item").IsRotateCamera());
   EXPECT_EQ(model("item").GetDefaultRotate(), (engine::Vec3{-90, 0, 0}));
   EXPECT_EQ(model("skin").GetDefaultRotate(), (engine::Vec3{0, 0, 0}));
-  EXPECT_EQ(model("skin").GetSizeTexture(), (engine::Vec2{64, 64}));
-  EXPECT_EQ(model("item").GetSizeTexture(), (engine::Vec2{16, 16}));
+  EXPECT_EQ(model("skin").GetSizeTexture(), (engine::Vec2Int{64, 64}));
+  EXPECT_EQ(model("item").GetSizeTexture(), (engine::Vec2Int{16, 16}));
 }
 
 TEST_F(EditorTest, TheMenuSwitchesModelsAndEachKeepsItsPictureAndHistory) {
