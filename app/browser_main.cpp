@@ -99,6 +99,8 @@ void showStorageProblem() {
   engine::web::showPageNotice(text);
 }
 
+bool restedForAWake = false;
+
 void frame() {
   if (!engine::web::persistentStorageReady()) return;
   try {
@@ -111,10 +113,15 @@ void frame() {
       auto* events = dynamic_cast<engine::ui::EventSystem*>(program->runtime.frameInputHandler());
       if (events != nullptr) events->forgetLayout();
     }
-    if (!first && !delivered && program->window->idle()) {
-      engine::web::rest(program->window->restTimeout());
+    // A rest that a component timed (a note shown for some seconds) ends in a frame, even with
+    // nothing else to do: resting again at once, the note would never count its time out.
+    if (!first && !delivered && !restedForAWake && program->window->idle()) {
+      std::optional<float> timeout = program->window->restTimeout();
+      restedForAWake = timeout.has_value();
+      engine::web::rest(timeout);
       return;
     }
+    restedForAWake = false;
     program->window->timedFrame();
     program->textEntry.follow();
     if (first) markFirstFrame();

@@ -26,6 +26,8 @@ constexpr Option kOptions[] = {
      [](CommandLine& line, std::string_view file) { line.script = std::filesystem::path(file); }},
     {"--headless", "", "", "run the script without a window, renderer or sound",
      [](CommandLine& line, std::string_view) { line.headless = true; }},
+    {"--verbose", "", "", "also write the program's diagnostic lines to standard error",
+     [](CommandLine& line, std::string_view) { line.verbose = true; }},
     {"--help", "-h", "", "show this text and exit",
      [](CommandLine& line, std::string_view) { line.help = true; }},
     {"--version", "", "", "show the version and exit",

@@ -9,6 +9,7 @@ namespace app {
 
 struct CommandLine {
   bool headless = false;
+  bool verbose = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
   // A picture (or palette) to open in the editor at start, as if dropped on the window.

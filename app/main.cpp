@@ -7,6 +7,7 @@
 #include "app/scenario_runner.h"
 #include "app/window_app.h"
 #include "engine/backend/sdl/system_file_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/system_language.h"
 #include "engine/storage/background_writer.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     std::printf("%s", app::helpText().c_str());
     return 0;
   }
+  engine::log::echoInfo(options.verbose);
   if (options.version) {
     std::printf("%s", app::versionLine().c_str());
     return 0;

@@ -29,6 +29,11 @@ void UV::OpenCallBack() {
   Holder<UVPanel>::Required().SetActive(true);
 }
 
+void UV::GiveWay() {
+  if (zoom != nullptr) zoom->KeepNextOpening();
+  ClosePanel();
+}
+
 void UV::CloseCallBack() {
   basePanel->setActive(false);
   Holder<UVPanel>::Required().SetActive(false);
@@ -58,6 +63,15 @@ engine::Vec2 UV::TexelUnderTouch(const engine::ui::Image& image) const {
 
 void UVSkin::SetTexture(const engine::TexturePtr& texture) {
   image->sprite = engine::ui::Sprite::whole(texture);
+}
+
+engine::Vec2 UVBlock::GetPositionMouse() const {
+  engine::Vec2 texel = TexelUnderTouch(*baseImage);
+  for (const engine::ui::Image* copy : copyImages) {
+    if (!engine::nearlyEqual(texel, kOutside)) break;
+    texel = TexelUnderTouch(*copy);
+  }
+  return texel;
 }
 
 void UVBlock::SetTexture(const engine::TexturePtr& texture) {

@@ -32,6 +32,9 @@ class UV : public UI::CenterPanel {
   void Close() { ClosePanel(); }
 
   bool TakesKeyboard() const override { return false; }
+  // The picker and the palettes open in its place from the tool column.
+  bool GivesWay() const override { return true; }
+  void GiveWay() override;
   // Show or hide the view and tell the UV mode.
   void OpenCallBack() override;
   void CloseCallBack() override;
@@ -78,7 +81,8 @@ class UVBlock : public UV {
   engine::ui::Image* baseImage = nullptr;      // set in the scene
   std::vector<engine::ui::Image*> copyImages;  // set in the scene
 
-  engine::Vec2 GetPositionMouse() const override { return TexelUnderTouch(*baseImage); }
+  // Every copy paints: the texel under the touch on whichever picture it lands.
+  engine::Vec2 GetPositionMouse() const override;
   void SetTexture(const engine::TexturePtr& texture) override;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -20,11 +21,11 @@ void UVZoom::onCreate() {
 }
 
 void UVZoom::onEnable() {
-  // Every opening starts at the fitting size.
+  // Every opening starts at the fitting size, but one after the view gave way to a panel.
   gesture = false;
   lastFingers.reset();
   lastDrag.reset();
-  Apply(1, {}, {});
+  if (!std::exchange(keepNextOpening, false)) Apply(1, {}, {});
 }
 
 engine::Vec2 UVZoom::InArea(engine::Vec2 screen) const {

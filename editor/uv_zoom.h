@@ -34,6 +34,8 @@ class UVZoom : public engine::Component {
   // A pinch, a two-finger slide or a mouse drag runs (until every finger and button is up): the
   // view names no texel meanwhile, so nothing paints.
   bool IsGesture() const { return gesture; }
+  // The next opening shows the picture zoomed and slid as it is now, not fitting the area.
+  void KeepNextOpening() { keepNextOpening = true; }
   // Zooms as that many notches of the wheel, around the area's centre.
   void ZoomSteps(float notches);
   // The screen width of one texel of the sheet.
@@ -57,6 +59,7 @@ class UVZoom : public engine::Component {
   float zoom = 1;
   engine::Vec2 pan;  // of the picture's centre from the area's centre, in the area's units
   bool gesture = false;
+  bool keepNextOpening = false;
   std::optional<Fingers> lastFingers;
   std::optional<engine::Vec2> lastDrag;
 };

@@ -45,11 +45,10 @@ void SavePanel::Act() {
 void SavePanel::Device() {
   engine::storage::DeviceFiles* files = engine::storage::deviceFiles();
   if (files == nullptr) return;
-  if (savedFile.empty()) {
-    notice->ShowWarning({"Сначала сохраните: на устройство идёт файл, сохранённый последним",
-                         "Save first: the file saved last goes to the device"});
-    return;
-  }
+  // The picture as it is now goes, saved first under the typed name; a save that fails says why.
+  savedFile.clear();
+  Act();
+  if (savedFile.empty()) return;
   try {
     files->offer(savedFile, FileSystem::ReadFile(savedFile));
     notice->ShowPlain({savedFile + " передан на устройство", savedFile + " goes to the device"});

@@ -18,7 +18,7 @@ class SavePanel : public FilePanel {
   engine::Event<>& OpenedBy(MenuPanel& menu) const override { return menu.SaveFile; }
   // Saves under the typed name.
   void Act() override;
-  // Hands the file saved last to the device.
+  // Saves the current picture and hands the file to the device.
   void Device() override;
 
  private:

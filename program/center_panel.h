@@ -28,6 +28,10 @@ class CenterPanel : public engine::Component {
   // Whether the editor's keys wait while the panel is open: a dialog takes the keyboard; a view
   // worked in beside the tools (the flat view, the picker) leaves it to them.
   virtual bool TakesKeyboard() const { return true; }
+  // Whether the panel closes for another centre panel, to open again when that one closes; and
+  // the closing that keeps what it shows for then.
+  virtual bool GivesWay() const { return false; }
+  virtual void GiveWay() { ClosePanel(); }
 
   // Shows the panel's widgets and refreshes what it shows.
   virtual void OpenCallBack() {}

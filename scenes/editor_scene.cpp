@@ -90,17 +90,20 @@ void buildTools(Scene& scene, const json& config, Program::Editor::CameraMove& m
   wire(tools.addComponent<Program::Editor::Replace>());
 }
 
-// A note below the menu bar, on a backing so that it reads over the model; empty, it is hidden.
-// The editor has two, so that one never hides the other: what became of a file dropped on the
-// window, just below the bar and over everything; and below it what the editor tells the user
-// between panels (work brought back, work that cannot be kept), beneath the centre panels so that
-// a panel's own message stands over it.
-Program::UI::Notice& buildNote(Scene& scene, engine::Transform& canvas, const std::string& name,
+// A note on a backing so that it reads over the model; empty, it is hidden. The editor has two,
+// so that one never hides the other: what became of a file dropped on the window, just below the
+// bar and over everything; and what the editor tells the user between panels (work brought back,
+// work that cannot be kept) at the foot of the room the bars leave, clear of the model's head, and
+// beneath the centre panels so that a panel's own message stands over it. The config gives the
+// note's distance from the top ("top") or from the bottom ("bottom") of its parent.
+Program::UI::Notice& buildNote(Scene& scene, engine::Transform& parent, const std::string& name,
                                const json& config) {
-  float top = config.at("top").get<float>();
+  bool fromBottom = config.contains("bottom");
+  float offset = config.at(fromBottom ? "bottom" : "top").get<float>();
   engine::Vec2 size{config.at("width").get<float>(), config.at("height").get<float>()};
-  auto& backing =
-      makeImage(scene, canvas, name, Place::at({0.5f, 1}, {0, -top}, size), style::kDialog);
+  Place place = fromBottom ? Place::at({0.5f, 0}, {0, offset}, size)
+                           : Place::at({0.5f, 1}, {0, -offset}, size);
+  auto& backing = makeImage(scene, parent, name, place, style::kDialog);
   backing.raycastTarget = false;
   auto& label = makeLabel(scene, backing.transform(), name + "Text",
                           Place::fill(config.at("margin").get<float>()), "",
@@ -169,17 +172,17 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   auto& menu = buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
   auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), config.at("texts"), assets);
   markCurrentModel(scene, menu, body);
-  // Under the veil and the centre panels: a panel's own message stands over the editor's note.
-  Program::UI::Notice& note = buildNote(scene, ui, "EditorNote", config.at("note"));
-  programStart.notice = &note;
-  keepWork.notice = &note;
-  body.notice = &note;
   GameObject& veil = makeVeil(scene, ui);
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);
   toolPanel.programUI = &programUI;
   engine::Transform& room =
       buildCentreRoom(scene, ui, menu, body, toolPanel, config.at("room").get<float>());
   move.viewArea = room.gameObject().getComponent<engine::ui::RectTransform>();
+  // Made first in the room, under the centre panels: a panel's own message stands over it.
+  Program::UI::Notice& note = buildNote(scene, room, "EditorNote", config.at("note"));
+  programStart.notice = &note;
+  keepWork.notice = &note;
+  body.notice = &note;
 
   toolPanel.colorPickerPanel = &buildColorPicker(scene, room, config.at("colorPicker"), assets);
   toolPanel.menuPaltira = &buildPaletteLibrary(scene, room, config.at("paletteLibrary"), assets,

@@ -16,6 +16,10 @@ std::mutex& lock() {
   static std::mutex mutex;
   return mutex;
 }
+bool& echoingInfo() {
+  static bool echo = false;
+  return echo;
+}
 }  // namespace
 
 Capture::Capture() {
@@ -42,13 +46,17 @@ void write(Level level, std::string_view text) {
     capture->lines_.push_back({level, std::string(text)});
     silent = silent || capture->silent_;
   }
-  if (!silent) {
+  if (!silent && (level == Level::Error || echoingInfo())) {
     std::fprintf(stderr, "%s%.*s\n", level == Level::Error ? "error: " : "",
                  static_cast<int>(text.size()), text.data());
   }
 }
 
 void info(std::string_view text) { write(Level::Info, text); }
+void echoInfo(bool echo) {
+  std::lock_guard guard(lock());
+  echoingInfo() = echo;
+}
 void error(std::string_view text) { write(Level::Error, text); }
 
 }  // namespace engine::log

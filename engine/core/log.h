@@ -13,9 +13,11 @@ struct Line {
   std::string text;
 };
 
-// Diagnostic lines go to standard error; the app's own lines ("Add", "2", …) are info lines.
+// Errors go to standard error; info lines, the app's own diagnostic lines ("Add", "2", …)
+// among them, only once echoInfo asked for them (--verbose). Captures get both.
 void info(std::string_view text);
 void error(std::string_view text);
+void echoInfo(bool echo);
 
 // Records every line written while it lives, for tests and the scenario runner. Captures nest.
 class Capture {

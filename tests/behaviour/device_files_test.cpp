@@ -61,25 +61,30 @@ class DeviceFilesTest : public WithDeviceFiles, public EditorTest {
   }
 };
 
-TEST_F(DeviceFilesTest, TheSavePanelHandsTheFileSavedLastToTheDevice) {
-  click("SaveFile");
-  click("SaveToDevice");
-  EXPECT_TRUE(device.offered.empty()) << "nothing saved yet";
-  EXPECT_TRUE(savePanel().notice->IsWarning()) << savePanel().text->text;
-
+// The PNG button hands the picture as it is to the device, saved first under the typed name,
+// so a picture changed since a save goes as it is now.
+TEST_F(DeviceFilesTest, TheSavePanelSavesThePictureAndHandsItToTheDevice) {
   model("skin").UpdateTexture({{3, 60}}, {{1, 0, 0, 1}});
+  click("SaveFile");
   savePanel().inputField->setText("castle");
-  click("SaveButton");
   click("SaveToDevice");
   ASSERT_EQ(device.offered.size(), 1u);
   EXPECT_EQ(device.offered[0].name, "castle_64x64.png");
   EXPECT_EQ(device.offered[0].bytes, FileSystem::ReadFile("castle_64x64.png"));
+  engine::Texture sent(1, 1);
+  ASSERT_TRUE(engine::png::decodeInto(device.offered[0].bytes, sent));
+  EXPECT_EQ(sent.getPixel32(3, 60), (engine::Color32{255, 0, 0, 255}));
 
-  // A new opening starts without a save of its own.
-  click("SaveBack");
-  click("SaveFile");
+  model("skin").UpdateTexture({{3, 60}}, {{0, 0, 1, 1}});
   click("SaveToDevice");
-  EXPECT_EQ(device.offered.size(), 1u);
+  ASSERT_EQ(device.offered.size(), 2u);
+  ASSERT_TRUE(engine::png::decodeInto(device.offered[1].bytes, sent));
+  EXPECT_EQ(sent.getPixel32(3, 60), (engine::Color32{0, 0, 255, 255})) << "the picture now";
+
+  savePanel().inputField->setText("a/b");
+  click("SaveToDevice");
+  EXPECT_EQ(device.offered.size(), 2u) << "a save that fails hands nothing";
+  EXPECT_TRUE(savePanel().notice->IsWarning());
 }
 
 TEST_F(DeviceFilesTest, ATakenPictureIsListedAndOfferedAtOnceAndABadOneIsExplained) {

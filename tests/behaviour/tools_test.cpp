@@ -214,8 +214,8 @@ TEST_F(ToolsTest, AStrokeYoungEnoughToBeTakenBackAsksToWakeUntilItIsNot) {
   input().queueTouchDown(0, onFace("head", Face::Front, 0.5f, 0.5f));
   frames(2);
   ASSERT_TRUE(runtime.wakeRequested().has_value());
-  EXPECT_LE(*runtime.wakeRequested(), 0.15f);
-  frames(9);  // 11 frames of 1/60 s: past the 0.15 s
+  EXPECT_LE(*runtime.wakeRequested(), 0.35f);
+  frames(20);  // 22 frames of 1/60 s: past the 0.35 s
   EXPECT_FALSE(runtime.wakeRequested().has_value());
 }
 

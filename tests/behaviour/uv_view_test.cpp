@@ -91,13 +91,19 @@ TEST_F(UVViewTest, EveryToolActsOnTheTouchedTexelAndThePictureIsLive) {
   EXPECT_FALSE(BodyPanel::UVEditor()->IsActive());
 }
 
-TEST_F(UVViewTest, TheBlocksCopiesTakeNoTouchesAndAnotherPanelKeepsTheModeOff) {
+TEST_F(UVViewTest, EveryCopyOfTheBlocksPictureTakesTouchesAndAnotherPanelKeepsTheModeOff) {
   click("EditBlock");
   click("UVButton");
   auto& view = static_cast<Program::Editor::UVBlock&>(*model("block").GetUv());
   float side = view.baseImage->rectTransform()->rect().size.x;
-  EXPECT_EQ(answerAt(onPicture(*view.copyImages[0], side / 2, side / 2)), (Vec2{-1, -1}));
   EXPECT_EQ(answerAt(onPicture(*view.baseImage, side / 2 + 1, side / 2 + 1)), (Vec2{8, 8}));
+  ASSERT_EQ(view.copyImages.size(), 5u);
+  for (engine::ui::Image* copy : view.copyImages) {
+    EXPECT_EQ(answerAt(onPicture(*copy, side / 2 + 1, side / 2 + 1)), (Vec2{8, 8}))
+        << copy->gameObject().name();
+    EXPECT_EQ(answerAt(onPicture(*copy, 1.5f, side - 0.5f)), (Vec2{0, 15}))
+        << copy->gameObject().name();
+  }
   click("BlockUVClose");
 
   click("OpenPicker");
@@ -137,6 +143,31 @@ TEST_F(UVViewTest, TheModeIsOnWhileAViewIsOpenAndSaysWhenItGoesOnOrOff) {
   skinView().ClosePanel();
   EXPECT_FALSE(mode.IsActive());
   EXPECT_EQ(told, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// The picker and the palettes open from the tool column while the flat view is open: in its
+// place, and closing them shows the view again as it was, zoom included.
+TEST_F(UVViewTest, ThePickerAndThePalettesOpenInTheFlatViewsPlaceAndGiveItBack) {
+  click("UVButton");
+  skinView().zoom->ZoomSteps(2);
+  float zoomed = skinView().zoom->Zoom();
+  for (auto [open, back] : {std::pair{"OpenPicker", "PickerBack"}, {"OpenPalitras", "PaletteBack"}}) {
+    click(open);
+    EXPECT_FALSE(skinView().IsOpen()) << open;
+    EXPECT_FALSE(BodyPanel::UVEditor()->IsActive()) << open << ": the tools paint on the model";
+    click(back);
+    EXPECT_TRUE(skinView().IsOpen()) << back;
+    EXPECT_TRUE(BodyPanel::UVEditor()->IsActive()) << back;
+    EXPECT_FLOAT_EQ(skinView().zoom->Zoom(), zoomed) << back;
+  }
+  click("SkinUVClose");
+  click("OpenPicker");
+  click("PickerBack");
+  EXPECT_FALSE(skinView().IsOpen()) << "a view closed before stays closed";
 }
 
 }  // namespace
