@@ -103,15 +103,15 @@ void ColorPickerPanel::SetGradient() {
   gradientTexture->apply();
 }
 
+// The colour of the cursor's place, worked out from the hue, saturation and value there instead
+// of read from the field's picture: its corners give the pure colours.
 engine::Color ColorPickerPanel::GetColorJoistic() const {
   engine::Vec3 cursor = joystic->transform().localPosition();
-  float w = static_cast<float>(gradientTexture->width());
-  float h = static_cast<float>(gradientTexture->height());
-  float x = std::min(std::max(1.0f, cursor.x), w - 1);
-  float y = std::min(std::max(1.0f, cursor.y), h - 1);
-  engine::Color sample = gradientTexture->getPixelBilinear(x / w, y / h);
-  sample.a = 1;
-  return sample;
+  engine::Vec2 field = FieldSize();
+  auto across = [](float at, float extent) {
+    return extent > 0 ? std::clamp(at / extent, 0.0f, 1.0f) : 0.0f;
+  };
+  return HsvToRgb({slider->value(), across(cursor.x, field.x), across(cursor.y, field.y)});
 }
 
 engine::Vec3 ColorPickerPanel::PointerInField() const {
@@ -181,8 +181,8 @@ void ColorPickerPanel::SetColorFromPalitra() {
   alphaSlider->setValueWithoutNotify(color.a);
   SetGradient();
   SetAlphaBar();
-  engine::Vec2 size = texturePicker->rectTransform()->rect().size;
-  PlaceCursor({hsv.s * size.x, hsv.v * size.y, 0});
+  engine::Vec2 field = FieldSize();
+  PlaceCursor({hsv.s * field.x, hsv.v * field.y, 0});
   ShowHex();
 }
 

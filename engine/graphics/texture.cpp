@@ -42,23 +42,6 @@ Color32 Texture::getPixel32(int x, int y) const {
 
 Color Texture::getPixel(int x, int y) const { return toColor(getPixel32(x, y)); }
 
-Color Texture::getPixelBilinear(float u, float v) const {
-  float fx = u * width_ - 0.5f;
-  float fy = v * height_ - 0.5f;
-  int x0 = static_cast<int>(std::floor(fx));
-  int y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - x0;
-  float ty = fy - y0;
-  auto at = [this](int x, int y) {
-    return getPixel(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
-  };
-  auto mix = [](Color a, Color b, float t) {
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-                 a.a + (b.a - a.a) * t};
-  };
-  return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
-}
-
 void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgbaBottomUp) {
   checkSize(width, height);
   if (rgbaBottomUp.size() != static_cast<std::size_t>(width) * height * 4) {

@@ -34,8 +34,6 @@ class Texture {
   bool setPixel(int x, int y, Color color);
   Color getPixel(int x, int y) const;
   Color32 getPixel32(int x, int y) const;
-  // Bilinear sample at texture coordinates (u, v) in 0..1, clamped at the edges.
-  Color getPixelBilinear(float u, float v) const;
 
   // Bottom row first, four bytes a pixel.
   std::span<const std::uint8_t> pixels() const { return pixels_; }

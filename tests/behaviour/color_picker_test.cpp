@@ -77,13 +77,13 @@ TEST_F(ColorPickerTest, ADragRecoloursTheSlotEveryFrameAndHoldsTheCursorOnTheBor
   engine::Texture before = textureNow("skin");
   input().queueTouchDown(0, onField(field().x / 2, field().y / 2));
   frames(1);
-  // Half saturation, half value of red, sampled from 8-bit texels.
-  expectColor(slot(), {0.5f, 0.25f, 0.25f, 1}, 2.0f / 255);
+  // Half saturation, half value of red.
+  expectColor(slot(), {0.5f, 0.25f, 0.25f, 1});
   input().queueTouchMove(0, onField(1000, 1000));  // far beyond the top-right corner
   frames(1);
   EXPECT_EQ(cursor().x, field().x);
   EXPECT_EQ(cursor().y, field().y);
-  expectColor(slot(), {1, 0, 0, 1}, 6.0f / 255);  // sampled one texel inside the edges
+  EXPECT_EQ(slot(), (Color{1, 0, 0, 1}));
   input().queueTouchUp(0);
   frames(2);
   // Nothing behind the picker was painted.
@@ -95,7 +95,7 @@ TEST_F(ColorPickerTest, MovingTheHueSliderRecoloursAtOnce) {
   PalitraPanel::ColorList()->EditColor({1, 0, 0, 1});
   click("OpenPicker");
   picker().slider->setValue(1.0f / 3);  // green
-  expectColor(slot(), {0, 1, 0, 1}, 6.0f / 255);
+  expectColor(slot(), {0, 1, 0, 1});
   EXPECT_EQ(slot().a, 1);
   // A press outside the field starts no drag.
   input().queueTouchDown(0, onField(-50, 100));
@@ -104,7 +104,35 @@ TEST_F(ColorPickerTest, MovingTheHueSliderRecoloursAtOnce) {
   frames(1);
   input().queueTouchUp(0);
   frames(1);
-  expectColor(slot(), {0, 1, 0, 1}, 6.0f / 255);
+  expectColor(slot(), {0, 1, 0, 1});
+}
+
+// The field's corners are the pure colours: full saturation and value the hue itself, no
+// saturation white, no value black; the hex field says so in whole bytes.
+TEST_F(ColorPickerTest, TheFieldsCornersGiveExactlyTheHueWhiteAndBlack) {
+  PalitraPanel::ColorList()->EditColor({0.3f, 0.6f, 0.2f, 1});
+  click("OpenPicker");
+  picker().slider->setValue(0);  // red
+  struct Corner {
+    const char* where;
+    float x, y;  // beyond the corner, as a fraction of the field
+    Color color;
+    const char* hex;
+  };
+  for (const Corner& c : {Corner{"top right", 3, 3, {1, 0, 0, 1}, "#FF0000"},
+                          Corner{"top left", -3, 3, {1, 1, 1, 1}, "#FFFFFF"},
+                          Corner{"bottom left", -3, -3, {0, 0, 0, 1}, "#000000"},
+                          Corner{"bottom right", 3, -3, {0, 0, 0, 1}, "#000000"}}) {
+    SCOPED_TRACE(c.where);
+    input().queueTouchDown(0, onField(field().x / 2, field().y / 2));
+    frames(1);
+    input().queueTouchMove(0, onField(c.x * field().x, c.y * field().y));
+    frames(1);
+    input().queueTouchUp(0);
+    frames(1);
+    EXPECT_EQ(slot(), c.color);
+    EXPECT_EQ(picker().hexField->text(), c.hex);
+  }
 }
 
 }  // namespace
@@ -124,7 +152,7 @@ TEST_F(ColorPickerTest, ShowsBeforeAndNowAndFollowsANewlySelectedSlot) {
   expectColor(picker().now->color, {1, 0, 0, 1});
   picker().slider->setValue(1.0f / 3);  // green under the cursor at the top-right
   expectColor(picker().before->color, {1, 0, 0, 1});
-  expectColor(picker().now->color, {0, 1, 0, 1}, 6.0f / 255);
+  expectColor(picker().now->color, {0, 1, 0, 1});
 
   click("Slot1");
   ASSERT_TRUE(picker().IsOpen());
@@ -134,8 +162,8 @@ TEST_F(ColorPickerTest, ShowsBeforeAndNowAndFollowsANewlySelectedSlot) {
   expectColor(picker().before->color, {0, 0, 1, 1});
   expectColor(picker().now->color, {0, 0, 1, 1});
   picker().slider->setValue(0);  // red, now into the second slot
-  expectColor(slots.GetColor(1), {1, 0, 0, 1}, 6.0f / 255);
-  expectColor(slots.GetColor(0), {0, 1, 0, 1}, 6.0f / 255);
+  expectColor(slots.GetColor(1), {1, 0, 0, 1});
+  expectColor(slots.GetColor(0), {0, 1, 0, 1});
 }
 
 }  // namespace

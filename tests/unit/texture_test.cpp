@@ -47,15 +47,6 @@ TEST(Texture, PointsOutsideArePassedOver) {
   for (std::uint8_t v : t.pixels()) EXPECT_EQ(v, 0);
 }
 
-TEST(Texture, BilinearSamplingBlendsNeighbours) {
-  Texture t(2, 1);
-  t.setPixel(0, 0, {0, 0, 0, 1});
-  t.setPixel(1, 0, {1, 1, 1, 1});
-  EXPECT_NEAR(t.getPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-6f);
-  EXPECT_NEAR(t.getPixelBilinear(0.25f, 0.5f).r, 0.0f, 1e-6f);
-  EXPECT_NEAR(t.getPixelBilinear(1.0f, 0.5f).r, 1.0f, 1e-6f);
-}
-
 TEST(Png, RoundTripFlipsRowsSoTheBottomRowIsTheFilesLast) {
   Texture t(3, 2);
   t.setPixel(0, 0, {1, 0, 0, 1});     // bottom-left
