@@ -54,7 +54,7 @@ engine::Vec2 UV::TexelUnderTouch(const engine::ui::Image& image) const {
   engine::Vec2 size = image.rectTransform()->rect().size;
   float texW = static_cast<float>(image.sprite.texture->width());
   float texH = static_cast<float>(image.sprite.texture->height());
-  if (q.x >= 1 && q.y >= 1 && q.x < size.x && q.y < size.y) {
+  if (q.x >= 0 && q.y >= 0 && q.x < size.x && q.y < size.y) {
     return {static_cast<float>(static_cast<int>(q.x / size.x * texW)),
             static_cast<float>(static_cast<int>(q.y / size.y * texH))};
   }

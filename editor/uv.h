@@ -47,9 +47,8 @@ class UV : public UI::CenterPanel {
   void onStart() override;
   // Adds the view's own references to the check made as it starts.
   virtual SceneReferences NeedView(SceneReferences references) const = 0;
-  // The texel of an image under touch 0 (the outside mark while the picture is pinched or slid):
-  // the image's pivot is its lower-left corner, and its first unit along the left and bottom edges
-  // answers the outside mark.
+  // The texel of an image under touch 0, or the outside mark off the picture and while it is
+  // pinched or slid; the image's pivot is its lower-left corner.
   engine::Vec2 TexelUnderTouch(const engine::ui::Image& image) const;
 
  private:

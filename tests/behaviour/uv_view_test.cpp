@@ -46,8 +46,10 @@ TEST_F(UVViewTest, AnswersTheTexelUnderTheTouchAndTheOutsideMarkAtTheEdges) {
     Vec2 local;
     Vec2 texel;
   };
-  for (const Case& c : {Case{{300.5f, 10}, {37, 1}}, Case{{0.5f, 200}, {-1, -1}},
-                        Case{{511.9f, 511.9f}, {63, 63}}, Case{{512, 100}, {-1, -1}}}) {
+  for (const Case& c :
+       {Case{{300.5f, 10}, {37, 1}}, Case{{0.5f, 200}, {0, 25}}, Case{{0, 0}, {0, 0}},
+        Case{{200, 0.5f}, {25, 0}}, Case{{-0.5f, 200}, {-1, -1}}, Case{{200, -0.5f}, {-1, -1}},
+        Case{{511.9f, 511.9f}, {63, 63}}, Case{{512, 100}, {-1, -1}}}) {
     EXPECT_EQ(answerAt(onPicture(picture, c.local.x, c.local.y)), c.texel)
         << "at (" << c.local.x << ", " << c.local.y << ")";
   }
