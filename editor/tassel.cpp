@@ -4,7 +4,9 @@
 #include "editor/shown_hit.h"
 #include "editor/tool_actions.h"
 #include "editor/uv_mode.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
 #include "options/audio_controller.h"
 #include "program/color_palitra.h"
 #include "program/holder.h"
@@ -22,8 +24,14 @@ bool UvOpen() {
 }  // namespace
 
 bool Tassel::IsEngaged(bool uvOpen) const {
+  // The open UV view holds the selection while it is painted on; a button pressed over it (the
+  // tools' choices open beside their column) paints nothing.
+  auto pressedButton = [&] {
+    engine::GameObject* selected = eventSystem->selected();
+    return selected != nullptr && selected->getComponent<engine::ui::Button>() != nullptr;
+  };
   return Holder<Instruments>::Required().InstrumentTake() == typeInstrument &&
-         !moveCamera->IsBlock() && (!eventSystem->hasSelection() || uvOpen);
+         !moveCamera->IsBlock() && (!eventSystem->hasSelection() || (uvOpen && !pressedButton()));
 }
 
 void Tassel::update() {

@@ -37,6 +37,9 @@ void PalitraPanel::onCreate() {
       .Need("erase", erase)
       .Need("eraseOn", eraseOn)
       .Need("eraseOff", eraseOff)
+      .Need("shade", shade)
+      .Need("shadeOn", shadeOn)
+      .Need("shadeOff", shadeOff)
       .Need("mirror", mirror)
       .Need("mirrorOn", mirrorOn)
       .Need("mirrorOff", mirrorOff)
@@ -61,10 +64,6 @@ void PalitraPanel::onStart() {
   }
   ShowSlotsOfTheRun();
   Holder<Editor::Instruments>::Make();
-  paint->onClick.add([] { Instrument()->TakePaint(); });
-  takeColor->onClick.add([] { Instrument()->TakeColor(); });
-  fillColor->onClick.add([] { Instrument()->TakeFillColor(); });
-  erase->onClick.add([] { Instrument()->TakeErase(); });
   Instrument()->TakeInstrument.add(this, &PalitraPanel::EditInstrument);
   Instrument()->TakePaint();
   mirror->onClick.add([] { Mirror()->Toggle(); });
@@ -106,14 +105,17 @@ void PalitraPanel::EditInstrument() {
   Editor::Instrument selected = Instrument()->InstrumentTake();
   if (selected == Editor::Instrument::None) return;
   auto show = [](engine::ui::Image* image, bool shown) { image->gameObject().setActive(shown); };
-  show(paintOn, selected == Editor::Instrument::Paint);
-  show(paintOff, selected != Editor::Instrument::Paint);
-  show(takeColorOn, selected == Editor::Instrument::TakeColor);
-  show(takeColorOff, selected != Editor::Instrument::TakeColor);
-  show(fillColorOn, selected == Editor::Instrument::FillColor);
-  show(fillColorOff, selected != Editor::Instrument::FillColor);
-  show(eraseOn, selected == Editor::Instrument::Erase);
-  show(eraseOff, selected != Editor::Instrument::Erase);
+  using I = Editor::Instrument;
+  auto family = [&](engine::ui::Image* on, engine::ui::Image* off, bool selectedHere) {
+    show(on, selectedHere);
+    show(off, !selectedHere);
+  };
+  family(paintOn, paintOff, selected == I::Paint);
+  family(takeColorOn, takeColorOff, selected == I::TakeColor);
+  family(fillColorOn, fillColorOff, selected == I::FillColor || selected == I::Replace);
+  family(eraseOn, eraseOff, selected == I::Erase);
+  family(shadeOn, shadeOff,
+         selected == I::Lighten || selected == I::Darken || selected == I::Noise);
 }
 
 void PalitraPanel::EditMirror() {

@@ -20,7 +20,8 @@
 
 namespace Program::UI {
 
-// The tool panel: the four tool buttons and the mirror switch with their on and off images, the
+// The tool panel: the tool buttons (a family of tools each, ToolFamilies takes their taps) and
+// the mirror switch with their on and off images, the
 // colour slots with the marker on the selected one, and undo and redo. It makes the editor's
 // shared holders of the tool selection, mirror painting, the colour slots and the undo events, and
 // drops them when it goes.
@@ -47,6 +48,9 @@ class PalitraPanel : public engine::Component {
   engine::ui::Button* erase = nullptr;
   engine::ui::Image* eraseOn = nullptr;
   engine::ui::Image* eraseOff = nullptr;
+  engine::ui::Button* shade = nullptr;  // lighten, darken and noise
+  engine::ui::Image* shadeOn = nullptr;
+  engine::ui::Image* shadeOff = nullptr;
   engine::ui::Button* mirror = nullptr;
   engine::ui::Image* mirrorOn = nullptr;
   engine::ui::Image* mirrorOff = nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/editor_panels.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,8 @@
 #include "editor/default_camera.h"
 #include "engine/ui/list_layout.h"
 #include "menu/load_menu.h"
+#include "palettes/tool_families.h"
+#include "program/brush_size.h"
 #include "scenes/widgets.h"
 #include "ui/model_marks.h"
 
@@ -19,7 +22,8 @@ using engine::Vec2;
 using nlohmann::json;
 
 Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const json& config,
-                                          const Assets& assets) {
+                                          const Assets& assets,
+                                          const Program::UI::BodyPanel& body) {
   float tool = config.at("buttonSize").get<float>();
   float margin = config.at("margin").get<float>();
   float slotSize = config.at("slotSize").get<float>();
@@ -29,47 +33,8 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   auto& panel = root.addComponent<Program::UI::PalitraPanel>();
   panel.palitraDataBase = assets.palettes();
 
-  // The tools, undo and redo, the picker, the palettes and the view's reset in a column at the
-  // left below the menu bar, two columns or more when the screen is too low for one.
-  float top = config.at("top").get<float>();
-  Transform& column = makeImage(scene, root.transform(), "ToolColumn",
-                                Place::at({0, 1}, {margin, -top}, {}), style::kPanel)
-                          .transform();
-  auto& columnLayout = column.gameObject().addComponent<engine::ui::ListLayout>();
-  columnLayout.flow = engine::ui::ListLayout::Flow::ColumnsFirst;
-  columnLayout.cellSize = {tool, tool};
-  columnLayout.spacing = margin;
-  columnLayout.padding = margin;
-  columnLayout.reservedHeight = config.at("reservedHeight").get<float>();
-  auto toolButton = [&](const char* name, const char* icon, engine::ui::Image*& on,
-                        engine::ui::Image*& off) {
-    auto& button = makeButton(scene, column, name, Place::fill(), style::kClear);
-    on = &makeImage(scene, button.transform(), std::string(name) + "On", Place::fill(),
-                    style::kButtonOn);
-    off = &makeImage(scene, button.transform(), std::string(name) + "Off", Place::fill(),
-                     style::kButton);
-    makePicture(scene, button.transform(), std::string(name) + "Icon", Place::fill(tool * 0.12f),
-                assets.icon(icon));
-    return &button;
-  };
-  panel.paint = toolButton("Paint", "brush", panel.paintOn, panel.paintOff);
-  panel.takeColor = toolButton("TakeColor", "eyedropper", panel.takeColorOn, panel.takeColorOff);
-  panel.fillColor = toolButton("FillColor", "fill", panel.fillColorOn, panel.fillColorOff);
-  panel.erase = toolButton("Erase", "eraser", panel.eraseOn, panel.eraseOff);
-  panel.mirror = toolButton("Mirror", "mirror", panel.mirrorOn, panel.mirrorOff);
-  panel.backHistory =
-      &makeIconButton(scene, column, "BackHistory", Place::fill(), assets.icon("undo"));
-  panel.nextHistory =
-      &makeIconButton(scene, column, "NextHistory", Place::fill(), assets.icon("redo"));
-  panel.openPicker =
-      &makeIconButton(scene, column, "OpenPicker", Place::fill(), assets.icon("picker"));
-  panel.openPalitras =
-      &makeIconButton(scene, column, "OpenPalitras", Place::fill(), assets.icon("palettes"));
-  auto& reset =
-      makeIconButton(scene, column, "ResetCamera", Place::fill(), assets.icon("reset_camera"));
-  reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
-
-  // The colour slots along the bottom, in one row or, on a narrow screen, in two; the marker on
+  // The colour slots along the bottom between the picker and the palettes, in one row or, on a
+  // narrow screen, in two, centred, or left of the body panel where they would meet; the marker on
   // the selected one.
   Transform& slots = makeImage(scene, root.transform(), "Slots",
                                Place::at({0.5f, 0}, {0, margin}, {}), style::kPanel)
@@ -79,6 +44,10 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
   slotLayout.cellSize = {slotSize, slotSize};
   slotLayout.spacing = margin;
   slotLayout.padding = margin;
+  slotLayout.leftOf = body.gameObject().getComponent<engine::ui::RectTransform>();
+  // The picker first and the palettes last, the colours between them.
+  panel.openPicker =
+      &makeIconButton(scene, slots, "OpenPicker", Place::fill(), assets.icon("picker"));
   for (int i = 0; i < slotCount; ++i) {
     auto& button =
         makeButton(scene, slots, "Slot" + std::to_string(i), Place::fill(), {1, 1, 1, 1});
@@ -87,12 +56,103 @@ Program::UI::PalitraPanel& buildToolPanel(Scene& scene, Transform& canvas, const
     slot.image = button.gameObject().getComponent<engine::ui::Image>();
     panel.colorItems.push_back(&slot);
   }
+  panel.openPalitras =
+      &makeIconButton(scene, slots, "OpenPalitras", Place::fill(), assets.icon("palettes"));
   // The marker rides on the selected slot (as its child), so it is not one of the cells.
   panel.pointTake =
       &makePicture(scene, panel.colorItems.front()->transform(), "SlotMarker",
                    Place::at({0.5f, 0.5f}, {}, {slotSize + margin, slotSize + margin}),
                    assets.texture("textures/slot_marker.png"))
            .transform();
+
+  // The tools, undo and redo and the view's reset in a column at the left below the menu bar,
+  // above the slots, two columns or more when the screen is too low for one, read row by row.
+  float top = config.at("top").get<float>();
+  Transform& column = makeImage(scene, root.transform(), "ToolColumn",
+                                Place::at({0, 1}, {margin, -top}, {}), style::kPanel)
+                          .transform();
+  auto& columnLayout = column.gameObject().addComponent<engine::ui::ListLayout>();
+  columnLayout.cellSize = {tool, tool};
+  columnLayout.spacing = margin;
+  columnLayout.padding = margin;
+  columnLayout.above = slots.gameObject().getComponent<engine::ui::RectTransform>();
+  columnLayout.flow = engine::ui::ListLayout::Flow::EvenColumns;
+  struct ToolButton {
+    engine::ui::Button* button;
+    engine::ui::Image* icon;
+  };
+  auto toolButton = [&](const char* name, const char* icon, engine::ui::Image*& on,
+                        engine::ui::Image*& off) {
+    auto& button = makeButton(scene, column, name, Place::fill(), style::kClear);
+    on = &makeImage(scene, button.transform(), std::string(name) + "On", Place::fill(),
+                    style::kButtonOn);
+    off = &makeImage(scene, button.transform(), std::string(name) + "Off", Place::fill(),
+                     style::kButton);
+    auto& picture = makePicture(scene, button.transform(), std::string(name) + "Icon",
+                                Place::fill(tool * 0.12f), assets.icon(icon));
+    return ToolButton{&button, &picture};
+  };
+  // In reading order, the same at every size: the painting tools by family, the way back to the
+  // tool before, the mirror, then undo and redo and the view.
+  ToolButton paint = toolButton("Paint", "brush", panel.paintOn, panel.paintOff);
+  ToolButton shade = toolButton("Shade", "lighten", panel.shadeOn, panel.shadeOff);
+  ToolButton erase = toolButton("Erase", "eraser", panel.eraseOn, panel.eraseOff);
+  ToolButton fill = toolButton("FillColor", "fill", panel.fillColorOn, panel.fillColorOff);
+  ToolButton pick = toolButton("TakeColor", "eyedropper", panel.takeColorOn, panel.takeColorOff);
+  panel.paint = paint.button;
+  panel.shade = shade.button;
+  panel.erase = erase.button;
+  panel.fillColor = fill.button;
+  panel.takeColor = pick.button;
+
+  auto& families = root.addComponent<Program::UI::ToolFamilies>();
+  families.plainFace = style::kButton;
+  families.markedFace = style::kButtonOn;
+  auto& previous = makeIconButton(scene, column, "PreviousTool", Place::fill(),
+                                  assets.icon("previous_tool"));
+  families.previousTool = &previous;
+  // The tool before, large, over the two arrows drawn small in the corner.
+  auto* arrows = previous.transform().find("PreviousToolIcon");
+  if (auto* arrowsRect = arrows->gameObject().getComponent<engine::ui::RectTransform>()) {
+    arrowsRect->anchorMin = {0.55f, 0.05f};
+    arrowsRect->anchorMax = {0.95f, 0.45f};
+  }
+  families.previousIcon = &makePicture(scene, previous.transform(), "PreviousToolTool",
+                                       Place{{0.08f, 0.3f}, {0.7f, 0.92f}, {0.5f, 0.5f}, {}, {}},
+                                       assets.icon("brush"));
+  using I = Program::Editor::Instrument;
+  auto sizeBadge = [&](const ToolButton& button, const std::string& name) {
+    float badge = tool * 0.36f;
+    auto& back = makeImage(scene, button.button->transform(), name + "SizeBadge",
+                           Place::at({1, 0}, {-badge / 2 - 1, badge / 2 + 1}, {badge, badge}),
+                           style::kDialog);
+    back.raycastTarget = false;
+    return &makeLabel(scene, back.transform(), name + "Size", Place::fill(), "1", badge * 0.8f);
+  };
+  families.families = {
+      {paint.button, {I::Paint}, {assets.icon("brush")}, paint.icon, sizeBadge(paint, "Paint")},
+      {shade.button,
+       {I::Lighten, I::Darken, I::Noise},
+       {assets.icon("lighten"), assets.icon("darken"), assets.icon("noise")},
+       shade.icon,
+       sizeBadge(shade, "Shade")},
+      {erase.button, {I::Erase}, {assets.icon("eraser")}, erase.icon, sizeBadge(erase, "Erase")},
+      {fill.button,
+       {I::FillColor, I::Replace},
+       {assets.icon("fill"), assets.icon("replace")},
+       fill.icon,
+       nullptr},
+      {pick.button, {I::TakeColor}, {assets.icon("eyedropper")}, pick.icon, nullptr},
+  };
+  panel.mirror = toolButton("Mirror", "mirror", panel.mirrorOn, panel.mirrorOff).button;
+  panel.backHistory =
+      &makeIconButton(scene, column, "BackHistory", Place::fill(), assets.icon("undo"));
+  panel.nextHistory =
+      &makeIconButton(scene, column, "NextHistory", Place::fill(), assets.icon("redo"));
+  auto& reset =
+      makeIconButton(scene, column, "ResetCamera", Place::fill(), assets.icon("reset_camera"));
+  reset.gameObject().addComponent<Program::Editor::DefaultCamera>().button = &reset;
+
   return panel;
 }
 
@@ -216,6 +276,62 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
   panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),
                                        assets.icon("preview"));
   return panel;
+}
+
+void buildToolChoices(Scene& scene, Transform& canvas, Program::UI::PalitraPanel& tools,
+                      const json& config) {
+  float cell = config.at("buttonSize").get<float>();
+  float margin = config.at("margin").get<float>();
+  auto* families = tools.gameObject().getComponent<Program::UI::ToolFamilies>();
+  for (auto& family : families->families) {
+    bool tooled = family.tools.size() > 1;
+    bool sized = family.sizeLabel != nullptr;
+    if (!tooled && !sized) continue;
+    const std::string name = family.button->gameObject().name() + "Choices";
+    int columns = std::max(tooled ? static_cast<int>(family.tools.size()) : 0,
+                           sized ? Program::Editor::BrushSize::kLargest : 0);
+    int rows = (tooled ? 1 : 0) + (sized ? 1 : 0);
+    Vec2 size{margin + static_cast<float>(columns) * (cell + margin),
+              margin + static_cast<float>(rows) * (cell + margin)};
+    auto& strip = makeImage(scene, canvas, name, Place::at({0, 0}, {}, size), style::kDialog);
+    auto& beside = strip.gameObject().addComponent<engine::ui::BesideRect>();
+    beside.other = family.button->gameObject().getComponent<engine::ui::RectTransform>();
+    beside.margin = margin;
+    family.choices = &strip.gameObject();
+    auto place = [&](int row, int column) {
+      return Place{{0, 1},
+                   {0, 1},
+                   {0, 1},
+                   {margin + static_cast<float>(column) * (cell + margin),
+                    -margin - static_cast<float>(row) * (cell + margin)},
+                   {cell, cell}};
+    };
+    int row = 0;
+    if (tooled) {
+      for (std::size_t t = 0; t < family.tools.size(); ++t) {
+        auto& button = makeButton(scene, strip.transform(),
+                                  name + "Tool" + std::to_string(t), place(0, static_cast<int>(t)),
+                                  style::kButton);
+        addButtonIcon(scene, button, button.gameObject().name() + "Icon", family.icons[t]);
+        family.choiceButtons.push_back({&button, family.tools[t], 0});
+      }
+      row = 1;
+    }
+    if (sized) {
+      for (int n = 1; n <= Program::Editor::BrushSize::kLargest; ++n) {
+        auto& button = makeButton(scene, strip.transform(), name + "Size" + std::to_string(n),
+                                  place(row, n - 1), style::kButton);
+        // A square of n texels: the size as the brush paints it.
+        float texel = cell * 0.18f;
+        auto& square = makeImage(scene, button.transform(), button.gameObject().name() + "Square",
+                                 Place::at({0.5f, 0.5f}, {},
+                                           {texel * static_cast<float>(n), texel * static_cast<float>(n)}),
+                                 style::kText);
+        square.raycastTarget = false;
+        family.choiceButtons.push_back({&button, Program::Editor::Instrument::None, n});
+      }
+    }
+  }
 }
 
 void markCurrentModel(Scene& scene, const Program::UI::MenuPanel& menu,

@@ -12,8 +12,16 @@ namespace scenes {
 
 // The panels around the model: the tool column and colour slots at the left and bottom, the menu
 // with the view's reset button along the top, and the body panel at the right.
+// The choices of the tool families that have some (their tools, the brush sizes), hidden until a
+// second tap on the family's button opens them beside it; made last, so that they stand over
+// the centre panels.
+void buildToolChoices(engine::Scene& scene, engine::Transform& canvas,
+                      Program::UI::PalitraPanel& tools, const nlohmann::json& config);
+
+// The slots keep left of the body panel, which must be built before.
 Program::UI::PalitraPanel& buildToolPanel(engine::Scene& scene, engine::Transform& canvas,
-                                          const nlohmann::json& config, const Assets& assets);
+                                          const nlohmann::json& config, const Assets& assets,
+                                          const Program::UI::BodyPanel& body);
 Program::UI::MenuPanel& buildMenuPanel(engine::Scene& scene, engine::Transform& canvas,
                                        const nlohmann::json& config, const Assets& assets);
 Program::UI::BodyPanel& buildBodyPanel(engine::Scene& scene, engine::Transform& canvas,

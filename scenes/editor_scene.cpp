@@ -173,7 +173,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), config.at("texts"), assets);
   markCurrentModel(scene, menu, body);
   GameObject& veil = makeVeil(scene, ui);
-  auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets);
+  auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets, body);
   toolPanel.programUI = &programUI;
   engine::Transform& room =
       buildCentreRoom(scene, ui, menu, body, toolPanel, config.at("room").get<float>());
@@ -191,6 +191,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   buildUVViews(scene, room, programUI, skin, item, block, config.at("uvViews"), assets);
   keys.help = &buildHelpPanel(scene, room, programUI, config.at("help"),
                               config.at("texts").at("help"), assets);
+  buildToolChoices(scene, ui, toolPanel, config.at("toolPanel"));
   auto& modal = room.gameObject().addComponent<Program::UI::ModalVeil>();
   modal.veil = &veil;
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())

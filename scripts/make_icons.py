@@ -148,6 +148,11 @@ def icons():
         "mirror": render(*picture("mirror")),
         "folder": render(*picture("folder")),
         "grid": render(*picture("grid")),
+        "lighten": render(*picture("lighten")),
+        "darken": render(*picture("darken")),
+        "noise": render(*picture("noise")),
+        "replace": render(*picture("replace")),
+        "previous_tool": render(*picture("previous_tool")),
     })
     return out
 

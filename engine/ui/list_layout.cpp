@@ -36,6 +36,21 @@ void OrientationLayout::apply(const Rect& parentRect) {
   own->sizeDelta = p.sizeDelta;
 }
 
+void BesideRect::apply(const Rect& parentRect) {
+  auto* own = gameObject().getComponent<RectTransform>();
+  Transform* parent = transform().parent();
+  if (own == nullptr || parent == nullptr || other == nullptr) return;
+  const Mat4 toParent = parent->worldToLocal();
+  Rect r = other->screenRect();
+  Vec3 topRight = toParent.transformPoint({r.max().x, r.max().y, 0});
+  Vec2 size = own->sizeDelta;
+  float left = std::min(topRight.x + margin, parentRect.max().x - margin - size.x);
+  float top = std::max(topRight.y, parentRect.min.y + margin + size.y);
+  own->anchorMin = own->anchorMax = {0, 0};
+  own->pivot = {0, 1};
+  own->anchoredPosition = Vec2{left, top} - parentRect.min;
+}
+
 void FitBetween::apply(const Rect& parentRect) {
   auto* own = gameObject().getComponent<RectTransform>();
   Transform* parent = transform().parent();
@@ -137,6 +152,19 @@ void ListLayout::arrange(const Rect& parentRect) {
     // As few rows as the width allows, filled evenly.
     perLine = evenPerLine(
         count, cellsAlong(parentRect.size.x - reservedWidth, cellSize.x, padding, spacing));
+  } else if (flow == Flow::EvenColumns) {
+    // As few columns as the height allows; then as few rows as that many columns need.
+    float height = parentRect.size.y - reservedHeight;
+    if (above != nullptr && above->gameObject().activeInHierarchy() && transform().parent()) {
+      // From the rectangle's top, as its anchor and offset place it, down to the other's top.
+      Rect r = above->screenRect();
+      float otherTop = transform().parent()->worldToLocal().transformPoint({r.min.x, r.max().y, 0}).y;
+      float ownTop = parentRect.min.y + parentRect.size.y * own->anchorMax.y +
+                     own->anchoredPosition.y + own->sizeDelta.y * (1 - own->pivot.y);
+      height = ownTop - otherTop - spacing;
+    }
+    int rows = std::max(1, cellsAlong(height, cellSize.y, padding, spacing));
+    perLine = std::max(1, (count + rows - 1) / rows);
   } else {
     // As few columns as the height allows, filled evenly.
     perLine = evenPerLine(
@@ -161,15 +189,35 @@ void ListLayout::arrange(const Rect& parentRect) {
     own->anchorMin.y = own->anchorMax.y = 1;
     own->pivot.y = 1;
     own->sizeDelta.y = lengthOf(lines, cellSize.y, padding, spacing);
-  } else if (flow == Flow::EvenRows) {
+  } else if (flow == Flow::EvenRows || flow == Flow::EvenColumns) {
     own->anchorMax = own->anchorMin;
     own->sizeDelta = {lengthOf(std::min(count, perLine), cellSize.x, padding, spacing),
                       lengthOf(lines, cellSize.y, padding, spacing)};
+    if (leftOf != nullptr) KeepLeftOf(parentRect);
   } else {
     own->anchorMax = own->anchorMin;
     own->sizeDelta = {lengthOf(lines, cellSize.x, padding, spacing),
                       lengthOf(std::min(count, perLine), cellSize.y, padding, spacing)};
   }
+}
+
+void ListLayout::KeepLeftOf(const Rect& parentRect) {
+  auto* own = gameObject().getComponent<RectTransform>();
+  Transform* parent = transform().parent();
+  own->anchoredPosition.x = 0;
+  if (parent == nullptr || !leftOf->gameObject().activeInHierarchy()) return;
+  Rect other = leftOf->screenRect();
+  const Mat4 toParent = parent->worldToLocal();
+  Vec3 otherLowLeft = toParent.transformPoint({other.min.x, other.min.y, 0});
+  float bottom = parentRect.min.y + parentRect.size.y * own->anchorMin.y + own->anchoredPosition.y -
+                 own->sizeDelta.y * own->pivot.y;
+  float top = bottom + own->sizeDelta.y;
+  if (otherLowLeft.y >= top) return;  // the other ends above
+  float centre = parentRect.min.x + parentRect.size.x * own->anchorMin.x;
+  float right = centre + own->sizeDelta.x * (1 - own->pivot.x);
+  float shift = std::min(0.0f, otherLowLeft.x - spacing - right);
+  float left = right - own->sizeDelta.x;
+  own->anchoredPosition.x = std::max(shift, parentRect.min.x + spacing - left);
 }
 
 void ListLayout::stack(const std::vector<RectTransform*>& children) {

@@ -17,20 +17,32 @@ namespace engine::ui {
 // - Even rows: left to right and top down, as few rows as the parent's width less reservedWidth
 //   takes, filled evenly; the rectangle takes the size of the cells. A strip of buttons along the
 //   bottom of the screen becomes two rows on a phone held upright.
+// - Even columns: left to right and top down, as few columns as the parent's height less
+//   reservedHeight takes, filled evenly; the rectangle takes the size of the cells. A column of
+//   buttons that becomes two or more when the screen is too low, its buttons read in the same
+//   order at every size.
 // - Stack: one column top down, each child as tall as its own size says and as wide as the
 //   rectangle; the rectangle becomes as tall as the children (rows of text of different lengths).
 class ListLayout : public Component {
  public:
   using Component::Component;
 
-  enum class Flow { RowsFirst, ColumnsFirst, EvenRows, Stack };
+  enum class Flow { RowsFirst, ColumnsFirst, EvenRows, EvenColumns, Stack };
 
   Flow flow = Flow::RowsFirst;
   Vec2 cellSize{100, 100};  // rows and columns only
   float spacing = 8;
   float padding = 8;
-  float reservedHeight = 0;  // of the parent's height, left to others (columns first only)
+  float reservedHeight = 0;  // of the parent's height, left to others (columns first, even columns)
   float reservedWidth = 0;   // of the parent's width, left to others (even rows only)
+  // Even columns: when set, the cells stay above this rectangle's top instead of leaving
+  // reservedHeight; it must come before this object in the hierarchy. A strip along the bottom
+  // that takes one row or two as the width allows.
+  const RectTransform* above = nullptr;
+  // Even rows, centred along the bottom of the parent: when set, the rectangle moves left as far
+  // as it must to end left of this one where the two would meet, never past the parent's left
+  // edge; the other must come before it in the hierarchy.
+  const RectTransform* leftOf = nullptr;
   // Rows first, and stacks of rows cellSize.y tall: when set, the rectangle is as tall as this
   // many cells need, and the active children are the cells from firstCell on. A list of thousands
   // of files has rows only for the cells in view.
@@ -52,6 +64,7 @@ class ListLayout : public Component {
 
  private:
   void stack(const std::vector<RectTransform*>& children);
+  void KeepLeftOf(const Rect& parentRect);
 };
 
 // A rule that places its object in its parent's rectangle; the canvas's layout applies it before
@@ -86,6 +99,19 @@ class FitBetween : public LayoutRule {
   using LayoutRule::LayoutRule;
 
   std::vector<const RectTransform*> left, right, top, bottom;
+  float margin = 0;
+
+  void apply(const Rect& parentRect) override;
+};
+
+// Places its object beside another rectangle of the same canvas: its top-left corner at the other's
+// top-right, less a margin, moved up or left as far as it must to stay inside its parent. The other
+// must come before it in the hierarchy. Choices that open beside the button that offers them.
+class BesideRect : public LayoutRule {
+ public:
+  using LayoutRule::LayoutRule;
+
+  const RectTransform* other = nullptr;
   float margin = 0;
 
   void apply(const Rect& parentRect) override;
