@@ -93,6 +93,7 @@ void Model::CreateNewTexture() {
     renderer->material.setTexture("_EmissionMap", texture);
   }
   CreateNewHistory();
+  openedFrom.reset();
   Changed.raise();
 }
 
@@ -118,10 +119,11 @@ void Model::LoadTexture(const engine::Texture& texture2D, SkinArms arms) {
   texture->copyFrom(texture2D);
   texture->apply();
   CreateNewHistory();
+  openedFrom.reset();
   Changed.raise();
 }
 
-Model::Work Model::GetWork() const { return {CopyOfTexture(), history, Arms()}; }
+Model::Work Model::GetWork() const { return {CopyOfTexture(), history, Arms(), openedFrom}; }
 
 void Model::PutWork(const Work& work) {
   if (engine::Vec2Int{work.picture->width(), work.picture->height()} != GetSizeTexture()) return;
@@ -129,6 +131,7 @@ void Model::PutWork(const Work& work) {
   texture->copyFrom(*work.picture);
   texture->apply();
   history = work.history;
+  openedFrom = work.openedFrom;
   Changed.raise();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/skin_layout.h"
@@ -64,10 +66,20 @@ class Model : public engine::Component {
   };
 
   // The picture and its history, carried to a model of the same kind in a later scene.
+  // The file from outside the store that the picture was opened from (named on the command line
+  // or dropped on the window).
+  struct OpenedFile {
+    std::string path;
+    // The file was converted as it opened (an old 64 × 32 skin, now 64 × 64): writing the picture
+    // back would replace it with a file of another layout, so it is never saved over unasked.
+    bool convertedOnOpen = false;
+  };
+
   struct Work {
     engine::TexturePtr picture;  // a copy, the model's own texture stays its own
     History history;
     SkinArms arms = SkinArms::Classic;
+    std::optional<OpenedFile> openedFrom;
   };
 
   // Raised after every finished change of the picture: a stroke's record closed, an undo or redo
@@ -90,6 +102,10 @@ class Model : public engine::Component {
   void LoadTexture(const engine::Texture& texture2D);
   void LoadTexture(const engine::Texture& texture2D, SkinArms arms);
   Work GetWork() const;
+  // Where the picture came from, when it came from a file outside the store; a new texture or a
+  // picture loaded from the store forgets it.
+  const std::optional<OpenedFile>& OpenedFrom() const { return openedFrom; }
+  void SetOpenedFrom(OpenedFile file) { openedFrom = std::move(file); }
   // Shows the work's picture and takes its history; work of another size is ignored.
   void PutWork(const Work& work);
 
@@ -164,6 +180,7 @@ class Model : public engine::Component {
   bool isWriteHistory_ = false;
   std::shared_ptr<Story> storyWrite;
   engine::TexturePtr pictureBeforeWrite;  // while a record is open
+  std::optional<OpenedFile> openedFrom;
 };
 
 }  // namespace Program::Editor

@@ -20,6 +20,19 @@ std::string SizeText(engine::Vec2Int size) {
   return std::to_string(size.x) + " × " + std::to_string(size.y);
 }
 
+bool IsOldSkin(const engine::Texture& picture) {
+  return picture.width() == 64 && picture.height() == 32;
+}
+
+// Whether the current model takes the picture: one of its size, or an old 64 × 32 skin for the
+// skin, which it converts.
+bool Takes(const engine::Texture& picture) {
+  const Editor::EditModel& models = Editor::EditModel::Required();
+  engine::Vec2Int size = ModelSize();
+  if (picture.width() == size.x && picture.height() == size.y) return true;
+  return IsOldSkin(picture) && models.CurrentModel() == models.SkinModel();
+}
+
 }  // namespace
 
 void LoadPanel::OpenCallBack() {
@@ -47,8 +60,7 @@ void LoadPanel::SetLoadFile(ItemFile& item) {
 }
 
 bool LoadPanel::Offer(const engine::TexturePtr& texture, const std::string& fileName) {
-  engine::Vec2Int size = ModelSize();
-  if (!texture || texture->width() != size.x || texture->height() != size.y) return false;
+  if (!texture || !Takes(*texture)) return false;
   takeFile->Initialized(texture, fileName);
   takeFile->gameObject().setActive(true);
   return true;
@@ -61,8 +73,16 @@ void LoadPanel::Act() {
         {"Выберите картинку " + wanted + ".", "Choose a picture of " + wanted + "."});
     return;
   }
-  Editor::EditModel::Required().CurrentModel()->LoadTexture(*takeFile->Texture());
-  KeepCurrentAsStored();
+  Editor::Model& model = *Editor::EditModel::Required().CurrentModel();
+  const engine::Texture& picture = *takeFile->Texture();
+  if (IsOldSkin(picture)) {
+    // The converted picture is stored nowhere yet: it is work to keep until it is saved.
+    model.LoadTexture(*Editor::WidenOldSkin(picture), Editor::SkinArms::Classic);
+    editorNote->ShowPlain(OldSkinConverted("\"" + takeFile->Text() + "\""));
+  } else {
+    model.LoadTexture(picture);
+    KeepCurrentAsStored();
+  }
   ClosePanel();
 }
 

@@ -14,6 +14,7 @@ class LoadPanel : public FilePanel {
 
   // Set in the scene.
   ItemFile* takeFile = nullptr;
+  Notice* editorNote = nullptr;  // says what became of a loaded file once the panel is shut
   engine::Color rowFace;        // of a row in the list
   engine::Color chosenRowFace;  // of the row whose file the preview offers
   float doubleTapSeconds = 0;
@@ -22,7 +23,7 @@ class LoadPanel : public FilePanel {
 
  protected:
   SceneReferences NeedPanel(SceneReferences references) const override {
-    return references.Need("takeFile", takeFile);
+    return references.Need("takeFile", takeFile).Need("editorNote", editorNote);
   }
   engine::Event<>& OpenedBy(MenuPanel& menu) const override { return menu.LoadFile; }
   // Loads the chosen file into the current model.

@@ -93,4 +93,13 @@ Message WhereFilesAreKept(const std::string& directory, std::size_t fileCount) {
           "Files are kept in this browser (" + count + " in all)"};
 }
 
+Message OldSkinConverted(const std::string& shownName) {
+  return {"Старый скин 64 × 32 " + shownName +
+              " переведён в 64 × 64: левые рука и нога отражены с правых. Сохраните его под "
+              "новым именем.",
+          "Old 64 × 32 skin " + shownName +
+              " converted to 64 × 64, the left arm and leg mirrored from the right ones. Save it "
+              "under a new name."};
+}
+
 }  // namespace Program

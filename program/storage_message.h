@@ -45,4 +45,8 @@ Message SkippedRecordsMessage(const std::vector<std::string>& names);
 // are kept there and how many there are.
 Message WhereFilesAreKept(const std::string& directory, std::size_t fileCount);
 
+// What the user is told when an old 64 × 32 skin opened (the name as the message shows it,
+// quoted): that it is now a 64 × 64 one, to be saved under a new name.
+Message OldSkinConverted(const std::string& shownName);
+
 }  // namespace Program

@@ -187,7 +187,8 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   toolPanel.colorPickerPanel = &buildColorPicker(scene, room, config.at("colorPicker"), assets);
   toolPanel.menuPaltira = &buildPaletteLibrary(scene, room, config.at("paletteLibrary"), assets,
                                                static_cast<int>(toolPanel.colorItems.size()));
-  buildFilePanels(scene, room, programUI, config.at("filePanels"), config.at("texts"), assets);
+  buildFilePanels(scene, room, programUI, note, config.at("filePanels"), config.at("texts"),
+                  assets);
   buildUVViews(scene, room, programUI, skin, item, block, config.at("uvViews"), assets);
   keys.help = &buildHelpPanel(scene, room, programUI, config.at("help"),
                               config.at("texts").at("help"), assets);

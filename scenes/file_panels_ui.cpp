@@ -219,7 +219,8 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
 }  // namespace
 
 void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
-                     const json& config, const json& texts, const Assets& assets) {
+                     Program::UI::Notice& editorNote, const json& config, const json& texts,
+                     const Assets& assets) {
   Sizes s(config);
 
   Dialog save{};
@@ -233,6 +234,7 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
       scene, room, programUI, s, texts, assets,
       {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
       load);
+  loadPanel.editorNote = &editorNote;
   GameObject& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea", Place::fill());
   auto beside = [&](float top) {
     return Place::at({1, 1}, {-s.margin, -top},

@@ -11,9 +11,11 @@
 
 namespace scenes {
 
-// The save, load and new-file centre panels, shut at first.
+// The save, load and new-file centre panels, shut at first; what outlasts a panel is said on the
+// editor's note.
 void buildFilePanels(engine::Scene& scene, engine::Transform& room,
-                     Program::UI::ProgramUI& programUI, const nlohmann::json& config,
-                     const nlohmann::json& texts, const Assets& assets);
+                     Program::UI::ProgramUI& programUI, Program::UI::Notice& editorNote,
+                     const nlohmann::json& config, const nlohmann::json& texts,
+                     const Assets& assets);
 
 }  // namespace scenes

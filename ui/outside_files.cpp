@@ -102,7 +102,9 @@ void OutsideFiles::Open(const std::string& pathText) {
   Editor::EditModel& models = Editor::EditModel::Required();
   MenuPanel& menu = MenuPanel::Required();
   const engine::Vec2Int given{image.width, image.height};
-  if (given == Editor::TextureSizeOf(Editor::ModelKind::Skin)) {
+  // An old skin, the upper half of today's layout, opens converted.
+  bool oldSkin = given == engine::Vec2Int{64, 32};
+  if (given == Editor::TextureSizeOf(Editor::ModelKind::Skin) || oldSkin) {
     menu.EditPlayer.raise();
   } else if (given == Editor::TextureSizeOf(Editor::ModelKind::Item)) {
     // The block's pictures have the item's size: one opens on the block while it is current.
@@ -115,9 +117,19 @@ void OutsideFiles::Open(const std::string& pathText) {
   }
   engine::Texture picture(image.width, image.height);
   picture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
-  models.CurrentModel()->LoadTexture(picture);
-  engine::log::info("opened " + path.string());
-  notice->ShowPlain({"Открыто: " + shown + ".", "Opened " + shown + "."});
+  Editor::Model& model = *models.CurrentModel();
+  if (oldSkin) {
+    model.LoadTexture(*Editor::WidenOldSkin(picture), Editor::SkinArms::Classic);
+  } else {
+    model.LoadTexture(picture);
+  }
+  model.SetOpenedFrom({path.string(), oldSkin});
+  engine::log::info("opened " + path.string() + (oldSkin ? ", converted from 64 x 32" : ""));
+  if (oldSkin) {
+    notice->ShowPlain(OldSkinConverted(shown));
+  } else {
+    notice->ShowPlain({"Открыто: " + shown + ".", "Opened " + shown + "."});
+  }
 }
 
 }  // namespace Program::UI

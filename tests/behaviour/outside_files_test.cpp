@@ -74,6 +74,8 @@ TEST_F(OutsideFilesTest, AFileThatIsNoPictureOfAModelsSizeChangesNothingAndSaysW
   const Case cases[] = {
       {picture("wide.png", 32, 16),
        "Not opened: \"wide.png\" is 32 × 16; pictures of 64 × 64 and 16 × 16 open."},
+      {picture("tall.png", 64, 48),
+       "Not opened: \"tall.png\" is 64 × 48; pictures of 64 × 64 and 16 × 16 open."},
       {picture("big.png", 65, 65),
        "Not opened: \"big.png\" is larger than 64 × 64; pictures of 64 × 64 and 16 × 16 open."},
       {damaged, "Not opened: \"damaged.png\" is neither a PNG picture nor a palette."},
