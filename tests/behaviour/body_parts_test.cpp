@@ -56,6 +56,41 @@ TEST_F(BodyPartsTest, ThePanelHidesPartsAndTheOuterLayer) {
   EXPECT_EQ(shownParts(), all);
 }
 
+// Each part button hides its own part, both of its layers, and no other; with the outer layer off,
+// the inner layer it leaves. The buttons and the objects are named by hand from the layout.
+TEST_F(BodyPartsTest, EachPartButtonHidesItsOwnPartInBothLayersAndNoOther) {
+  struct Part {
+    const char* button;
+    const char* outer;
+    const char* inner;
+  };
+  const Part parts[] = {{"HeadButton", "head", "headD"},    {"BodyButton", "body", "bodyD"},
+                        {"LHandButton", "lhand", "lhandD"}, {"RHandButton", "rhand", "rhandD"},
+                        {"LFutButton", "lfut", "lfutD"},    {"RFutButton", "rfut", "rfutD"}};
+  for (bool innerOnly : {false, true}) {
+    SCOPED_TRACE(innerOnly ? "the inner layer alone" : "both layers");
+    if (innerOnly) {
+      click("LayerButton");  // the outer layer painted
+      click("LayerButton");  // the inner layer alone
+    }
+    std::vector<std::string> shown = kLower;
+    if (!innerOnly) shown.insert(shown.end(), kUpper.begin(), kUpper.end());
+    for (const Part& part : parts) {
+      SCOPED_TRACE(part.button);
+      click(part.button);
+      std::vector<std::string> rest;
+      for (const std::string& name : shown) {
+        if (name != part.outer && name != part.inner) rest.push_back(name);
+      }
+      EXPECT_EQ(shownParts(), rest);
+      EXPECT_TRUE(markerShown(part.button));
+      click(part.button);
+      EXPECT_EQ(shownParts(), shown);
+      EXPECT_FALSE(markerShown(part.button));
+    }
+  }
+}
+
 // The layer button's three states in the order it steps through them, and back to the first:
 // its icon, the layers shown and dimmed, the note, and the texel a tap takes. The tap is at a point
 // of the head's front where the outer layer is transparent, in front of the inner head: file
@@ -70,16 +105,31 @@ TEST_F(BodyPartsTest, TheLayerButtonStepsThroughThreeStatesThatChooseTheTexelATa
     bool outerShown;
     bool innerDimmed;
     const char* english;
-    engine::Vec2Int tapped;   // texture texel taken by the tap on the transparent outer texel
-    engine::Vec2Int onBand;   // by the tap on the opaque band
+    engine::Vec2Int tapped;  // texture texel taken by the tap on the transparent outer texel
+    engine::Vec2Int onBand;  // by the tap on the opaque band
   };
   const State states[] = {
-      {LayerShow::PaintOuter, "LayerButtonOuter", true, true,
-       "Outer layer: the tools take only it; the inner one is dimmed", {43, 52}, {44, 55}},
-      {LayerShow::InnerOnly, "LayerButtonInner", false, false,
-       "Inner layer only: the outer one is hidden", {11, 52}, {12, 55}},
-      {LayerShow::Both, "LayerButtonBoth", true, false, "Both layers: the tools take what you see",
-       {11, 52}, {44, 55}},
+      {LayerShow::PaintOuter,
+       "LayerButtonOuter",
+       true,
+       true,
+       "Outer layer: the tools take only it; the inner one is dimmed",
+       {43, 52},
+       {44, 55}},
+      {LayerShow::InnerOnly,
+       "LayerButtonInner",
+       false,
+       false,
+       "Inner layer only: the outer one is hidden",
+       {11, 52},
+       {12, 55}},
+      {LayerShow::Both,
+       "LayerButtonBoth",
+       true,
+       false,
+       "Both layers: the tools take what you see",
+       {11, 52},
+       {44, 55}},
   };
   engine::Vec2 throughOuter = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
   engine::Vec2 onBand = onFace("head", scenes::Face::Front, 0.6f, 0.1f);
@@ -122,13 +172,14 @@ TEST_F(BodyPartsTest, TheLayerButtonStepsThroughThreeStatesThatChooseTheTexelATa
 // menu marks the current model; a switch the holder takes meanwhile applies when the skin returns.
 TEST_F(BodyPartsTest, TheEditorComesBackWithThePartsAndTheLayerTheUserLeft) {
   click("HeadButton");
-  click("LayerButton");  // the outer layer painted, the inner one dimmed
+  click("LayerButton");                     // the outer layer painted, the inner one dimmed
   runtime.loadScene(scenes::kEditorScene);  // back from the preview or the main menu
   frames(2);
   EXPECT_EQ(shownParts(), (std::vector<std::string>{"bodyD", "lhandD", "rhandD", "lfutD", "rfutD",
                                                     "body", "lhand", "rhand", "lfut", "rfut"}));
-  EXPECT_NE(app::findObject(runtime, "bodyD").getComponent<engine::MeshRenderer>()->material
-                .emissionColor,
+  EXPECT_NE(app::findObject(runtime, "bodyD")
+                .getComponent<engine::MeshRenderer>()
+                ->material.emissionColor,
             (engine::Color{1, 1, 1, 1}));
   EXPECT_TRUE(markerShown("HeadButton"));
   EXPECT_EQ(Program::UI::BodyPanel::LayerDown()->Show(), Program::UI::LayerShow::PaintOuter);

@@ -78,10 +78,9 @@ TEST_F(FilePanelsTest, ARefusedNameSaysWhichCharacterCannotBeUsed) {
     Program::Message shown;
   };
   for (const Case& c :
-       {Case{"a/b", {"Не сохранено: в имени нельзя «/».",
-                     "Not saved: a name cannot hold \"/\"."}},
-        Case{"..\\up/", {"Не сохранено: в имени нельзя «\\».",
-                          "Not saved: a name cannot hold \"\\\"."}}}) {
+       {Case{"a/b", {"Не сохранено: в имени нельзя «/».", "Not saved: a name cannot hold \"/\"."}},
+        Case{"..\\up/",
+             {"Не сохранено: в имени нельзя «\\».", "Not saved: a name cannot hold \"\\\"."}}}) {
     saveAs(c.typed);
     EXPECT_EQ(savePanel().notice->Shown(), c.shown) << c.typed;
     EXPECT_TRUE(savePanel().notice->IsWarning()) << c.typed;
@@ -195,6 +194,36 @@ TEST_F(FilePanelsTest, WhatTheSkinWasOfferedIsNotOfferedToTheItem) {
   EXPECT_TRUE(loadPanel().IsOpen()) << "nothing was loaded, so the panel does not pretend it was";
   EXPECT_EQ(loadPanel().text->text, "Выберите картинку 16 × 16.");
   EXPECT_TRUE(changedTexels(before, *model("item").GetTexture()).empty());
+}
+
+// A picture that differs from the model in one side only is refused like any other size: tapped,
+// it is not offered, the panel says what it needs, and the load button loads nothing.
+TEST_F(FilePanelsTest, APictureOfTheModelsHeightOrWidthButNotBothIsNotOffered) {
+  click("EditItem");
+  const engine::Texture before = textureNow("item");
+  struct Case {
+    const char* name;
+    int width, height;
+    const char* said;
+  };
+  for (const Case& c : {Case{"wide", 32, 16, "Нужна картинка 16 × 16, а эта 32 × 16."},
+                        Case{"tall", 16, 32, "Нужна картинка 16 × 16, а эта 16 × 32."},
+                        Case{"narrow", 8, 16, "Нужна картинка 16 × 16, а эта 8 × 16."}}) {
+    SCOPED_TRACE(c.name);
+    engine::Texture odd(c.width, c.height);
+    odd.setPixel(0, 0, {1, 0, 0, 1});
+    FileSystem::SaveFile(odd, c.name);
+    loadPanel().inputField->setText(c.name);
+    click("LoadFile");
+    EXPECT_FALSE(loadPanel().takeFile->gameObject().activeSelf());
+    click("FileRow");
+    EXPECT_EQ(loadPanel().takeFile->Texture(), nullptr);
+    EXPECT_EQ(loadPanel().text->text, c.said);
+    click("LoadButton");
+    EXPECT_TRUE(loadPanel().IsOpen());
+    EXPECT_TRUE(changedTexels(before, *model("item").GetTexture()).empty());
+    click("LoadBack");
+  }
 }
 
 TEST_F(FilePanelsTest, AnEmptyListSaysWhy) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -165,6 +166,39 @@ TEST_F(ToolsTest, ATapPaintsAndAFingerJoinedLaterKeepsItsStroke) {
   EXPECT_EQ(changedTexels(tapped, *model("skin").GetTexture()),
             (std::set<std::pair<int, int>>{{8, 51}}));
   EXPECT_EQ(logCount("Add"), 2);
+}
+
+// A second finger takes the stroke back while the stroke is no older than the limit the scene's
+// data sets, and keeps it once it is older: the two cases lie a frame either side of that limit.
+TEST_F(ToolsTest, ASecondFingerTakesTheStrokeBackOnlyWithinTheScenesLimit) {
+  const float limit = assets.json("editor.json").at("tools").at("takeBackSeconds").get<float>();
+  ASSERT_GT(limit, 2.0f / 60);
+  const int limitFrames = static_cast<int>(std::lround(limit * 60));  // frames of 1/60 s
+  engine::Vec2 onHead = onFace("headD", Face::Front, 0.45f, 0.45f);
+  // A stroke kept before, so that a kept one adds one record to the history.
+  stroke({onFace("head", Face::Front, 0.1f, 0.1f)});
+  struct Case {
+    const char* when;
+    int frames;  // from the first finger's frame to the second's
+    bool takenBack;
+  };
+  for (const Case& c : {Case{"a frame within", limitFrames - 1, true},
+                        Case{"a frame after", limitFrames + 1, false}}) {
+    SCOPED_TRACE(c.when);
+    engine::Texture start = textureNow("skin");
+    std::size_t records = model("skin").GetHistory().stories().size();
+    input().queueTouchDown(0, onHead);
+    frames(c.frames);
+    input().queueTouchDown(1, {5, 360});
+    frames(2);
+    input().queueTouchUp(1);
+    input().queueTouchUp(0);
+    frames(2);
+    std::set<std::pair<int, int>> painted;
+    if (!c.takenBack) painted = {{11, 52}};
+    EXPECT_EQ(changedTexels(start, *model("skin").GetTexture()), painted);
+    EXPECT_EQ(model("skin").GetHistory().stories().size(), records + (c.takenBack ? 0 : 1));
+  }
 }
 
 TEST_F(ToolsTest, AGestureBegunBesideTheModelTurnsTheCameraAndPaintsNothing) {

@@ -1,3 +1,6 @@
+#include "editor/uv_zoom.h"
+
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -182,6 +185,26 @@ TEST_F(UVZoomTest, TheGridShowsFromEightPixelsATexelAndItsSwitchHidesIt) {
   EXPECT_FALSE(app::findObject(runtime, "SkinUVGridOn").activeSelf());
   click("SkinUVGrid");
   EXPECT_TRUE(gridShown());
+}
+
+// The wheel's notches step over the threshold; zoomed to just either side of 8 pixels a texel,
+// the grid shows above and not below.
+TEST_F(UVZoomTest, TheGridShowsJustAboveEightPixelsATexelAndNotJustBelow) {
+  Program::Editor::UVZoom* zoom = nullptr;
+  for (auto* candidate : runtime.scene()->componentsOfType<Program::Editor::UVZoom>()) {
+    if (candidate->sheet == &picture()) zoom = candidate;
+  }
+  ASSERT_NE(zoom, nullptr);
+  runtime.screen() = {640, 360};  // a turned phone: the fitting picture's texels are smaller
+  frames(1);
+  ASSERT_LT(texelPixels(), 7.5f) << "the picture fits too large to zoom to below the threshold";
+  for (float wanted : {7.5f, 8.5f, 7.9f, 8.1f}) {
+    // Notches of the wheel factor from the size it has now to the one wanted.
+    zoom->ZoomSteps(std::log(wanted / texelPixels()) / std::log(zoom->wheelFactor));
+    frames(1);
+    ASSERT_NEAR(texelPixels(), wanted, 0.01f);
+    EXPECT_EQ(gridShown(), wanted > 8) << wanted << " px a texel";
+  }
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ TEST(HexColor, ShowsOpaqueColoursInSixDigitsAndTheOthersInEight) {
   EXPECT_EQ(HexOf(engine::toColor(Color32{255, 136, 0, 255})), "#FF8800");
   EXPECT_EQ(HexOf(engine::toColor(Color32{1, 2, 3, 128})), "#01020380");
   EXPECT_EQ(HexOf({0, 0, 0, 0}), "#00000000");
+  // One step short of opaque is not opaque.
+  EXPECT_EQ(HexOf(engine::toColor(Color32{10, 20, 30, 254})), "#0A141EFE");
+  EXPECT_EQ(HexOf({1, 1, 1, 254.4f / 255}), "#FFFFFFFE");
+  EXPECT_EQ(HexOf({1, 1, 1, 254.6f / 255}), "#FFFFFF");
 }
 
 }  // namespace
