@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/uv.h"
+#include "editor/slim_gap_shade.h"
 #include "editor/uv_zoom.h"
 #include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
@@ -109,6 +110,27 @@ engine::ui::Image& makeFittedSheet(Scene& scene, Transform& content, const std::
   return sheet;
 }
 
+// Over the skin's sheet, the texels that slim arms leave out, shaded while the skin has them.
+void shadeSlimGaps(Scene& scene, Program::Editor::UV& view, engine::ui::Image& sheet,
+                   Program::Editor::Skin& skin) {
+  constexpr engine::Color kShade{0.05f, 0.05f, 0.07f, 0.8f};
+  // On the view's root, which runs while the view is shut too.
+  auto& shade = view.gameObject().addComponent<Program::Editor::SlimGapShade>();
+  shade.skin = &skin;
+  const float side = static_cast<float>(Program::Editor::kSkinSide);
+  for (const Program::Editor::PixelRect& gap : Program::Editor::SlimArmGaps()) {
+    // File rows run down, the sheet's anchors up.
+    Vec2 low{static_cast<float>(gap.x) / side,
+             1 - static_cast<float>(gap.y + gap.height) / side};
+    Vec2 high{static_cast<float>(gap.x + gap.width) / side, 1 - static_cast<float>(gap.y) / side};
+    auto& image = makeImage(scene, sheet.transform(), "SkinUVSlimGap", {low, high, {0, 0}, {}, {}},
+                            kShade);
+    image.raycastTarget = false;
+    image.gameObject().setActive(false);
+    shade.shades.push_back(&image.gameObject());
+  }
+}
+
 }  // namespace
 
 void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
@@ -128,6 +150,7 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
   auto& skinView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "SkinUV", margin,
                                                      button, zoom, assets, content);
   skinView.image = &makeFittedSheet(scene, *content, "SkinUVPicture", fine);
+  shadeSlimGaps(scene, skinView, *skinView.image, skin);
   addTexelGrid(scene, *skinView.zoom, *skinView.image, skin.GetSizeTexture());
   skin.uv = &skinView;
 

@@ -171,11 +171,15 @@ TEST_F(SlimArmsTest, TheSwitchIsOneRecordThatUndoTakesBackWithTheArms) {
   auto label = [this] {
     return app::findObject(runtime, "ArmsButtonLabel").getComponent<engine::ui::Text>()->text;
   };
+  // The flat view shades what slim arms leave out, while the skin has them.
+  auto gapShaded = [this] { return app::findObject(runtime, "SkinUVSlimGap").activeSelf(); };
   EXPECT_EQ(label(), "Широкие");
+  EXPECT_FALSE(gapShaded());
   engine::Texture classic = textureNow("skin");
   click("ArmsButton");
   EXPECT_EQ(model("skin").Arms(), SkinArms::Slim);
   EXPECT_EQ(label(), "Узкие");
+  EXPECT_TRUE(gapShaded());
   engine::Texture slim = textureNow("skin");
   // The picture the history starts from, and the switch.
   EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);
@@ -183,6 +187,7 @@ TEST_F(SlimArmsTest, TheSwitchIsOneRecordThatUndoTakesBackWithTheArms) {
   click("BackHistory");
   EXPECT_EQ(model("skin").Arms(), SkinArms::Classic);
   EXPECT_EQ(label(), "Широкие");
+  EXPECT_FALSE(gapShaded());
   EXPECT_TRUE(changedTexels(classic, *model("skin").GetTexture()).empty());
   EXPECT_EQ(app::findObject(runtime, "rhandD").getComponent<engine::MeshCollider>()->sharedMesh,
             app::findObject(runtime, "rhandD").getComponent<engine::MeshFilter>()->mesh);
@@ -234,6 +239,18 @@ TEST_F(SlimArmsTest, NewAsksWhichArmsTheSkinStartsWithAndTheItemOnlyWhetherToSta
   click("NewFile");
   EXPECT_TRUE(shown("NewFileYes"));
   EXPECT_FALSE(shown("NewFileSlim"));
+}
+
+TEST_F(SlimArmsTest, TheNextRunBringsTheSkinBackWithTheArmsItWasLeftWith) {
+  click("ArmsButton");
+  ASSERT_EQ(model("skin").Arms(), SkinArms::Slim);
+  engine::Texture left = textureNow("skin");
+  runtime.startAFreshRun();
+  engine::storage::BackgroundWriter::instance().flush();
+  runtime.loadSceneNow(scenes::kEditorScene);
+  frames(1);
+  EXPECT_EQ(model("skin").Arms(), SkinArms::Slim);
+  EXPECT_TRUE(changedTexels(left, *model("skin").GetTexture()).empty());
 }
 
 }  // namespace
