@@ -104,7 +104,7 @@ TEST_F(CameraTest, ADragThatBeginsOnTheModelPaintsAndDoesNotTurn) {
   engine::Vec2 onHead = onFace("head", scenes::Face::Front, 0.4f, 0.4f);
   drag(onHead, {30, 0}, 5);
   EXPECT_EQ(move().Rotate().y, 0);
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
 }
 
 TEST_F(CameraTest, TwoFingersSlideThePivotAndPinchWithinTheLimits) {
@@ -170,7 +170,7 @@ TEST_F(CameraTest, TheMouseWheelZoomsAndARightDragSlides) {
   input().queueMouseUp(engine::MouseButton::Right);
   steps(1);
   EXPECT_LT(pivot().position().y, 0);  // as two fingers moving up
-  EXPECT_EQ(logCount("Add"), 0);
+  EXPECT_EQ(strokesRecorded(), 0);
 }
 
 // Zoomed in as far as it goes, a texel of the skin is at least 44 points wide on a 360 x 640

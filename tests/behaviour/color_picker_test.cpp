@@ -88,7 +88,7 @@ TEST_F(ColorPickerTest, ADragRecoloursTheSlotEveryFrameAndHoldsTheCursorOnTheBor
   frames(2);
   // Nothing behind the picker was painted.
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), (std::set<std::pair<int, int>>{}));
-  EXPECT_EQ(logCount("Add"), 0);
+  EXPECT_EQ(strokesRecorded(), 0);
 }
 
 TEST_F(ColorPickerTest, MovingTheHueSliderRecoloursAtOnce) {

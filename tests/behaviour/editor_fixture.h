@@ -80,6 +80,15 @@ class EditorTest : public ::testing::Test {
   engine::Color32 pixel(const std::string& which, int x, int y) {
     return model(which).GetTexture()->getPixel32(x, y);
   }
+  // The strokes the three models' histories hold, without the pictures they start from.
+  int strokesRecorded() {
+    int n = 0;
+    for (const char* which : {"skin", "item", "block"}) {
+      const auto& stories = model(which).GetHistory().stories();
+      n += stories.empty() ? 0 : static_cast<int>(stories.size()) - 1;
+    }
+    return n;
+  }
   int logCount(const std::string& text) const {
     int n = 0;
     for (const auto& line : log.lines()) n += line.text == text ? 1 : 0;

@@ -59,7 +59,7 @@ TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
     expectTapFillsExactly(face, "skin");
   }
   // One record a stroke.
-  EXPECT_EQ(logCount("Add"), 72);
+  EXPECT_EQ(strokesRecorded(), 72);
 }
 
 TEST_F(FillTest, ATapOnAnyFaceOfTheBlockOrTheItemFillsItsWholeTexture) {
@@ -88,7 +88,7 @@ TEST_F(FillTest, AStrokeFillsEveryFaceItCrossesInOneRecordAndUploadsOnlyWhatChan
   for (auto [x, y] : {std::pair{8, 48}, {15, 55}, {20, 32}, {27, 43}}) {
     EXPECT_EQ(pixel("skin", x, y), kFillColor) << x << ", " << y;
   }
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
   EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);  // the picture before it, and it
 }
 
@@ -104,7 +104,7 @@ TEST_F(FillTest, InTheUVViewATexelFillsTheRegionOfTheFaceItLiesIn) {
   };
   // The texel (41, 50) lies in the outer head's front: file rectangle (40, 8, 8, 8).
   expectTapFillsExactly(texelOnScreen(41, 50), {40, 8, 8, 8}, "skin", "the outer head's front");
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
 
   // The unused top-left corner of a skin file belongs to no face: nothing is painted.
   std::uint64_t version = model("skin").GetTexture()->version();

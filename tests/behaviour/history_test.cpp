@@ -114,6 +114,7 @@ TEST_F(HistoryTest, UndoAndRedoStepThroughTheRecords) {
     EXPECT_EQ(changedTexels(before, *skin.GetTexture()), changing) << "row " << row;
     shownBefore = step.shown;
   }
+  // The diagnostic lines: a record added, an undo and a redo that moved.
   EXPECT_EQ(logCount("Add"), 5);
   EXPECT_EQ(logCount("Back"), 7);  // the two undos that found nothing older wrote nothing
   EXPECT_EQ(logCount("Next"), 3);

@@ -131,7 +131,7 @@ TEST_F(MirrorTest, AStrokeOnTheModelWritesBothSidesInOneRecordThatUndoesBoth) {
   // Its column 0 -> column 3 of the outer left arm's front (file 52, 52).
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
             (Texels{{44, 63 - 37}, {44, 63 - 39}, {55, 63 - 53}, {55, 63 - 55}}));
-  EXPECT_EQ(logCount("Add"), 2);
+  EXPECT_EQ(strokesRecorded(), 2);
   click("BackHistory");
   EXPECT_TRUE(changedTexels(before, *model("skin").GetTexture()).empty());
 }

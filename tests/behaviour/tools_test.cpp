@@ -33,7 +33,7 @@ TEST_F(ToolsTest, TheBrushWritesTheTexelUnderTheFingerOncePerFrameAndRecordsTheS
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
             (std::set<std::pair<int, int>>{{40, 55}, {44, 55}, {47, 55}}));
   EXPECT_EQ(pixel("skin", 44, 55), kRed);
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
   EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u);  // the picture before it, and it
 }
 
@@ -42,7 +42,7 @@ TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) 
   PalitraPanel::Instrument()->TakeErase();
   stroke({onFace("headD", Face::Front, 0.4f, 0.4f)});
   EXPECT_EQ(pixel("skin", 11, 52), (Color32{255, 255, 255, 0}));
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
 
   PalitraPanel::Instrument()->TakeColor();
   engine::Texture erased = textureNow("skin");
@@ -50,7 +50,7 @@ TEST_F(ToolsTest, TheEraserWritesTransparentWhiteAndTheEyedropperPicksItOpaque) 
   EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
             (Color32{255, 255, 255, 255}));
   EXPECT_TRUE(changedTexels(erased, *model("skin").GetTexture()).empty());
-  EXPECT_EQ(logCount("Add"), 1);  // the eyedropper keeps no history
+  EXPECT_EQ(strokesRecorded(), 1);  // the eyedropper keeps no history
 }
 
 TEST_F(ToolsTest, NothingPaintsWithoutASelectionWithTwoFingersOrFromAWidget) {
@@ -88,11 +88,11 @@ TEST_F(ToolsTest, NothingPaintsWithoutASelectionWithTwoFingersOrFromAWidget) {
   for (const Case& c : cases) {
     PalitraPanel::Instrument()->TakePaint();
     engine::Texture start = textureNow("skin");
-    int records = logCount("Add");
+    int records = strokesRecorded();
     c.gesture();
     EXPECT_EQ(changedTexels(start, *model("skin").GetTexture()), (std::set<std::pair<int, int>>{}))
         << c.name;
-    EXPECT_EQ(logCount("Add"), records) << c.name;
+    EXPECT_EQ(strokesRecorded(), records) << c.name;
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(ToolsTest, AFingerThatASecondOneJoinsAtOnceIsTakenBackWithoutAHistoryStep
     (PalitraPanel::Instrument()->*c.take)();
     engine::Texture start = textureNow("skin");
     auto recent = Program::UI::RecentColors::Kept().Colors();
-    int records = logCount("Add");
+    int records = strokesRecorded();
     // The first finger paints in its frame; the second lands two frames later, as a pinch's
     // fingers do, and both spread and lift; the first lifts last and moves alone before that.
     input().queueTouchDown(0, onHead);
@@ -135,7 +135,7 @@ TEST_F(ToolsTest, AFingerThatASecondOneJoinsAtOnceIsTakenBackWithoutAHistoryStep
     input().queueTouchUp(0);
     frames(2);
     EXPECT_TRUE(changedTexels(start, *model("skin").GetTexture()).empty()) << c.tool;
-    EXPECT_EQ(logCount("Add"), records) << c.tool;
+    EXPECT_EQ(strokesRecorded(), records) << c.tool;
     // The first stroke's record and the picture it started from; the pinch added none.
     EXPECT_EQ(model("skin").GetHistory().stories().size(), 2u) << c.tool;
     EXPECT_EQ(engine::toColor32(PalitraPanel::ColorList()->GetCurrentColor()),
@@ -153,7 +153,7 @@ TEST_F(ToolsTest, ATapPaintsAndAFingerJoinedLaterKeepsItsStroke) {
   frames(3);
   EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()),
             (std::set<std::pair<int, int>>{{11, 52}}));
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
   // Held for half a second before a second finger comes: that was painting.
   engine::Texture tapped = textureNow("skin");
   input().queueTouchDown(0, onFace("headD", Face::Front, 0.1f, 0.6f));
@@ -165,7 +165,7 @@ TEST_F(ToolsTest, ATapPaintsAndAFingerJoinedLaterKeepsItsStroke) {
   frames(2);
   EXPECT_EQ(changedTexels(tapped, *model("skin").GetTexture()),
             (std::set<std::pair<int, int>>{{8, 51}}));
-  EXPECT_EQ(logCount("Add"), 2);
+  EXPECT_EQ(strokesRecorded(), 2);
 }
 
 // A second finger takes the stroke back while the stroke is no older than the limit the scene's

@@ -68,7 +68,7 @@ TEST_F(UVViewTest, EveryToolActsOnTheTouchedTexelAndThePictureIsLive) {
   input().queueTouchUp(0);
   frames(2);
   EXPECT_EQ(pixel("skin", 10, 20), (Color32{0, 255, 0, 255}));
-  EXPECT_EQ(logCount("Add"), 1);
+  EXPECT_EQ(strokesRecorded(), 1);
 
   PalitraPanel::Instrument()->TakeErase();
   input().queueTouchDown(0, texel10_20);

@@ -141,7 +141,7 @@ TEST_F(UVZoomTest, TwoFingersZoomAndSlideWithoutPaintingAndSoDoesTheRightButton)
 TEST_F(UVZoomTest, APinchWhoseSecondFingerLandsFramesLaterPaintsNothing) {
   Vec2 middle = pictureOnScreen().center();
   float fitting = texelPixels();
-  int records = logCount("Add");
+  int records = strokesRecorded();
   Texels painted = changedBy([&] {
     input().queueTouchDown(1, middle - Vec2{20, 0});
     frames(2);
@@ -155,7 +155,7 @@ TEST_F(UVZoomTest, APinchWhoseSecondFingerLandsFramesLaterPaintsNothing) {
     frames(2);
   });
   EXPECT_TRUE(painted.empty());
-  EXPECT_EQ(logCount("Add"), records);
+  EXPECT_EQ(strokesRecorded(), records);
   EXPECT_NEAR(texelPixels(), 2 * fitting, 0.01f);  // the pinch zoomed all the same
 }
 
