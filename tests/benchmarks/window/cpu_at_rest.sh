@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's CPU use in a real window on a virtual X screen (software GL): first with nothing
-# happening, then with the mouse only moving over the window (a hundred moves a second). Each
-# span starts a second after the last thing the harness did. Run by hand; needs xvfb-run and
-# xdotool.
+# happening, then with the mouse only moving over the window (a hundred moves a second), then, in
+# the editor with the skin open, with the left button held still on the model (the brush writes
+# the colour the texel has). Each span starts a second after the last thing the harness did. Run
+# by hand; needs xvfb-run and xdotool.
 #   tests/benchmarks/window/cpu_at_rest.sh build/release/blockpaint [SECONDS]
 set -euo pipefail
 if [ "${1:-}" = "--on-screen" ]; then
@@ -11,9 +12,12 @@ if [ "${1:-}" = "--on-screen" ]; then
   seconds=$2
   data=$(mktemp -d)
   trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
-  "$program" --data-dir "$data" >/dev/null 2>&1 &
-  pid=$!
-  xdotool search --sync --name '^blockpaint$' >/dev/null
+  start() {
+    "$program" --data-dir "$data" "$@" >/dev/null 2>&1 &
+    pid=$!
+    xdotool search --sync --name '^blockpaint' >/dev/null
+  }
+  start
   ticks=$(getconf CLK_TCK)
   # User and system time of the process, in clock ticks.
   cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -32,6 +36,18 @@ if [ "${1:-}" = "--on-screen" ]; then
   done
   used=$(($(cpu) - before))
   echo "mouse moving, ${seconds} s: $(share "$used") % of a core"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  # Straight into the editor with the skin, whose chest lies at the middle of the window.
+  start "$(dirname "$0")/../../../assets/textures/skin.png"
+  xdotool mousemove 640 320
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 1
+  before=$(cpu)
+  sleep "$seconds"
+  echo "button held still on the model, ${seconds} s: $(share $(($(cpu) - before))) % of a core"
+  xdotool mouseup 1
   exit 0
 fi
 program=$(realpath "$1")
