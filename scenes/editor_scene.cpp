@@ -8,7 +8,6 @@
 #include "editor/single_pixel_tools.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/layers.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "files/file_system.h"
 #include "options/controller_laguage.h"
@@ -76,8 +75,7 @@ void buildTools(Scene& scene, const json& config, Program::Editor::CameraMove& m
   wire(tools.addComponent<Program::Editor::Fill>());
   wire(tools.addComponent<Program::Editor::Erase>());
   float valueStep = config.at("valueStep").get<float>();
-  for (Program::Editor::ShadeTassel* shade :
-       std::initializer_list<Program::Editor::ShadeTassel*>{
+  for (Program::Editor::ShadeTassel* shade : std::initializer_list<Program::Editor::ShadeTassel*>{
            &tools.addComponent<Program::Editor::Lighten>(),
            &tools.addComponent<Program::Editor::Darken>()}) {
     shade->valueStep = valueStep;
@@ -150,12 +148,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   keys.eventSystem = &eventSystem;
   keys.camera = &move;
 
-  GameObject& canvasObject = scene.createObject("Canvas");
-  canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
-  auto& canvas = canvasObject.addComponent<engine::ui::Canvas>();
-  canvas.referenceShortSide = config.at("canvas").at("referenceShortSide").get<float>();
-  canvas.minZoom = config.at("canvas").at("minZoom").get<float>();
-  canvas.maxZoom = config.at("canvas").at("maxZoom").get<float>();
+  GameObject& canvasObject = makeCanvas(scene, config.at("canvas"));
   auto& programUI = canvasObject.addComponent<Program::UI::ProgramUI>();
   keys.programUI = &programUI;
   auto& programStart = scene.createObject("ProgramStart").addComponent<Program::ProgramStart>();

@@ -1,8 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/physics/layers.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/scroll_view.h"
@@ -25,19 +23,32 @@ using nlohmann::json;
 
 namespace {
 
-using Placement = engine::ui::OrientationLayout::Placement;
+struct Sizes {
+  float margin;
+  float button;  // a row's height
+  float font;
+  float column;  // the column's width on an upright phone
+  float title;   // the title row's height
+
+  explicit Sizes(const json& c)
+      : margin(c.at("margin").get<float>()),
+        button(c.at("buttonHeight").get<float>()),
+        font(c.at("buttonFontSize").get<float>()),
+        column(c.at("columnWidth").get<float>()),
+        title(c.at("title").at("height").get<float>()) {}
+};
 
 // The buttons and settings: a column at the top on a phone held upright, the left half of a wide
 // screen.
-GameObject& makeMenuColumn(Scene& scene, Transform& canvas, float width, float margin) {
+GameObject& makeMenuColumn(Scene& scene, Transform& canvas, const Sizes& s) {
   GameObject& column = makeRect(scene, canvas, "MenuColumn", Place::fill());
   auto& placement = column.addComponent<engine::ui::OrientationLayout>();
-  placement.portrait = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -margin}, {width, 0}};
-  placement.landscape = {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}};
+  placement.portrait = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin}, {s.column, 0}};
+  placement.landscape = {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * s.margin, -2 * s.margin}};
   auto& stack = column.addComponent<engine::ui::ListLayout>();
   stack.flow = engine::ui::ListLayout::Flow::Stack;
-  stack.spacing = margin;
-  stack.padding = margin;
+  stack.spacing = s.margin;
+  stack.padding = s.margin;
   return column;
 }
 
@@ -46,119 +57,52 @@ Transform& row(Scene& scene, Transform& column, const char* name, float height) 
   return makeRect(scene, column, name, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}}).transform();
 }
 
-}  // namespace
+engine::ui::Button& makeMenuButton(Scene& scene, Transform& column, const Sizes& s,
+                                   const json& config, const char* name, const Bilingual& text) {
+  auto& button = makeButton(scene, row(scene, column, name, s.button), std::string(name) + "Button",
+                            Place::fill(), style::kButton);
+  makeBilingualLabel(scene, button.transform(), std::string(name) + "Label",
+                     Place::fill(config.at("buttonLabelInset").get<float>()), text, s.font);
+  return button;
+}
 
-void buildMainMenuScene(Scene& scene, const Assets& assets) {
-  json config = assets.json("menu.json");
-  json newsConfig = config.at("news");
-  const json& texts = config.at("texts");
-  float margin = config.at("margin").get<float>();
-  float buttonHeight = config.at("buttonHeight").get<float>();
-  float font = config.at("buttonFontSize").get<float>();
-  float columnWidth = config.at("columnWidth").get<float>();
-
-  auto& camera = scene.createObject("Camera").addComponent<engine::Camera>();
-  engine::Color background = parseColor(config.at("background").get<std::string>());
-  camera.background = {background.r, background.g, background.b, 1};
-  scene.createObject("EventSystem").addComponent<engine::ui::EventSystem>();
-  buildAudio(scene, assets);
-
-  GameObject& canvasObject = scene.createObject("Canvas");
-  canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
-  auto& canvas = canvasObject.addComponent<engine::ui::Canvas>();
-  canvas.referenceShortSide = config.at("canvas").at("referenceShortSide").get<float>();
-  canvas.minZoom = config.at("canvas").at("minZoom").get<float>();
-  canvas.maxZoom = config.at("canvas").at("maxZoom").get<float>();
-  Transform& ui = canvasObject.transform();
-
-  scene.createObject("BaseMenu").addComponent<Program::Menu::BaseMenu>();
-  GameObject& column = makeMenuColumn(scene, ui, columnWidth, margin);
-  auto& menu = column.addComponent<Program::Menu::UIMenu>();
-
-  const json& title = config.at("title");
-  makeLabel(scene, row(scene, column.transform(), "TitleRow", title.at("height").get<float>()),
-            "Title", Place::fill(), title.at("text").get<std::string>(),
-            title.at("fontSize").get<float>());
-
-  auto labelledButton = [&](const char* name, const char* text) -> engine::ui::Button& {
-    auto& button = makeButton(scene, row(scene, column.transform(), name, buttonHeight),
-                              std::string(name) + "Button", Place::fill(), style::kButton);
-    makeBilingualLabel(scene, button.transform(), std::string(name) + "Label", Place::fill(8),
-                       Bilingual::from(texts.at(text)), font);
-    return button;
-  };
-  auto& editor = labelledButton("Editor", "editor");
-  editor.gameObject().getComponent<engine::ui::Image>()->color = style::kButtonOn;
-  menu.loadProgram = &editor;
-  if (scene.runtime().canQuit()) menu.exit = &labelledButton("Exit", "exit");
-
-  // The settings the options file keeps.
-  auto& language = scene.createObject("Language").addComponent<Program::UI::ControllerLaguage>();
-  language.button = &labelledButton("LanguageSwitch", "language");
-
-  Transform& volumeRow = row(scene, column.transform(), "VolumeRow", buttonHeight);
-  makeBilingualLabel(scene, volumeRow, "VolumeLabel", {{0, 0}, {0.4f, 1}, {0, 0.5f}, {}, {0, 0}},
-                     Bilingual::from(texts.at("volume")), font * 0.8f)
+// The volume's row: its label, and a slider that takes presses on the whole height of the row
+// while its track is a thin line in it.
+Program::Audio::VolumeAudio& buildVolumeRow(Scene& scene, Transform& column, const Sizes& s,
+                                            const json& config, const Bilingual& label) {
+  float labelShare = config.at("labelShare").get<float>();
+  float track = config.at("trackHeight").get<float>();
+  float knob = config.at("knobSize").get<float>();
+  Transform& volumeRow = row(scene, column, "VolumeRow", s.button);
+  makeBilingualLabel(scene, volumeRow, "VolumeLabel",
+                     {{0, 0}, {labelShare, 1}, {0, 0.5f}, {}, {0, 0}}, label, s.font * 0.8f)
       .alignment = engine::ui::TextAlignment::Left;
-  // The slider takes presses on the whole height of its row; its track is a thin line in it.
-  GameObject& track = makeImage(scene, volumeRow, "VolumeSlider",
-                                {{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, style::kClear)
-                          .gameObject();
-  auto& slider = track.addComponent<engine::ui::Slider>();
-  slider.minValue = config.at("volume").at("min").get<float>();
-  slider.maxValue = config.at("volume").at("max").get<float>();
-  Place line{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, 12}};
-  makeImage(scene, track.transform(), "VolumeTrack", line, style::kField).raycastTarget = false;
-  auto& fill = makeImage(scene, track.transform(), "VolumeFill", line, style::kButtonOn);
+  GameObject& area = makeImage(scene, volumeRow, "VolumeSlider",
+                               {{labelShare, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, style::kClear)
+                         .gameObject();
+  auto& slider = area.addComponent<engine::ui::Slider>();
+  slider.minValue = config.at("min").get<float>();
+  slider.maxValue = config.at("max").get<float>();
+  Place line{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {}, {0, track}};
+  makeImage(scene, area.transform(), "VolumeTrack", line, style::kField).raycastTarget = false;
+  auto& fill = makeImage(scene, area.transform(), "VolumeFill", line, style::kButtonOn);
   fill.raycastTarget = false;
-  auto& knob = makeImage(scene, track.transform(), "VolumeKnob",
-                         {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {26, 26}}, style::kText);
-  knob.raycastTarget = false;
+  auto& handle = makeImage(scene, area.transform(), "VolumeKnob",
+                           {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {knob, knob}}, style::kText);
+  handle.raycastTarget = false;
   slider.fillRect = fill.rectTransform();
-  slider.handleRect = knob.rectTransform();
-  auto& volume = track.addComponent<Program::Audio::VolumeAudio>();
+  slider.handleRect = handle.rectTransform();
+  auto& volume = area.addComponent<Program::Audio::VolumeAudio>();
   volume.slider = &slider;
+  return volume;
+}
 
-  addOptions(scene, volume, language);
-
-  // The news: below the column on a phone held upright, the right half of a wide screen.
-  GameObject& newsPanel =
-      makeImage(scene, ui, "NewsPanel", Place::fill(), style::kPanel).gameObject();
-  auto& placement = newsPanel.addComponent<engine::ui::OrientationLayout>();
-  // The title and the rows under it (no Quit where the platform cannot quit), each spaced by a
-  // margin, below the column's own top margin.
-  float rows = static_cast<float>(column.transform().children().size() - 1);
-  float columnHeight =
-      title.at("height").get<float>() + rows * buttonHeight + (rows + 3) * margin;
-  placement.portrait = {
-      {0, 0}, {1, 1}, {0.5f, 0}, {0, margin}, {-2 * margin, -columnHeight - 2 * margin}};
-  placement.landscape = {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}};
-  makeBilingualLabel(scene, newsPanel.transform(), "NewsTitle",
-                     {{0, 1}, {1, 1}, {0.5f, 1}, {0, -margin}, {0, font * 1.5f}},
-                     Bilingual::from(texts.at("news")), font);
-  float listTop = 2 * margin + font * 1.5f;
-  GameObject& view =
-      makeRect(scene, newsPanel.transform(), "NewsList",
-               {{0, 0}, {1, 1}, {0.5f, 1}, {0, -listTop}, {-2 * margin, -listTop - margin}});
-  view.addComponent<engine::ui::Image>().color = style::kClear;
-  view.addComponent<engine::ui::Mask>();
-  auto& scroll = view.addComponent<engine::ui::ScrollView>();
-  GameObject& content =
-      makeRect(scene, view.transform(), "NewsContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
-  auto& stack = content.addComponent<engine::ui::ListLayout>();
-  stack.flow = engine::ui::ListLayout::Flow::Stack;
-  stack.spacing = newsConfig.at("spacing").get<float>();
-  stack.padding = 0;
-  scroll.content = content.getComponent<engine::ui::RectTransform>();
-  menu.contentNews = &content.transform();
-
-  auto& list = scene.createObject("ListNews").addComponent<Program::Menu::ListNews>();
-  list.uIMenu = &menu;
-  float newsFont = newsConfig.at("fontSize").get<float>();
-  float lineHeight = newsConfig.at("lineHeight").get<float>();
-  float padding = newsConfig.at("padding").get<float>();
-  list.rowTemplate = [&scene, newsFont, lineHeight,
-                      padding](Transform& parent) -> Program::Menu::ItemNews& {
+// A news entry's row, made from the template as the list fills.
+std::function<Program::Menu::ItemNews&(Transform&)> newsRow(Scene& scene, const json& config) {
+  float font = config.at("fontSize").get<float>();
+  float lineHeight = config.at("lineHeight").get<float>();
+  float padding = config.at("padding").get<float>();
+  return [&scene, font, lineHeight, padding](Transform& parent) -> Program::Menu::ItemNews& {
     auto& panel = makeImage(scene, parent, "NewsRow", Place::fill(), style::kField);
     // Built switched off, so that its parts come to life only once they are wired.
     panel.gameObject().setActive(false);
@@ -166,7 +110,7 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
     row.panel = panel.rectTransform();
     row.lineHeight = lineHeight;
     auto& text = makeLabel(scene, panel.transform(), "NewsText",
-                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * padding, 0}}, "", newsFont);
+                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * padding, 0}}, "", font);
     text.wrap = true;
     text.alignment = engine::ui::TextAlignment::Left;
     auto& both = text.gameObject().addComponent<Program::UI::EditText>();
@@ -175,6 +119,45 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
     panel.gameObject().setActive(true);
     return row;
   };
+}
+
+// The news: below the column on a phone held upright, the right half of a wide screen; the
+// entries of news.json in a list that scrolls.
+void buildNews(Scene& scene, Transform& canvas, Program::Menu::UIMenu& menu,
+               const Transform& column, const Sizes& s, const json& config, const Bilingual& title,
+               const Assets& assets) {
+  GameObject& newsPanel =
+      makeImage(scene, canvas, "NewsPanel", Place::fill(), style::kPanel).gameObject();
+  auto& placement = newsPanel.addComponent<engine::ui::OrientationLayout>();
+  // The title and the rows under it (no Quit where the platform cannot quit), each spaced by a
+  // margin, below the column's own top margin.
+  float rows = static_cast<float>(column.children().size() - 1);
+  float columnHeight = s.title + rows * s.button + (rows + 3) * s.margin;
+  placement.portrait = {
+      {0, 0}, {1, 1}, {0.5f, 0}, {0, s.margin}, {-2 * s.margin, -columnHeight - 2 * s.margin}};
+  placement.landscape = {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * s.margin, -2 * s.margin}};
+  float titleHeight = s.font * 1.5f;
+  makeBilingualLabel(scene, newsPanel.transform(), "NewsTitle",
+                     {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {0, titleHeight}}, title, s.font);
+  float listTop = 2 * s.margin + titleHeight;
+  GameObject& view =
+      makeRect(scene, newsPanel.transform(), "NewsList",
+               {{0, 0}, {1, 1}, {0.5f, 1}, {0, -listTop}, {-2 * s.margin, -listTop - s.margin}});
+  view.addComponent<engine::ui::Image>().color = style::kClear;
+  view.addComponent<engine::ui::Mask>();
+  auto& scroll = view.addComponent<engine::ui::ScrollView>();
+  GameObject& content =
+      makeRect(scene, view.transform(), "NewsContent", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  auto& stack = content.addComponent<engine::ui::ListLayout>();
+  stack.flow = engine::ui::ListLayout::Flow::Stack;
+  stack.spacing = config.at("spacing").get<float>();
+  stack.padding = 0;
+  scroll.content = content.getComponent<engine::ui::RectTransform>();
+  menu.contentNews = &content.transform();
+
+  auto& list = scene.createObject("ListNews").addComponent<Program::Menu::ListNews>();
+  list.uIMenu = &menu;
+  list.rowTemplate = newsRow(scene, config);
   json news = assets.json("news.json");
   for (const json& entry : news.at("news")) {
     auto& item = scene.createObject("News").addComponent<Program::Menu::CreateNews>();
@@ -182,6 +165,47 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
     item.EnglishNews = entry.at("english").get<std::string>();
     item.CountLine = entry.at("lines").get<int>();
   }
+}
+
+}  // namespace
+
+void buildMainMenuScene(Scene& scene, const Assets& assets) {
+  json config = assets.json("menu.json");
+  const json& texts = config.at("texts");
+  const Sizes s(config);
+
+  auto& camera = scene.createObject("Camera").addComponent<engine::Camera>();
+  engine::Color background = parseColor(config.at("background").get<std::string>());
+  camera.background = {background.r, background.g, background.b, 1};
+  scene.createObject("EventSystem").addComponent<engine::ui::EventSystem>();
+  buildAudio(scene, assets);
+  Transform& ui = makeCanvas(scene, config.at("canvas")).transform();
+
+  scene.createObject("BaseMenu").addComponent<Program::Menu::BaseMenu>();
+  GameObject& column = makeMenuColumn(scene, ui, s);
+  auto& menu = column.addComponent<Program::Menu::UIMenu>();
+  const json& title = config.at("title");
+  makeLabel(scene, row(scene, column.transform(), "TitleRow", s.title), "Title", Place::fill(),
+            title.at("text").get<std::string>(), title.at("fontSize").get<float>());
+
+  auto button = [&](const char* name, const char* text) -> engine::ui::Button& {
+    return makeMenuButton(scene, column.transform(), s, config, name,
+                          Bilingual::from(texts.at(text)));
+  };
+  auto& editor = button("Editor", "editor");
+  editor.gameObject().getComponent<engine::ui::Image>()->color = style::kButtonOn;
+  menu.loadProgram = &editor;
+  if (scene.runtime().canQuit()) menu.exit = &button("Exit", "exit");
+
+  // The settings the options file keeps.
+  auto& language = scene.createObject("Language").addComponent<Program::UI::ControllerLaguage>();
+  language.button = &button("LanguageSwitch", "language");
+  auto& volume = buildVolumeRow(scene, column.transform(), s, config.at("volume"),
+                                Bilingual::from(texts.at("volume")));
+  addOptions(scene, volume, language);
+
+  buildNews(scene, ui, menu, column.transform(), s, config.at("news"),
+            Bilingual::from(texts.at("news")), assets);
   addClickSounds(scene);
 }
 

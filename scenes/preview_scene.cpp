@@ -12,7 +12,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layers.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "preview/back_editor.h"
 #include "preview/controller_player.h"
@@ -229,13 +228,7 @@ void buildPreviewScene(Scene& scene, const Assets& assets) {
   auto& control = buildCameraRig(scene, config.at("camera"));
   auto& move = buildPlayer(scene, config.at("character"));
 
-  GameObject& canvasObject = scene.createObject("Canvas");
-  canvasObject.setLayer(engine::Layers::nameToLayer("UI"));
-  auto& canvas = canvasObject.addComponent<engine::ui::Canvas>();
-  const json& canvasConfig = config.at("canvas");
-  canvas.referenceShortSide = canvasConfig.at("referenceShortSide").get<float>();
-  canvas.minZoom = canvasConfig.at("minZoom").get<float>();
-  canvas.maxZoom = canvasConfig.at("maxZoom").get<float>();
+  GameObject& canvasObject = makeCanvas(scene, config.at("canvas"));
   Joystick joystick = buildJoystick(scene, canvasObject.transform(), config.at("joystick"));
 
   const json& back = config.at("backButton");

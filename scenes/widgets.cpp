@@ -1,6 +1,7 @@
 #include "scenes/widgets.h"
 
 #include "engine/physics/layers.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/selectable.h"
 #include "options/edit_text.h"
@@ -11,6 +12,16 @@ namespace {
 // Icons sit a little inside their button's face.
 constexpr float kIconInset = 0.12f;
 }  // namespace
+
+engine::GameObject& makeCanvas(engine::Scene& scene, const nlohmann::json& config) {
+  engine::GameObject& object = scene.createObject("Canvas");
+  object.setLayer(engine::Layers::nameToLayer("UI"));
+  auto& canvas = object.addComponent<engine::ui::Canvas>();
+  canvas.referenceShortSide = config.at("referenceShortSide").get<float>();
+  canvas.minZoom = config.at("minZoom").get<float>();
+  canvas.maxZoom = config.at("maxZoom").get<float>();
+  return object;
+}
 
 engine::GameObject& makeRect(engine::Scene& scene, engine::Transform& parent, std::string name,
                              const Place& place) {
@@ -136,13 +147,12 @@ CaptionedButton makeCaptionedIconButton(engine::Scene& scene, engine::Transform&
   engine::ui::Button& button = makeButton(scene, parent, name, place, style::kButton);
   float captionHeight = side * 0.28f;
   float iconSide = side - captionHeight - 2;
-  engine::ui::Image& picture = makePicture(scene, button.transform(), name + "Icon",
-                                           Place::at({0.5f, 1}, {0, -1}, {iconSide, iconSide}),
-                                           std::move(icon));
-  engine::ui::Text& label =
-      makeBilingualLabel(scene, button.transform(), name + "Label",
-                         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 1}, {0, captionHeight}}, caption,
-                         captionHeight * 0.62f);
+  engine::ui::Image& picture =
+      makePicture(scene, button.transform(), name + "Icon",
+                  Place::at({0.5f, 1}, {0, -1}, {iconSide, iconSide}), std::move(icon));
+  engine::ui::Text& label = makeBilingualLabel(
+      scene, button.transform(), name + "Label",
+      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 1}, {0, captionHeight}}, caption, captionHeight * 0.62f);
   return {&button, &picture, &label};
 }
 

@@ -50,6 +50,9 @@ struct Place {
   }
 };
 
+// The scene's canvas on the "UI" layer, scaled as its config ("canvas" of the scene's data) says.
+engine::GameObject& makeCanvas(engine::Scene& scene, const nlohmann::json& config);
+
 engine::GameObject& makeRect(engine::Scene& scene, engine::Transform& parent, std::string name,
                              const Place& place);
 engine::ui::Image& makeImage(engine::Scene& scene, engine::Transform& parent, std::string name,
