@@ -31,9 +31,18 @@ class UVPanel {
   }
   engine::Event<> EditGrid;
 
+  // Whether the views outline the rectangles of the model's faces; raises EditFaces.
+  bool ShowFaces() const { return showFaces; }
+  void ToggleFaces() {
+    showFaces = !showFaces;
+    EditFaces.raise();
+  }
+  engine::Event<> EditFaces;
+
  private:
   bool isActive = false;
   bool showGrid = true;
+  bool showFaces = false;
 };
 
 }  // namespace Program::Editor

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "editor/uv.h"
 #include "editor/slim_gap_shade.h"
+#include "editor/uv_guide.h"
 #include "editor/uv_zoom.h"
 #include "engine/ui/list_layout.h"
 #include "scenes/widgets.h"
@@ -52,6 +54,21 @@ View& makeView(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
   makePicture(scene, grid.transform(), name + "GridIcon", Place::fill(button * 0.12f),
               assets.icon("grid"));
   view.grid = &grid;
+  // The faces' outlines switch beside the grid's.
+  auto& faces = makeButton(scene, *dialog.frame, name + "Faces",
+                           Place::at({1, 1}, {}, {button, button}), style::kButton);
+  auto& facesPlace = faces.gameObject().addComponent<engine::ui::OrientationLayout>();
+  float after = 3 * margin + 2 * button;
+  facesPlace.portrait = {{1, 1}, {1, 1}, {1, 1}, {-after, -margin}, {button, button}};
+  facesPlace.landscape = {{1, 1}, {1, 1}, {1, 1}, {-margin, -after}, {button, button}};
+  auto& guide = dialog.root->addComponent<Program::Editor::UVGuide>();
+  guide.view = &view;
+  guide.facesButton = &faces;
+  guide.facesOn =
+      &makeImage(scene, faces.transform(), name + "FacesOn", Place::fill(), style::kButtonOn);
+  guide.facesOn->raycastTarget = false;
+  makePicture(scene, faces.transform(), name + "FacesIcon", Place::fill(button * 0.12f),
+              assets.icon("faces"));
 
   GameObject& area = makeRect(scene, *dialog.frame, name + "Content", Place::fill());
   auto& placement = area.addComponent<engine::ui::OrientationLayout>();
@@ -68,6 +85,53 @@ View& makeView(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
   view.zoom = &zoomer;
   content = &zoomed.transform();
   return view;
+}
+
+// The guide's pictures, the frame it puts round the texel under the mouse, and the line that
+// names what lies under the pointer, over the view's content area; made after the pictures so
+// that they stand over them.
+void finishGuide(Scene& scene, Program::Editor::UV& view,
+                 std::vector<engine::ui::Image*> pictures, const nlohmann::json& config) {
+  float margin = config.at("margin").get<float>() / 2;
+  const nlohmann::json& names = config.at("places");
+  auto& guide = *view.gameObject().getComponent<Program::Editor::UVGuide>();
+  guide.pictures = std::move(pictures);
+  auto colour = [&](const char* key) {
+    const auto& c = config.at(key);
+    return engine::Color{c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                         c.at(3).get<float>()};
+  };
+  guide.innerLine = colour("innerLine");
+  guide.outerLine = colour("outerLine");
+  guide.lineWidth = config.at("lineWidth").get<float>();
+  for (const auto& [key, words] : names.items()) {
+    guide.names[key] = {words.at("russian").get<std::string>(),
+                        words.at("english").get<std::string>()};
+  }
+  const std::string name = view.gameObject().name();
+  auto& mark = makeRect(scene, guide.pictures.front()->transform(), name + "TexelMark",
+                        Place::fill());
+  float thick = config.at("markWidth").get<float>();
+  engine::Color markColour = colour("markLine");
+  auto side = [&](Vec2 lo, Vec2 hi, Vec2 pivot, Vec2 size) {
+    auto& line = makeImage(scene, mark.transform(), name + "TexelMarkLine",
+                           {lo, hi, pivot, {}, size}, markColour);
+    line.raycastTarget = false;
+  };
+  side({0, 0}, {0, 1}, {1, 0.5f}, {thick, 2 * thick});
+  side({1, 0}, {1, 1}, {0, 0.5f}, {thick, 2 * thick});
+  side({0, 0}, {1, 0}, {0.5f, 1}, {2 * thick, thick});
+  side({0, 1}, {1, 1}, {0.5f, 0}, {2 * thick, thick});
+  guide.texelMark = &mark;
+  Transform& area = view.zoom->area->transform();
+  float height = config.at("placeHeight").get<float>();
+  auto& backing = makeImage(scene, area, name + "PlaceBacking",
+                            {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, height}}, style::kDialog);
+  backing.raycastTarget = false;
+  guide.placeBacking = &backing.gameObject();
+  guide.placeLabel = &makeLabel(scene, backing.transform(), name + "Place", Place::fill(margin),
+                                "", config.at("placeFontSize").get<float>());
+  guide.placeLabel->wrap = true;  // two lines where a narrow view cannot take the name in one
 }
 
 // Lines between the texels of a sheet of the given size, for its zoom to show and size.
@@ -152,12 +216,14 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
   skinView.image = &makeFittedSheet(scene, *content, "SkinUVPicture", fine);
   shadeSlimGaps(scene, skinView, *skinView.image, skin);
   addTexelGrid(scene, *skinView.zoom, *skinView.image, skin.GetSizeTexture());
+  finishGuide(scene, skinView, {skinView.image}, config);
   skin.uv = &skinView;
 
   auto& itemView = makeView<Program::Editor::UVSkin>(scene, room, programUI, "ItemUV", margin,
                                                      button, zoom, assets, content);
   itemView.image = &makeFittedSheet(scene, *content, "ItemUVPicture", coarse);
   addTexelGrid(scene, *itemView.zoom, *itemView.image, item.GetSizeTexture());
+  finishGuide(scene, itemView, {itemView.image}, config);
   item.uv = &itemView;
 
   // The block as an unfolded cube, four faces wide and three high: the front takes the touches,
@@ -182,6 +248,10 @@ void buildUVViews(Scene& scene, Transform& room, Program::UI::ProgramUI& program
     blockView.copyImages.push_back(&copy);
   }
   addTexelGrid(scene, *blockView.zoom, *blockView.baseImage, block.GetSizeTexture());
+  std::vector<engine::ui::Image*> blockPictures{blockView.baseImage};
+  blockPictures.insert(blockPictures.end(), blockView.copyImages.begin(),
+                       blockView.copyImages.end());
+  finishGuide(scene, blockView, blockPictures, config);
   block.uv = &blockView;
 }
 

@@ -153,6 +153,7 @@ def icons():
         "noise": render(*picture("noise")),
         "replace": render(*picture("replace")),
         "previous_tool": render(*picture("previous_tool")),
+        "faces": render(*picture("faces")),
     })
     return out
 

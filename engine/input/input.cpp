@@ -81,6 +81,7 @@ void Input::beginFrame() {
 bool Input::apply(const Event& e) {
   switch (e.kind) {
     case Kind::MouseDown:
+      pointerIsMouse_ = true;
       if (e.button == MouseButton::Left)
         return apply({Kind::TouchDown, kMouseFinger, e.button, e.position});
       mouseHeld_[index(e.button)] = true;
@@ -91,6 +92,7 @@ bool Input::apply(const Event& e) {
       mouseHeld_[index(e.button)] = false;
       return true;
     case Kind::MouseMove:
+      pointerIsMouse_ = true;
       pointerPosition_ = e.position;
       if (find(kMouseFinger) != nullptr)
         return apply({Kind::TouchMove, kMouseFinger, e.button, e.position});
@@ -118,6 +120,7 @@ bool Input::apply(const Event& e) {
       dropped_.push_back(e.text);
       return true;
     case Kind::TouchDown: {
+      if (e.fingerId != kMouseFinger) pointerIsMouse_ = false;
       if (Touch* t = find(e.fingerId)) {
         if (t->phase == TouchPhase::Ended) return false;  // lifted in this frame: down again next
         t->position = e.position;                         // a repeated down is a move

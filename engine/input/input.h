@@ -124,6 +124,9 @@ class Input {
   bool pointerWentUp() const { return pointerUp_; }
 
   bool mouseButtonHeld(MouseButton button) const { return mouseHeld_[index(button)]; }
+  // The pointer is a mouse that moved last, not a finger: what lies under it may be shown before
+  // a click.
+  bool pointerIsMouse() const { return pointerIsMouse_; }
   float wheelSteps() const { return wheel_; }
   // The keys pressed and the text typed since the previous frame, in order.
   const std::vector<KeyPress>& keysPressed() const { return keys_; }
@@ -178,6 +181,7 @@ class Input {
   Touch* find(int fingerId);
 
   std::deque<Event> queue_;
+  bool pointerIsMouse_ = false;
   std::vector<Touch> touches_;
   int primaryFinger_ = 0;
   bool hasPrimary_ = false;
