@@ -13,8 +13,8 @@ constexpr std::size_t kRowsAtLeast = 16;
 }  // namespace
 
 std::size_t FileList::Rebuild(const std::vector<std::string>& listed, engine::Transform& content,
-                       const ItemFileTemplate& rowTemplate,
-                       const std::function<bool(const std::string&)>& keep) {
+                              const ItemFileTemplate& rowTemplate,
+                              const std::function<bool(const std::string&)>& keep) {
   std::vector<std::string> names;
   std::copy_if(listed.begin(), listed.end(), std::back_inserter(names),
                [&keep](const std::string& name) { return !keep || keep(name); });
@@ -47,7 +47,12 @@ engine::TexturePtr FileList::Picture(const std::string& name) {
   if (pictures.size() > kPicturesPerRow * std::max(Rows().size(), kRowsAtLeast)) pictures.clear();
   auto known = pictures.find(name);
   if (known != pictures.end()) return known->second;
-  engine::TexturePtr picture = FileSystem::ReadPicture(name);
-  if (picture) pictures.emplace(name, picture);
+  Program::Unreadable why{};
+  engine::TexturePtr picture = FileSystem::ReadPicture(name, &why);
+  if (picture) {
+    pictures.emplace(name, picture);
+  } else if (Skipped) {
+    Skipped(name, why);
+  }
   return picture;
 }

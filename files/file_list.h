@@ -17,8 +17,8 @@ class FileList {
   // Lists the file names that pass the filter, in order, scrolled to the top, and says how many
   // passed. Rows are made from the template as the list shows them.
   std::size_t Rebuild(const std::vector<std::string>& names, engine::Transform& content,
-               const ItemFileTemplate& rowTemplate,
-               const std::function<bool(const std::string&)>& keep = nullptr);
+                      const ItemFileTemplate& rowTemplate,
+                      const std::function<bool(const std::string&)>& keep = nullptr);
   // Gives the rows in view their files; a file whose picture does not read leaves the list (the
   // log names it). Call once a frame, before the layout, while the list shows.
   void ShowInView() { rows.ShowInView(); }
@@ -31,6 +31,8 @@ class FileList {
   const std::vector<ItemFile*>& Rows() const { return rows.Rows(); }
   // Raised with a row when it is made.
   std::function<void(ItemFile&)> RowMade;
+  // Raised with a file whose picture does not read, and why, as the list leaves it out.
+  std::function<void(const std::string&, Program::Unreadable)> Skipped;
   // The picture of a listed file, read once while it stays near the view; none when it does not
   // read.
   engine::TexturePtr Picture(const std::string& name);

@@ -32,7 +32,8 @@ void FilePanel::onStart() {
                 .Need("rowTemplate", rowTemplate)
                 .Need("text", text)
                 .Need("notice", notice)
-                .Need("emptyList", emptyList))
+                .Need("emptyList", emptyList)
+                .Need("skipped", skipped))
       .Check();
   OpenedBy(MenuPanel::Required()).add(this, &FilePanel::Open);
   back->onClick.add([this] { ClosePanel(); });
@@ -40,6 +41,9 @@ void FilePanel::onStart() {
   if (device != nullptr) device->onClick.add([this] { Device(); });
   if (showFolder != nullptr) showFolder->onClick.add([this] { ShowFolder(); });
   rows.RowMade = [this](ItemFile& row) { RowMade(row); };
+  rows.Skipped = [this](const std::string& fileName, Unreadable why) {
+    skipped->Add(fileName, UnreadableMessage(why));
+  };
   inputField->onLimitReached.add([this] {
     std::string most = std::to_string(inputField->characterLimit);
     notice->ShowWarning({"В имени не больше " + most + " знаков: дальше не пишется",
@@ -97,8 +101,10 @@ void FilePanel::LoadList() {
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListTextures, error);
   }
-  std::size_t passed = rows.Rebuild(
-      files, *content, rowTemplate, [this](const std::string& fileName) { return Lists(fileName); });
+  skipped->Clear();
+  std::size_t passed =
+      rows.Rebuild(files, *content, rowTemplate,
+                   [this](const std::string& fileName) { return Lists(fileName); });
   // Counted before a damaged file leaves the list: a store of damaged files alone is not a filter.
   bool filteredOut = !files.empty() && passed == 0;
   if (filteredOut) {

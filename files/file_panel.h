@@ -10,6 +10,7 @@
 #include "files/file_list.h"
 #include "options/edit_text.h"
 #include "options/notice.h"
+#include "options/skipped_files.h"
 #include "program/center_panel.h"
 #include "program/menu_panel.h"
 #include "program/program_ui.h"
@@ -38,6 +39,8 @@ class FilePanel : public CenterPanel {
   Notice* notice = nullptr;
   // Over the list while it shows no file: that none is saved yet, or none passes the filter.
   EditText* emptyList = nullptr;
+  // The files the list could not read, shown over its foot.
+  SkippedFiles* skipped = nullptr;
   // Only where the platform has device files.
   engine::ui::Button* device = nullptr;
   // Only where the system has a file manager (the desktop): shows the textures' folder in it.

@@ -127,18 +127,28 @@ std::vector<std::string> FileSystem::ListFiles() {
   return names;
 }
 
-engine::TexturePtr FileSystem::ReadPicture(const std::string& fileName) {
+engine::TexturePtr FileSystem::ReadPicture(const std::string& fileName, Program::Unreadable* why) {
   std::string path = Directory() + "/" + fileName;
   std::string problem;
+  Program::Unreadable reason = Program::Unreadable::CannotRead;
   try {
-    auto texture = std::make_shared<engine::Texture>(2, 2);
-    if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *texture, &problem,
-                                MaxImportSide))
+    auto decoded =
+        engine::png::decode(engine::storage::readFile(path, kMaxFileBytes), MaxImportSide);
+    if (auto* image = std::get_if<engine::png::Image>(&decoded)) {
+      auto texture = std::make_shared<engine::Texture>(image->width, image->height);
+      texture->setPixels(image->width, image->height, std::move(image->rgbaBottomUp));
       return texture;
+    }
+    const auto& error = std::get<engine::png::DecodeError>(decoded);
+    problem = error.message;
+    reason =
+        error.tooLarge ? Program::Unreadable::PictureTooLarge : Program::Unreadable::NotAPicture;
   } catch (const engine::storage::StorageError& error) {
     problem = error.what();
+    if (error.code() == Code::TooLarge) reason = Program::Unreadable::TooLarge;
   }
   engine::log::error("skipped the texture file " + path + ": " + problem);
+  if (why != nullptr) *why = reason;
   return nullptr;
 }
 

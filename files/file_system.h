@@ -9,6 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/storage/device_files.h"
 #include "engine/storage/storage.h"
+#include "program/storage_message.h"
 
 // What became of a file taken from the user's device.
 struct ImportResult {
@@ -42,7 +43,9 @@ class FileSystem {
   static std::vector<std::string> ListFiles();
   // The picture of a stored file; none, and the file named in the log, when it does not read or
   // decode, or when its header promises a picture larger than any model's (found before decoding).
-  static engine::TexturePtr ReadPicture(const std::string& fileName);
+  // why, when given, then says which of these it was.
+  static engine::TexturePtr ReadPicture(const std::string& fileName,
+                                        Program::Unreadable* why = nullptr);
 
   // The texture directory: the persistent data directory followed by "/Textures".
   static std::string Directory();

@@ -62,6 +62,7 @@ void MenuPaltira::onCreate() {
       .Need("content", content)
       .Need("notice", notice)
       .Need("palitraData", palitraData)
+      .Need("skipped", skipped)
       .Check();
 }
 
@@ -207,10 +208,18 @@ std::vector<fs::path> MenuPaltira::SavedFiles() const {
 bool MenuPaltira::ShowRow(PalitraItem& row, const Listed& listed, std::size_t index) {
   std::optional<Palitra> palitra = listed.builtIn;
   if (!palitra) {
+    Unreadable why = Unreadable::Damaged;
     try {
       palitra = ReadPaletteFile(listed.file);
+    } catch (const engine::storage::StorageError& error) {
+      why = error.code() == engine::storage::StorageError::Code::TooLarge ? Unreadable::TooLarge
+                                                                          : Unreadable::CannotRead;
+      engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
     } catch (const std::exception& error) {
       engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
+    }
+    if (!palitra) {
+      skipped->Add(listed.file.filename().string(), UnreadableMessage(why));
       return false;
     }
   }
@@ -227,6 +236,7 @@ void MenuPaltira::UpdateList() {
   } catch (const engine::storage::StorageError& error) {
     notice->ShowFailure(FileAction::ListPalettes, error);  // the built-in ones are still there
   }
+  skipped->Clear();
   rows.Reset(std::move(all), *content, rowTemplate,
              [this](PalitraItem& row, const Listed& listed, std::size_t index) {
                return ShowRow(row, listed, index);

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/virtual_rows.h"
 #include "options/notice.h"
+#include "options/skipped_files.h"
 #include "palettes/palitra.h"
 #include "palettes/palitra_item.h"
 #include "program/center_panel.h"
@@ -43,6 +44,8 @@ class MenuPaltira : public CenterPanel {
   PalitraItemTemplate rowTemplate;
   engine::Transform* content = nullptr;
   Notice* notice = nullptr;
+  // The saved palettes the list could not read.
+  SkippedFiles* skipped = nullptr;
   std::shared_ptr<const PalitraDataBase> palitraData;
 
   static constexpr const char* nameDirectory = "Palitres";

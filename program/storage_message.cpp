@@ -79,6 +79,22 @@ Message BrowserStorageMessage(bool reading, Code code) {
           what.english + ": " + why.english + ". Trying again in a few seconds."};
 }
 
+Message UnreadableMessage(Unreadable why) {
+  switch (why) {
+    case Unreadable::TooLarge:
+      return {"больше 1 МиБ", "larger than 1 MiB"};
+    case Unreadable::CannotRead:
+      return {"система не может его прочитать", "the system cannot read it"};
+    case Unreadable::NotAPicture:
+      return {"это не картинка PNG", "not a PNG picture"};
+    case Unreadable::PictureTooLarge:
+      return {"картинка больше, чем у любой модели", "a picture larger than any model's"};
+    case Unreadable::Damaged:
+      return {"файл повреждён", "the file is damaged"};
+  }
+  return {};
+}
+
 Message SkippedRecordsMessage(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;

@@ -37,6 +37,10 @@ Message FailureMessage(FileAction action, engine::storage::StorageError::Code co
 // the files saved there on earlier visits cannot be read (reading), or the latest changes cannot
 // be written there.
 Message BrowserStorageMessage(bool reading, engine::storage::StorageError::Code code);
+// Why a file in one of the program's folders was left out of its list.
+enum class Unreadable { TooLarge, CannotRead, NotAPicture, PictureTooLarge, Damaged };
+Message UnreadableMessage(Unreadable why);
+
 // The records of the browser's storage that were skipped as damaged, by name.
 Message SkippedRecordsMessage(const std::vector<std::string>& names);
 

@@ -209,6 +209,10 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   panel.notice = &addNotice(*panel.text);
   panel.content = &makeRowList(scene, *dialog.frame, s, parts.listInsetRight);
   panel.emptyList = &emptyListText(scene, *panel.content->parent(), s);
+  // Over the list's foot, when some file does not read.
+  Transform& list = *panel.content->parent();
+  panel.skipped = &makeSkippedFiles(scene, name + "Skipped", list,
+                                    {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, s.button}}, list, s.font);
   bool clickable = parts.clickableRows;
   panel.rowTemplate = [&scene, s, clickable](Transform& content) -> ItemFile& {
     return makeRow(scene, content, s, clickable);

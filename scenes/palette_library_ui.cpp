@@ -104,6 +104,12 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
   list.cellSize.y = rowHeight;  // every row's height: the library makes rows only for those in view
   scroll.content = content.getComponent<engine::ui::RectTransform>();
   library.content = &content.transform();
+  // Along the bottom, right of the buttons there, when a saved palette does not read.
+  float besideButtons = margin + 2 * (button + margin);
+  library.skipped = &makeSkippedFiles(
+      scene, "PaletteSkipped", *dialog.frame,
+      {{0, 0}, {1, 0}, {0, 0}, {besideButtons, margin}, {-(besideButtons + margin), button}},
+      view.transform(), font);
   library.rowTemplate = [&scene, rowHeight, font,
                          slotCount](Transform& parent) -> Program::UI::PalitraItem& {
     return makePaletteRow(scene, parent, rowHeight, font, slotCount);

@@ -94,6 +94,29 @@ Program::UI::Notice& addNotice(engine::ui::Text& label) {
   return notice;
 }
 
+Program::UI::SkippedFiles& makeSkippedFiles(engine::Scene& scene, const std::string& name,
+                                            engine::Transform& stripParent, const Place& strip,
+                                            engine::Transform& list, float font) {
+  engine::ui::Button& button = makeButton(scene, stripParent, name, strip, style::kButton);
+  auto& count = makeLabel(scene, button.transform(), name + "Count", Place::fill(6), "",
+                          font * 0.6f, style::kWarningText);
+  count.wrap = true;
+  engine::ui::Button& details =
+      makeButton(scene, list, name + "Details", Place::fill(), {0.08f, 0.08f, 0.1f, 0.96f});
+  auto& lines = makeLabel(scene, details.transform(), name + "Text", Place::fill(10), "",
+                          font * 0.6f, style::kText);
+  lines.wrap = true;
+  lines.alignment = engine::ui::TextAlignment::Left;
+  auto& skipped = button.gameObject().addComponent<Program::UI::SkippedFiles>();
+  skipped.strip = &button;
+  skipped.count = &count;
+  skipped.details = &details;
+  skipped.detailsText = &lines;
+  button.gameObject().setActive(false);
+  details.gameObject().setActive(false);
+  return skipped;
+}
+
 engine::GameObject& makeVeil(engine::Scene& scene, engine::Transform& canvas) {
   engine::ui::Image& veil = makeImage(scene, canvas, "Veil", Place::fill(), {0, 0, 0, 0.45f});
   veil.gameObject().addComponent<engine::ui::Selectable>();

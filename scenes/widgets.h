@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "options/notice.h"
+#include "options/skipped_files.h"
 
 namespace scenes {
 
@@ -80,6 +81,12 @@ void selectAllOnFocus(engine::Scene& scene, engine::ui::InputField& field, engin
 
 // A notice on a label: its plain texts in the label's colour, its warnings in the warning colour.
 Program::UI::Notice& addNotice(engine::ui::Text& label);
+// The files a list could not read: a strip at the given place that says how many, and over the
+// list (filling it) their names and why, each a button that a tap opens or closes.
+// Its objects' names start with the name given.
+Program::UI::SkippedFiles& makeSkippedFiles(engine::Scene& scene, const std::string& name,
+                                            engine::Transform& stripParent, const Place& strip,
+                                            engine::Transform& list, float font);
 
 // A see-through image over the whole canvas that takes every press, so that nothing behind it
 // reacts (the tools and the camera stay idle while it holds the selection). Starts hidden.

@@ -5,6 +5,8 @@
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
+#include "options/controller_laguage.h"
+#include "palettes/menu_paltira.h"
 #include "scenes/widgets.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -347,6 +349,54 @@ TEST_F(FilePanelsTest, AListOfManyFilesHasRowsForTheFilesInViewAndReadsEachAsItS
   EXPECT_TRUE(namedInLog());
   EXPECT_EQ(loadPanel().listedFiles().size(), 300u);
   EXPECT_LT(loadPanel().itemFiles().size(), 100u);
+}
+
+}  // namespace
+
+namespace {
+
+// A file the list cannot read is not left out without a word: the panel counts them, and a tap
+// names each and says why, in the language chosen. So does the palette library.
+TEST_F(FilePanelsTest, FilesThatDoNotReadAreCountedAndATapNamesThemAndWhy) {
+  FileSystem::SaveFile(engine::Texture(64, 64), "good");
+  FileSystem::SaveFile(engine::Texture(64, 64), "huge");
+  std::filesystem::resize_file(textures() / "huge_64x64.png", (1u << 20) + 1);
+  std::ofstream(textures() / "broken_16x16.png") << "not a picture";
+  click("LoadFile");
+  frames(1);
+  Program::UI::SkippedFiles& skipped = *loadPanel().skipped;
+  EXPECT_EQ(captions(loadPanel().itemFiles()), std::vector<std::string>{"good_64x64.png"});
+  ASSERT_TRUE(skipped.strip->gameObject().activeInHierarchy());
+  EXPECT_EQ(skipped.count->text, "Не прочитано файлов: 2. Нажмите, чтобы увидеть какие.");
+  EXPECT_FALSE(skipped.DetailsShown());
+  click("LoadSkipped");
+  EXPECT_TRUE(skipped.DetailsShown());
+  EXPECT_EQ(skipped.detailsText->text,
+            "Не прочитаны:\nbroken_16x16.png: это не картинка PNG\nhuge_64x64.png: больше 1 МиБ");
+  Program::UI::ControllerLaguage::StartIn("en");  // as the switch in the main menu does
+  EXPECT_EQ(skipped.detailsText->text,
+            "Not read:\nbroken_16x16.png: not a PNG picture\nhuge_64x64.png: larger than 1 MiB");
+  click("LoadSkippedDetails");
+  EXPECT_FALSE(skipped.DetailsShown());
+  EXPECT_EQ(skipped.count->text, "Files not read: 2. Tap to see which.");
+
+  // Gone from the store, they are gone from the count at the next opening.
+  std::filesystem::remove(textures() / "huge_64x64.png");
+  std::filesystem::remove(textures() / "broken_16x16.png");
+  click("LoadBack");
+  click("LoadFile");
+  frames(1);
+  EXPECT_FALSE(skipped.strip->gameObject().activeInHierarchy());
+
+  click("LoadBack");
+  std::filesystem::create_directories(dataDir.path() / "Palitres");
+  std::ofstream(dataDir.path() / "Palitres" / "3.pl") << "not a palette";
+  click("OpenPalitras");
+  frames(1);
+  Program::UI::SkippedFiles& palettes = *Program::UI::MenuPaltira::Singleton()->skipped;
+  ASSERT_TRUE(palettes.strip->gameObject().activeInHierarchy());
+  click("PaletteSkipped");
+  EXPECT_EQ(palettes.detailsText->text, "Not read:\n3.pl: the file is damaged");
 }
 
 }  // namespace
