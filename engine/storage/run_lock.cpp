@@ -22,23 +22,34 @@ namespace fs = std::filesystem;
 #ifdef __EMSCRIPTEN__
 
 namespace {
-// The page asked which locks other tabs held before the program started
-// (Module.blockpaintStorage.heldLocks); a tab that opens later makes folders of its own.
+// The page asked which locks other tabs hold before the program started
+// (Module.blockpaintStorage.heldLocks, persistent_storage.cpp), and took those of pages that ended
+// (takenLocks); a tab that opens later makes folders of its own.
 // The JavaScript inside is not C++: the formatter must leave it alone.
 // clang-format off
 EM_JS(int, lockHeld, (const char* name), {
   const state = Module.blockpaintStorage;
   const key = "blockpaint:" + UTF8ToString(name);
-  return (state && state.heldLocks && state.heldLocks.has(key)) || (state && state.myLocks && state.myLocks[key]) ? 1 : 0;
+  return state && (state.heldLocks.has(key) || state.myLocks && state.myLocks[key]) ? 1 : 0;
 });
 EM_JS(void, takeLock, (const char* name), {
   const key = "blockpaint:" + UTF8ToString(name);
   const state = Module.blockpaintStorage;
   state.myLocks = state.myLocks || {};
   if (state.myLocks[key] || !navigator.locks) return;
-  state.myLocks[key] = true;
-  navigator.locks.request(key, function() {
-    return new Promise(function(resolve) { state.myLocks[key] = resolve; });
+  // One that a page which ended held: this tab has held it since it started.
+  const taken = state.takenLocks[key];
+  delete state.takenLocks[key];
+  state.myLocks[key] = taken || true;
+  if (!taken) {
+    navigator.locks.request(key, function() {
+      return new Promise(function(resolve) { state.myLocks[key] = resolve; });
+    });
+  }
+  // A reload's new page asks for the locks while this one goes: let go as early as it can.
+  addEventListener("pagehide", function() {
+    const held = state.myLocks[key];
+    if (typeof held === "function") held();
   });
 });
 EM_JS(void, dropLock, (const char* name), {

@@ -20,19 +20,43 @@ namespace {
 // clang-format off
 EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
   const state = {ready : false, busy : false, again : false, everMerged : false, problem : null,
-                 wait : 0, known : {}, skipped : {}, heldLocks : new Set(), locksKnown : !navigator.locks};
+                 wait : 0, known : {}, skipped : {}, heldLocks : new Set(), takenLocks : {}, locksKnown : !navigator.locks};
   Module.blockpaintStorage = state;
   // Which folders the tabs open now hold (run_lock.cpp), asked once before the program starts.
-  if (navigator.locks) {
+  // A lock held now may be a tab's that runs, or the page's that a reload replaces, which lets go
+  // of it within moments: each is asked for, and one that comes within a second was a page that
+  // ended (this tab holds it from then on, as run_lock.cpp takes it), the others are held.
+  const lookAtLocks = function() {
     navigator.locks.query().then(function(snapshot) {
-      for (const lock of (snapshot.held || []).concat(snapshot.pending || [])) state.heldLocks.add(lock.name);
-      state.locksKnown = true;
-      _blockpaint_wake();
+      const names = new Set((snapshot.held || []).concat(snapshot.pending || [])
+                              .map((lock) => lock.name).filter((name) => name.startsWith("blockpaint:")));
+      let left = names.size;
+      const done = function() {
+        if (--left > 0) return;
+        state.locksKnown = true;
+        _blockpaint_wake();
+      };
+      if (left === 0) { left = 1; return done(); }
+      for (const name of names) {
+        const waiting = new AbortController();
+        const timer = setTimeout(function() { waiting.abort(); }, 1000);
+        navigator.locks.request(name, {signal : waiting.signal}, function() {
+          clearTimeout(timer);
+          return new Promise(function(resolve) {
+            state.takenLocks[name] = resolve;
+            done();
+          });
+        }).catch(function() {
+          state.heldLocks.add(name);
+          done();
+        });
+      }
     }, function() {
       state.locksKnown = true;
       _blockpaint_wake();
     });
-  }
+  };
+  if (navigator.locks) lookAtLocks();
   const mounts = [];
   for (const directory of new Set([ UTF8ToString(persistentData), UTF8ToString(appData) ])) {
     FS.mkdirTree(directory);
@@ -96,9 +120,6 @@ EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
     };
     IDBFS.getDB(mount.mountpoint, function(error, db) {
       if (error) return finish(error);
-      let local;
-      IDBFS.getLocalSet(mount, function(e, set) { error = e; local = set; });
-      if (error) return finish(error);
       let transaction;
       try {
         transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
@@ -135,6 +156,11 @@ EM_JS(void, mountAndMerge, (const char* persistentData, const char* appData), {
           cursor.continue();
           return;
         }
+        // The files here as they are now: the program runs between the storage's answers, and may
+        // have written or removed some since the merge began. From here on all runs in one go.
+        let local, localError;
+        IDBFS.getLocalSet(mount, function(e, set) { localError = e; local = set; });
+        if (localError) return fail(localError);
         const here = {};
         for (const path of Object.keys(local.entries)) here[path] = time(local.entries[path].timestamp);
         const push = function(path) {
