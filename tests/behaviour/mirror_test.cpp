@@ -1,4 +1,5 @@
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -45,46 +46,37 @@ class MirrorTest : public EditorTest {
     frames(1);
   }
   bool mirrorShownOn() { return app::findObject(runtime, "MirrorOn").activeSelf(); }
+  // The first and the last column of each face's second row, so that a swap of columns shows,
+  // go to the mirror face of the layout of these arms, columns reversed.
+  void expectEachFaceSendsItsTexelsToTheMirrorFace(std::span<const layout::FaceLayout> faces,
+                                                   layout::SkinArms arms) {
+    for (const layout::FaceLayout& face : faces) {
+      const scenes::PixelRect& from = face.rect;
+      const scenes::PixelRect& to =
+          layout::faceOf(mirrorObject(face.object), mirrorFace(face.face), arms).rect;
+      for (int column : {0, from.width - 1}) {
+        model("skin").CreateNewTexture();
+        engine::Texture before = textureNow("skin");
+        auto [x, y] = texelOf(from, column, 1);
+        Program::Editor::PaintSquare(model("skin"), {x, y});
+        Texels want{texelOf(from, column, 1), texelOf(to, to.width - 1 - column, 1)};
+        EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want)
+            << face.object << " face " << static_cast<int>(face.face) << " column " << column;
+      }
+    }
+  }
 };
 
 TEST_F(MirrorTest, EveryFaceOfBothLayersSendsItsTexelsToTheMirrorFaceColumnReversedSameRow) {
   click("Mirror");
-  for (const layout::FaceLayout& face : layout::kSkinFaces) {
-    const scenes::PixelRect& from = face.rect;
-    const scenes::PixelRect& to =
-        layout::faceOf(mirrorObject(face.object), mirrorFace(face.face)).rect;
-    // The first and the last column of the second row, so that a swap of columns shows.
-    for (int column : {0, from.width - 1}) {
-      model("skin").CreateNewTexture();
-      engine::Texture before = textureNow("skin");
-      auto [x, y] = texelOf(from, column, 1);
-      Program::Editor::PaintSquare(model("skin"), {x, y});
-      Texels want{texelOf(from, column, 1), texelOf(to, to.width - 1 - column, 1)};
-      EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want)
-          << face.object << " face " << static_cast<int>(face.face) << " column " << column;
-    }
-  }
+  expectEachFaceSendsItsTexelsToTheMirrorFace(layout::kSkinFaces, layout::SkinArms::Classic);
 }
 
 TEST_F(MirrorTest, TheSlimArmsSendTheirTexelsToTheOtherSlimArm) {
   model("skin").LoadTexture(*assets.texture("textures/skin_slim.png"));
   ASSERT_EQ(model("skin").Arms(), layout::SkinArms::Slim);
   click("Mirror");
-  for (const layout::FaceLayout& face : layout::kSlimArmFaces) {
-    const scenes::PixelRect& from = face.rect;
-    const scenes::PixelRect& to =
-        layout::faceOf(mirrorObject(face.object), mirrorFace(face.face), layout::SkinArms::Slim)
-            .rect;
-    for (int column : {0, from.width - 1}) {
-      model("skin").CreateNewTexture();
-      engine::Texture before = textureNow("skin");
-      auto [x, y] = texelOf(from, column, 1);
-      Program::Editor::PaintSquare(model("skin"), {x, y});
-      Texels want{texelOf(from, column, 1), texelOf(to, to.width - 1 - column, 1)};
-      EXPECT_EQ(changedTexels(before, *model("skin").GetTexture()), want)
-          << face.object << " face " << static_cast<int>(face.face) << " column " << column;
-    }
-  }
+  expectEachFaceSendsItsTexelsToTheMirrorFace(layout::kSlimArmFaces, layout::SkinArms::Slim);
 }
 
 TEST_F(MirrorTest, TheSwitchAndKeyMTurnItOnAndOffAndShowIt) {
