@@ -1,8 +1,13 @@
 // The soak: a random user drives the whole program headless for a number of frames, and after
-// every frame the invariants of the running scene are checked. The same seed gives the same run.
+// every frame the invariants of the running scene are checked; for the middle third of the run a
+// second copy of the program, in a process of its own, works on the same files. The same seed
+// gives the same run.
 //   blockpaint_soak [--seed N] [--frames N]
 // A failing run prints the seed, the frame, what broke and the user's last actions; under the
 // address sanitizer, the leak check at its end covers every scene it went through.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +70,46 @@ std::unique_ptr<engine::Runtime> start(const scenes::Assets& assets) {
   return runtime;
 }
 
+// A second copy of the program on the same data directory, in a process of its own, for part of
+// the run: another user there with another seed, for the frames given. It checks its own scene
+// after each frame; its exit code says whether all held.
+pid_t startSecondCopy(std::unique_ptr<engine::Runtime>& first, const scenes::Assets& assets,
+                      std::uint32_t seed, long frames) {
+  std::fflush(nullptr);
+  pid_t copy = ::fork();
+  if (copy != 0) return copy;
+  int code = 0;
+  try {
+    first.reset();  // the first copy's program, as the fork left it here: this process has its own
+    std::unique_ptr<engine::Runtime> runtime = start(assets);
+    soak::RandomUser user(seed);
+    long done = 0;
+    auto runFrame = [&] {
+      if (code != 0) return;
+      runtime->frame(1.0f / 60);
+      ++done;
+      for (const std::string& v : soak::violations(*runtime->scene())) {
+        std::fprintf(stderr, "soak: the second copy (seed %u), frame %ld: %s\n", seed, done,
+                     v.c_str());
+        code = 1;
+      }
+    };
+    while (done < frames && code == 0) {
+      if (runtime->quitRequested()) {
+        runtime.reset();  // the old program ends before the new one starts, as a process would
+        runtime = start(assets);
+      }
+      user.act(*runtime, runFrame);
+    }
+    runtime.reset();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "soak: the second copy (seed %u): %s\n", seed, e.what());
+    code = 1;
+  }
+  std::fflush(nullptr);
+  ::_exit(code);  // the data directory and the rest are the first copy's to clean up
+}
+
 // Error lines by their text up to the first digit or quote, so that lines differing only in a
 // name or a number count together.
 std::string kindOf(const std::string& line) {
@@ -125,8 +170,23 @@ int main(int argc, char** argv) {
       report("in scene " + std::to_string(runtime->scene()->buildIndex()) + ":" + lines);
   };
 
+  // The middle third of the run has a second copy of the program at work on the same files.
+  pid_t secondCopy = 0;
+  bool secondCopyRuns = false;
+  auto secondCopyEnded = [&](bool wait) {
+    int status = 0;
+    if (!secondCopyRuns || ::waitpid(secondCopy, &status, wait ? 0 : WNOHANG) != secondCopy) return;
+    secondCopyRuns = false;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report("the second copy failed");
+  };
   try {
     while (frames < options.frames && !broken) {
+      if (secondCopy == 0 && frames >= options.frames / 3) {
+        recent.push_back("a second copy starts on the same files");
+        secondCopy = startSecondCopy(runtime, assets, options.seed + 1000, options.frames / 3);
+        secondCopyRuns = true;
+      }
+      secondCopyEnded(false);
       if (runtime->quitRequested()) {
         // The user starts the program again; the old one ends first, as a process would.
         runtime.reset();
@@ -142,7 +202,8 @@ int main(int argc, char** argv) {
       }
       recent.push_back(user.act(*runtime, runFrame));
       std::string lines;
-      bool mayDelete = recent.back().find("PaletteDelete") != std::string::npos;
+      // The other copy's user deletes palettes too.
+      bool mayDelete = secondCopyRuns || recent.back().find("PaletteDelete") != std::string::npos;
       for (const std::string& v : storedFiles.check(mayDelete)) lines += "\n  " + v;
       if (!lines.empty()) report("in the stored files:" + lines);
       for (char c : recent.back())
@@ -154,6 +215,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     report(std::string("an exception left the frame: ") + e.what());
   }
+  secondCopyEnded(true);
   if (broken) return 1;
 
   std::map<std::string, int> errors;
@@ -169,6 +231,9 @@ int main(int argc, char** argv) {
   for (auto [index, count] : framesIn) std::printf(" %d: %ld", index, count);
   std::printf("\nframes with a centre panel open: %ld; history records made: %d", framesWithAPanel,
               records);
+  std::printf(
+      "\na second copy of the program worked on the same files for %ld frames from frame %ld",
+      options.frames / 3, options.frames / 3);
   std::map<std::string, int> stored;  // by folder of the data directory
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
     if (entry.is_regular_file()) {
