@@ -4,6 +4,7 @@
 #include "editor/edit_model.h"
 #include "editor/fill.h"
 #include "editor/keep_work.h"
+#include "editor/model_texel_mark.h"
 #include "editor/shading_tools.h"
 #include "editor/single_pixel_tools.h"
 #include "engine/graphics/camera.h"
@@ -86,6 +87,16 @@ void buildTools(Scene& scene, const json& config, Program::Editor::CameraMove& m
   noise.seed = config.at("noiseSeed").get<std::uint32_t>();
   wire(noise);
   wire(tools.addComponent<Program::Editor::Replace>());
+  auto& mark = tools.addComponent<Program::Editor::ModelTexelMark>();
+  mark.camera = move.camera;
+  mark.eventSystem = &eventSystem;
+  mark.mask = engine::Layers::mask({"EditModel"});
+  const auto& c = config.at("markColour");
+  mark.colour = std::make_shared<engine::Texture>(1, 1);
+  mark.colour->setPixel(0, 0, {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), 1});
+  mark.colour->apply();
+  mark.lineWidth = config.at("markWidth").get<float>();
+  mark.lift = config.at("markLift").get<float>();
 }
 
 // A note on a backing so that it reads over the model; empty, it is hidden. The editor has two,
