@@ -69,12 +69,12 @@ std::optional<float> WindowApp::restTimeout() const {
 
 void WindowApp::waitForRefresh() const {
   if (!lastFrame_ || (swapped_ && platform_.swapWaitsForRefresh())) return;
-  std::this_thread::sleep_until(*lastFrame_ + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(refreshSeconds_)));
+  // Asked each time: the window may have moved to another display.
+  auto refresh = std::chrono::duration<double>(platform_.refreshSeconds());
+  std::this_thread::sleep_until(*lastFrame_ + std::chrono::duration_cast<Clock::duration>(refresh));
 }
 
 void WindowApp::runUntilQuit() {
-  refreshSeconds_ = platform_.refreshSeconds();
   while (!runtime_.quitRequested()) {
     if (idle()) {
       platform_.waitForEvent(restTimeout());

@@ -69,7 +69,6 @@ class WindowApp {
   engine::gl::Renderer renderer_;
   std::optional<Clock::time_point> lastFrame_;  // when the last timed frame began
   bool swapped_ = false;  // whether the last frame showed a picture in the window
-  double refreshSeconds_ = 1.0 / 60;
   float lastDeltaTime_ = 0;
   int quietFrames_ = 0;
 };

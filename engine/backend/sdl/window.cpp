@@ -91,8 +91,12 @@ Vec2 Window::pointSize() const {
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 double Window::refreshSeconds() const {
+  // The display's own mode: the window's "display mode" is the one a fullscreen window of its
+  // size would take, which may refresh at another rate.
   SDL_DisplayMode mode{};
-  bool known = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  bool known =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
   return 1.0 / (known ? mode.refresh_rate : 60);
 }
 
