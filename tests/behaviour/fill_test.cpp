@@ -49,6 +49,17 @@ class FillTest : public EditorTest {
   }
 };
 
+TEST_F(FillTest, ATapOnAFaceOfASlimArmFillsExactlyThatFacesTexels) {
+  model("skin").LoadTexture(*assets.texture("textures/skin_slim.png"));
+  ASSERT_EQ(model("skin").Arms(), layout::SkinArms::Slim);
+  click("LayerButton");
+  for (const layout::FaceLayout& face : layout::kSlimArmFaces) {
+    showOnlySkinPart(face.object);
+    lookFrom(face.face);
+    expectTapFillsExactly(face, "skin");
+  }
+}
+
 TEST_F(FillTest, ATapOnAnyFaceOfTheSkinFillsExactlyThatFacesTexels) {
   // The outer layer, transparent in the default picture, in the state that paints it.
   click("LayerButton");
