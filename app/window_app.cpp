@@ -31,6 +31,7 @@ WindowApp::~WindowApp() { runtime_.setRenderer(nullptr); }
 void WindowApp::frame(float deltaTime) {
   bool input = platform_.pumpEvents();
   runtime_.frame(deltaTime);
+  platform_.showTitle();
   platform_.mixAudio();
   bool drawn = renderer_.stats().drawn;
   swapped_ = drawn || platform_.takeExposed();

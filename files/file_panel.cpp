@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/edit_model.h"
+#include "editor/open_files.h"
 #include "editor/recovery_files.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,12 +13,13 @@
 
 namespace Program::UI {
 
-void FilePanel::KeepCurrentAsStored() {
+void FilePanel::KeepCurrentAsStored(const std::string& fileName) {
   const Editor::EditModel& models = Editor::EditModel::Required();
   for (Editor::ModelKind kind : Editor::kModelKinds) {
     Editor::Model& model = *models.ModelOf(kind);
     if (&model != models.CurrentModel()) continue;
     Editor::RecoveryFiles::Keep(kind, model.GetWork().picture, Editor::RecoveryFiles::Copy::Stored);
+    Editor::OpenFiles::Kept().Stored(kind, fileName);
   }
 }
 

@@ -80,9 +80,9 @@ class FilePanel : public CenterPanel {
   // Scrolls the list to a listed file's row at the end of the frame, after the scroll view has
   // kept its window within the list's length as it was before the file was listed.
   void ScrollToFile(const std::string& fileName) { scrollTo = fileName; }
-  // The current model's picture is a stored file's now, saved or loaded: brought back at the next
-  // start, it is no unsaved work.
-  void KeepCurrentAsStored();
+  // The current model's picture is this stored file's now, saved or loaded: brought back at the
+  // next start, it is no unsaved work, and the window's title names the file.
+  void KeepCurrentAsStored(const std::string& fileName);
 
  private:
   void ShowFolder();

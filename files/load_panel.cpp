@@ -81,7 +81,7 @@ void LoadPanel::Act() {
     editorNote->ShowPlain(OldSkinConverted("\"" + takeFile->Text() + "\""));
   } else {
     model.LoadTexture(picture);
-    KeepCurrentAsStored();
+    KeepCurrentAsStored(takeFile->Text());
   }
   ClosePanel();
 }

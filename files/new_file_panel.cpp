@@ -1,6 +1,7 @@
 #include "files/new_file_panel.h"
 
 #include "editor/edit_model.h"
+#include "editor/open_files.h"
 #include "engine/core/game_object.h"
 #include "program/menu_panel.h"
 #include "program/scene_wiring.h"
@@ -53,6 +54,10 @@ void NewFilePanel::CreateNew(Editor::SkinArms arms) {
     models.skinModel->CreateNewTexture(arms);
   } else {
     models.CurrentModel()->CreateNewTexture();
+  }
+  // A fresh picture is no file's.
+  for (Editor::ModelKind kind : Editor::kModelKinds) {
+    if (models.ModelOf(kind) == models.CurrentModel()) Editor::OpenFiles::Kept().Forget(kind);
   }
 }
 

@@ -27,7 +27,7 @@ void SavePanel::Act() {
   std::optional<StorageError> failed;
   try {
     savedFile = FileSystem::SaveFile(texture, inputField->text());
-    KeepCurrentAsStored();
+    KeepCurrentAsStored(savedFile);
   } catch (const StorageError& error) {
     failed = error;
   }

@@ -27,6 +27,7 @@
 #include "scenes/uv_views_ui.h"
 #include "scenes/widgets.h"
 #include "ui/keyboard_shortcuts.h"
+#include "ui/window_title.h"
 #include "ui/modal_veil.h"
 #include "ui/outside_files.h"
 
@@ -152,6 +153,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   editModel.blockModel = &block;
 
   buildOptions(scene);
+  scene.createObject("WindowTitle").addComponent<Program::UI::WindowTitle>().editModel = &editModel;
   buildTools(scene, config.at("tools"), move, eventSystem);
   buildAudio(scene, assets);
   auto& keys =

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/run_state.h"
 #include "engine/core/scene.h"
@@ -91,6 +93,10 @@ class Runtime {
   void wakeWithin(float seconds);
   std::optional<float> wakeRequested() const { return wake_; }
 
+  // What the window's title (a browser tab's) says; the backend shows it.
+  const std::string& windowTitle() const { return windowTitle_; }
+  void setWindowTitle(std::string title) { windowTitle_ = std::move(title); }
+
   Input& input() { return input_; }
   // The system's clipboard where the backend set one, the program's own otherwise.
   Clipboard& clipboard() { return clipboard_ != nullptr ? *clipboard_ : keptClipboard_; }
@@ -114,6 +120,7 @@ class Runtime {
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
   Input input_;
+  std::string windowTitle_ = "blockpaint";
   KeptClipboard keptClipboard_;
   Clipboard* clipboard_ = nullptr;
   Time time_;

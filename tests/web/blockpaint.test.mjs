@@ -41,6 +41,7 @@ describe('the page on a phone', () => {
 
     await stroke(page, [model, { x: model.x + 2, y: model.y }, { x: model.x + 4, y: model.y }]);
     assert.ok(near(await colourAt(page, model), paint), 'the stroke shows the slot\'s colour on the model');
+    assert.match(await page.title(), /^(untitled|без имени) • — blockpaint$/, 'the tab\'s title marks the unsaved picture');
 
     await tap(page, await widget(page, 'SaveFile'));
     await tap(page, await widget(page, 'NameField', 'SavePanel'));

@@ -58,6 +58,8 @@ Platform::~Platform() {
 
 bool Platform::pumpEvents() { return parts_->events.pump(); }
 
+void Platform::showTitle() { parts_->window.showTitle(runtime_.windowTitle()); }
+
 bool Platform::eventWaiting() const {
   SDL_PumpEvents();
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;

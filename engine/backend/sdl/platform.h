@@ -60,6 +60,8 @@ class Platform {
   bool soundPlaying() const;
   // The size of the window's framebuffer in pixels.
   Screen drawableSize() const;
+  // Shows the runtime's window title, when it changed.
+  void showTitle();
   // Shows the window's framebuffer.
   void swapBuffers();
   // Whether swapBuffers() waits for the display's refresh (vsync).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/backend/sdl/platform.h"
 #include "engine/graphics/texture.h"
@@ -28,6 +29,8 @@ class Window {
   // In the points that mouse events use.
   Vec2 pointSize() const;
   void swap();
+  // Shows the title (in a browser, the tab's) when it differs from the one shown.
+  void showTitle(const std::string& title);
   // Whether a swap waits for the display's refresh.
   bool swapWaitsForRefresh() const { return vsync_; }
   // The time between two refreshes of the display the window is on; 1/60 s where SDL cannot say.
@@ -35,6 +38,7 @@ class Window {
 
  private:
   SDL_Window* window_ = nullptr;
+  std::string title_;
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
 };

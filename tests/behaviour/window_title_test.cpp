@@ -1,0 +1,60 @@
+#include <string>
+
+#include "files/save_panel.h"
+#include "options/controller_laguage.h"
+#include "tests/behaviour/editor_fixture.h"
+
+namespace {
+
+using scenes::Face;
+
+class WindowTitleTest : public EditorTest {
+ protected:
+  std::string title() { return runtime.windowTitle(); }
+  void paint() {
+    stroke({onFace("head", Face::Front, 0.3f, 0.3f)});
+    frames(1);
+  }
+};
+
+// The title names the current model's stored file and marks a picture changed since it was
+// saved or loaded; a fresh picture is no file's.
+TEST_F(WindowTitleTest, NamesTheOpenFileAndMarksUnsavedChanges) {
+  EXPECT_EQ(title(), "blockpaint");
+  paint();
+  EXPECT_EQ(title(), "без имени • — blockpaint");
+  Program::UI::ControllerLaguage::StartIn("en");
+  frames(1);
+  EXPECT_EQ(title(), "untitled • — blockpaint");
+
+  click("SaveFile");
+  runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->inputField->setText("castle");
+  click("SaveButton");
+  click("SaveBack");
+  EXPECT_EQ(title(), "castle — blockpaint");
+  paint();
+  EXPECT_EQ(title(), "castle • — blockpaint");
+
+  click("EditItem");
+  EXPECT_EQ(title(), "blockpaint") << "the item's picture is no file's";
+  click("EditPlayer");
+  EXPECT_EQ(title(), "castle • — blockpaint");
+
+  click("NewFile");
+  click("NewFileYes");
+  EXPECT_EQ(title(), "blockpaint");
+  click("LoadFile");
+  click("FileRow");
+  click("LoadButton");
+  EXPECT_EQ(title(), "castle — blockpaint");
+
+  // Kept through a visit to the preview.
+  paint();
+  click("PreviewButton");
+  frames(1);
+  click("Back");
+  frames(2);
+  EXPECT_EQ(title(), "castle • — blockpaint");
+}
+
+}  // namespace
