@@ -159,7 +159,13 @@ fs::path RecoveryFiles::PathOf(ModelKind kind, Copy copy) {
 }
 
 void RecoveryFiles::Keep(ModelKind kind, engine::TexturePtr picture, Copy copy) {
-  fs::path path = PathOf(kind, copy);
+  fs::path path;
+  try {
+    path = PathOf(kind, copy);
+  } catch (const engine::storage::StorageError& failure) {
+    engine::storage::BackgroundWriter::instance().reportFailure(failure);
+    return;
+  }
   engine::storage::BackgroundWriter::instance().write(path, [path, picture] {
     engine::storage::ensureDirectory(path.parent_path());
     return engine::png::encode(*picture);

@@ -29,7 +29,8 @@ class RecoveryFiles {
   // In this run's folder, which the first call of the process makes and marks; throws
   // engine::storage::StorageError when it cannot.
   static std::filesystem::path PathOf(ModelKind kind, Copy copy = Copy::Work);
-  // Hands the picture to the background writer; a failure comes back through its failures.
+  // Hands the picture to the background writer; a failure, this run's folder's included, comes back
+  // through its failures.
   static void Keep(ModelKind kind, engine::TexturePtr picture, Copy copy = Copy::Work);
   // Writes the picture at once; throws engine::storage::StorageError when it cannot.
   static void KeepNow(ModelKind kind, const engine::Texture& picture, Copy copy = Copy::Work);

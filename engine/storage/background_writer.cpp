@@ -145,4 +145,12 @@ std::vector<StorageError> BackgroundWriter::takeFailures() {
   return std::exchange(s.failures, {});
 }
 
+void BackgroundWriter::reportFailure(StorageError error) {
+  Shared& s = state();
+#ifndef BLOCKPAINT_WRITES_AT_ONCE
+  std::lock_guard lock(s.mutex);
+#endif
+  s.failures.push_back(std::move(error));
+}
+
 }  // namespace engine::storage

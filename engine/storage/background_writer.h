@@ -27,6 +27,9 @@ class BackgroundWriter {
   bool writing();
   // The failures since the last call, oldest first, for the caller's thread to report.
   std::vector<StorageError> takeFailures();
+  // A write that failed before it could be handed over (its path could not be made), reported with
+  // the others.
+  void reportFailure(StorageError error);
 
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;

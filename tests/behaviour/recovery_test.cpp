@@ -206,6 +206,22 @@ TEST_F(RecoveryTest, WorkThatCannotBeKeptIsShownOnScreenAsSoonAsTheWriteFails) {
   EXPECT_EQ(pixel("skin", 2, 3), (Color32{255, 0, 0, 255})) << "the painting itself goes on";
 }
 
+// A file where the recovery folder should be: the work cannot be kept, the screen says so, and the
+// painting goes on.
+TEST_F(RecoveryTest, ARecoveryFolderThatCannotBeMadeIsShownAndThePaintingGoesOn) {
+  restart();  // a new run, before it has made its folder
+  fs::remove_all(dataDir.path() / "Recovery");
+  std::ofstream(dataDir.path() / "Recovery") << "in the way";
+  restart();
+  paintRecord("skin", {2, 3}, {1, 0, 0, 1});
+  frames(1);
+  EXPECT_TRUE(note().IsWarning());
+  EXPECT_EQ(note().Shown(),
+            Program::FailureMessage(Program::FileAction::KeepWork,
+                                    engine::storage::StorageError::Code::NotADirectory));
+  EXPECT_EQ(pixel("skin", 2, 3), (Color32{255, 0, 0, 255}));
+}
+
 // A child process paints, and is killed while it paints on; the next run has every stroke that
 // was finished.
 TEST_F(RecoveryTest, AfterAKillTheFinishedStrokesComeBack) {
