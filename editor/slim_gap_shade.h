@@ -26,7 +26,7 @@ class SlimGapShade : public engine::Component {
         .Need("shades", shades)
         .Check();
     // Both live as long as the scene.
-    skin->ArmsChanged.add([this] { Show(); });
+    skin->ArmsChanged.add(*this, [this] { Show(); });
     Show();
   }
 

@@ -105,7 +105,7 @@ void BodyPanel::onStart() {
                                                           : Editor::SkinArms::Slim);
   });
   // Both live as long as the scene.
-  skin.ArmsChanged.add([this] { ShowArms(); });
+  skin.ArmsChanged.add(*this, [this] { ShowArms(); });
   ShowArms();
 }
 
