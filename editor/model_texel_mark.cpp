@@ -79,7 +79,8 @@ void ModelTexelMark::update() {
   framed = now;
   // Outward: towards the side of the face the ray came from.
   engine::Vec3 normal = engine::cross(dp1, dp2).normalized();
-  engine::Vec3 towardsRay = collider->transform().inverseTransformPoint(camera->transform().position()) - p[0];
+  engine::Vec3 towardsRay =
+      collider->transform().inverseTransformPoint(camera->transform().position()) - p[0];
   if (engine::dot(normal, towardsRay) < 0) normal = normal * -1.0f;
   auto at = [&](float u, float v) {
     return p[0] + alongU * (u / w - q[0].x) + alongV * (v / h - q[0].y) + normal * lift;

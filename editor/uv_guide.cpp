@@ -38,8 +38,8 @@ void UVGuide::onStart() {
       .Need("texelMark", texelMark)
       .Check();
   for (engine::ui::Image* picture : pictures) {
-    engine::GameObject& set = scene().createObject(picture->gameObject().name() + "Faces",
-                                                   &picture->transform());
+    engine::GameObject& set =
+        scene().createObject(picture->gameObject().name() + "Faces", &picture->transform());
     auto& rect = set.addComponent<engine::ui::RectTransform>();
     Span(rect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {});
     outlineSets.push_back(&set);

@@ -35,12 +35,13 @@ class UVGuide : public engine::Component {
   engine::ui::Image* facesOn = nullptr;       // shown while they are on
   std::vector<engine::ui::Image*> pictures;   // the pictures of the texture the view shows
   engine::ui::Text* placeLabel = nullptr;     // names what lies under the finger or the mouse
-  engine::GameObject* placeBacking = nullptr; // the label's backing, shown while it names something
-  engine::GameObject* texelMark = nullptr;    // the frame round the texel under the mouse
-  engine::Color innerLine;                    // outlines of the inner layer (and of one-layer models)
-  engine::Color outerLine;                    // outlines of the outer layer
-  float lineWidth = 1;                        // of an outline, in the picture's units
-  std::map<std::string, Words> names;         // of the parts ("rhand"), sides ("front") and layers
+  engine::GameObject* placeBacking =
+      nullptr;                              // the label's backing, shown while it names something
+  engine::GameObject* texelMark = nullptr;  // the frame round the texel under the mouse
+  engine::Color innerLine;                  // outlines of the inner layer (and of one-layer models)
+  engine::Color outerLine;                  // outlines of the outer layer
+  float lineWidth = 1;                      // of an outline, in the picture's units
+  std::map<std::string, Words> names;       // of the parts ("rhand"), sides ("front") and layers
 
   // The name of a face in the language in use: "Right arm · front · outer layer".
   std::string NameOf(const TexelFaces::Face& face) const;
@@ -63,7 +64,7 @@ class UVGuide : public engine::Component {
   void ShowTexelMark(const std::optional<Spot>& spot, bool mouse);
   const std::string& Word(const std::string& key) const;
 
-  const TexelFaces* outlined = nullptr;  // the faces the outlines were drawn for
+  const TexelFaces* outlined = nullptr;          // the faces the outlines were drawn for
   std::vector<engine::GameObject*> outlineSets;  // one a picture
 };
 

@@ -50,8 +50,10 @@ void ToolFamilies::onStart() {
 }
 
 void ToolFamilies::onDestroy() {
-  if (auto* tools = Holder<Editor::Instruments>::Get()) tools->TakeInstrument.remove(this, &ToolFamilies::Show);
-  if (auto* size = Holder<Editor::BrushSize>::Get()) size->EditSize.remove(this, &ToolFamilies::Show);
+  if (auto* tools = Holder<Editor::Instruments>::Get())
+    tools->TakeInstrument.remove(this, &ToolFamilies::Show);
+  if (auto* size = Holder<Editor::BrushSize>::Get())
+    size->EditSize.remove(this, &ToolFamilies::Show);
 }
 
 void ToolFamilies::update() {
@@ -117,11 +119,12 @@ void ToolFamilies::Show() {
   if (current >= 0) families[static_cast<std::size_t>(current)].chosen = now;
   if (open >= 0 && open != current) Close();
   for (Family& family : families) {
-    if (family.icon != nullptr) family.icon->sprite = engine::ui::Sprite::whole(IconOf(family.chosen));
+    if (family.icon != nullptr)
+      family.icon->sprite = engine::ui::Sprite::whole(IconOf(family.chosen));
     if (family.sizeLabel != nullptr) family.sizeLabel->text = std::to_string(Size().Size());
     for (const Choice& choice : family.choiceButtons) {
       bool inUse = choice.tool != Editor::Instrument::None ? choice.tool == family.chosen
-                                                          : choice.size == Size().Size();
+                                                           : choice.size == Size().Size();
       auto* face = choice.button->gameObject().getComponent<engine::ui::Image>();
       if (face != nullptr) face->color = inUse ? markedFace : plainFace;
     }

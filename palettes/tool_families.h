@@ -39,7 +39,7 @@ class ToolFamilies : public engine::Component {
   std::vector<Family> families;
   engine::ui::Button* previousTool = nullptr;
   engine::ui::Image* previousIcon = nullptr;  // the tool before's icon, hidden while none
-  engine::Color plainFace;   // of a choice
+  engine::Color plainFace;                    // of a choice
   engine::Color markedFace;  // of the choices in use: the family's tool and the brush size
 
   // The family whose choices are open, or -1.

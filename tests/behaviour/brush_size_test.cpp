@@ -1,3 +1,5 @@
+#include "program/brush_size.h"
+
 #include <set>
 #include <string>
 #include <utility>
@@ -5,7 +7,6 @@
 
 #include "editor/tool_actions.h"
 #include "palettes/palitra_panel.h"
-#include "program/brush_size.h"
 #include "program/holder.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -50,17 +51,43 @@ TEST_F(BrushSizeTest, TheSquareStaysOnTheFaceOfItsCentreAndMirrorsEachTexel) {
   };
   const std::vector<Case> cases{
       {"size 1", 1, false, {8, 8}, texels({{8, 8}})},
-      {"size 2 inside the face", 2, false, {10, 10}, texels({{10, 10}, {11, 10}, {10, 11}, {11, 11}})},
-      {"size 3 inside the face", 3, false, {12, 12},
-       texels({{11, 11}, {12, 11}, {13, 11}, {11, 12}, {12, 12}, {13, 12}, {11, 13}, {12, 13},
+      {"size 2 inside the face",
+       2,
+       false,
+       {10, 10},
+       texels({{10, 10}, {11, 10}, {10, 11}, {11, 11}})},
+      {"size 3 inside the face",
+       3,
+       false,
+       {12, 12},
+       texels({{11, 11},
+               {12, 11},
+               {13, 11},
+               {11, 12},
+               {12, 12},
+               {13, 12},
+               {11, 13},
+               {12, 13},
                {13, 13}})},
-      {"size 3 at the face's top-left corner: the side and the top are left alone", 3, false,
-       {8, 8}, texels({{8, 8}, {9, 8}, {8, 9}, {9, 9}})},
-      {"size 2 at the face's bottom-right corner: the left side and the unused rows too", 2,
-       false, {15, 15}, texels({{15, 15}})},
-      {"size 2 mirrored across the head's front", 2, true, {8, 8},
+      {"size 3 at the face's top-left corner: the side and the top are left alone",
+       3,
+       false,
+       {8, 8},
+       texels({{8, 8}, {9, 8}, {8, 9}, {9, 9}})},
+      {"size 2 at the face's bottom-right corner: the left side and the unused rows too",
+       2,
+       false,
+       {15, 15},
+       texels({{15, 15}})},
+      {"size 2 mirrored across the head's front",
+       2,
+       true,
+       {8, 8},
        texels({{8, 8}, {9, 8}, {8, 9}, {9, 9}, {15, 8}, {14, 8}, {15, 9}, {14, 9}})},
-      {"size 3 at the right arm's front corner, mirrored onto the left arm", 3, true, {44, 20},
+      {"size 3 at the right arm's front corner, mirrored onto the left arm",
+       3,
+       true,
+       {44, 20},
        texels({{44, 20}, {45, 20}, {44, 21}, {45, 21}, {39, 52}, {38, 52}, {39, 53}, {38, 53}})},
       {"size 3 on no face paints its centre alone", 3, false, {0, 0}, texels({{0, 0}})},
   };

@@ -1,7 +1,8 @@
+#include "editor/model_texel_mark.h"
+
 #include <algorithm>
 #include <limits>
 
-#include "editor/model_texel_mark.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -59,7 +60,8 @@ TEST_F(ModelTexelMarkTest, NoFrameForAFingerAWidgetOrEmptySpace) {
   EXPECT_FALSE(mark().activeInHierarchy());
   input().queueTouchUp(0);
   frames(1);
-  auto slot = app::findObject(runtime, "Slot3").getComponent<engine::ui::RectTransform>()->screenRect();
+  auto slot =
+      app::findObject(runtime, "Slot3").getComponent<engine::ui::RectTransform>()->screenRect();
   hover(slot.min + slot.size * 0.5f);
   EXPECT_FALSE(mark().activeInHierarchy());
 }

@@ -46,13 +46,13 @@ TEST_F(ShadingTest, LightenAndDarkenMoveTheValueByATwelfthClampedAndLeaveTranspa
     Color32 after;
   };
   const std::vector<Case> cases{
-      {{200, 100, 50, 255}, kStep, {221, 111, 55, 255}},   // x 221.25 / 200
-      {{200, 100, 50, 255}, -kStep, {179, 89, 45, 255}},   // x 178.75 / 200
-      {{250, 100, 0, 255}, kStep, {255, 102, 0, 255}},     // clamped at 255: x 255 / 250
+      {{200, 100, 50, 255}, kStep, {221, 111, 55, 255}},    // x 221.25 / 200
+      {{200, 100, 50, 255}, -kStep, {179, 89, 45, 255}},    // x 178.75 / 200
+      {{250, 100, 0, 255}, kStep, {255, 102, 0, 255}},      // clamped at 255: x 255 / 250
       {{255, 255, 255, 255}, kStep, {255, 255, 255, 255}},  // white stays white
-      {{10, 5, 0, 255}, -kStep, {0, 0, 0, 255}},           // clamped at black
-      {{0, 0, 0, 200}, kStep, {21, 21, 21, 200}},          // black turns grey; alpha kept
-      {{255, 255, 255, 0}, kStep, {255, 255, 255, 0}},     // transparent: left alone
+      {{10, 5, 0, 255}, -kStep, {0, 0, 0, 255}},            // clamped at black
+      {{0, 0, 0, 200}, kStep, {21, 21, 21, 200}},           // black turns grey; alpha kept
+      {{255, 255, 255, 0}, kStep, {255, 255, 255, 0}},      // transparent: left alone
       {{30, 60, 90, 0}, -kStep, {30, 60, 90, 0}},
   };
   engine::Vec2Int t = texel(12, 12);
@@ -65,7 +65,7 @@ TEST_F(ShadingTest, LightenAndDarkenMoveTheValueByATwelfthClampedAndLeaveTranspa
 }
 
 TEST_F(ShadingTest, AStrokeShadesEachTexelOnceAndItsMirrorOnceInOneRecord) {
-  engine::Vec2Int t = texel(41, 9);     // the outer head's front, second column, second row
+  engine::Vec2Int t = texel(41, 9);       // the outer head's front, second column, second row
   engine::Vec2Int mirror = texel(46, 9);  // column 7 - 1
   setTexel(t, {200, 100, 50, 255});
   setTexel(mirror, {200, 100, 50, 255});

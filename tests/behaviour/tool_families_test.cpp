@@ -1,19 +1,20 @@
+#include "palettes/tool_families.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ui/text.h"
 #include "palettes/palitra_panel.h"
-#include "palettes/tool_families.h"
 #include "program/brush_size.h"
 #include "program/holder.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
 
+using engine::ui::Rect;
 using Program::Editor::Instrument;
 using Program::UI::PalitraPanel;
-using engine::ui::Rect;
 
 class ToolFamiliesTest : public EditorTest {
  protected:
@@ -24,7 +25,8 @@ class ToolFamiliesTest : public EditorTest {
   // The name of the family button whose choices are open, or "".
   std::string open() {
     int f = families().OpenFamily();
-    return f < 0 ? "" : families().families[static_cast<std::size_t>(f)].button->gameObject().name();
+    return f < 0 ? ""
+                 : families().families[static_cast<std::size_t>(f)].button->gameObject().name();
   }
   std::string text(const std::string& label) {
     return app::findObject(runtime, label).getComponent<engine::ui::Text>()->text;
@@ -118,8 +120,8 @@ TEST_F(ToolFamiliesTest, AChoiceOverTheFlatViewPaintsNothing) {
 // order row by row, each at least 44 points and on the screen, and each family's choices, open,
 // lie on the screen with targets of 44 points.
 TEST_F(ToolFamiliesTest, TheToolsReadInOneOrderAtEverySizeAndAllFitTheScreen) {
-  const std::vector<std::string> order{"Paint",       "Shade",       "Erase",       "FillColor",
-                                       "TakeColor",   "PreviousTool", "Mirror",     "BackHistory",
+  const std::vector<std::string> order{"Paint",       "Shade",        "Erase",  "FillColor",
+                                       "TakeColor",   "PreviousTool", "Mirror", "BackHistory",
                                        "NextHistory", "ResetCamera"};
   struct Size {
     int w, h;

@@ -1,10 +1,11 @@
+#include "editor/uv_guide.h"
+
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "editor/skin.h"
-#include "editor/uv_guide.h"
 #include "engine/ui/text.h"
 #include "options/controller_laguage.h"
 #include "tests/behaviour/editor_fixture.h"
@@ -31,7 +32,9 @@ class UVGuideTest : public EditorTest {
     input().queueMouseMove(p);
     frames(1);
   }
-  static void speak(bool english) { Program::UI::ControllerLaguage::StartIn(english ? "en" : "ru"); }
+  static void speak(bool english) {
+    Program::UI::ControllerLaguage::StartIn(english ? "en" : "ru");
+  }
 };
 
 // The part, side and layer of the texel under the mouse, from the skin layout: the inner right

@@ -1,6 +1,6 @@
 // Strokes of the brush at sizes 1 to 3 and a replace of a colour on the skin, as the editor runs
 // them: every frame of the stroke, the record's snapshot, and the background writer's keeping of
-// the work until it is on the disk.
+// the work until it is on the disk, with the CPU time of every thread of the process.
 #include <benchmark/benchmark.h>
 
 #include "app/scene_probe.h"
@@ -39,9 +39,14 @@ void BrushStroke(benchmark::State& state) {
     editor.frame();
     engine::storage::BackgroundWriter::instance().flush();
   }
-  state.counters["frames"] = benchmark::Counter(12, benchmark::Counter::kIsIterationInvariant);
+  state.counters["frames"] = 12;
 }
-BENCHMARK(BrushStroke)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BrushStroke)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A tap of replace: the whole 64 x 64 picture compared with the tapped texel, one record.
 void ReplaceTap(benchmark::State& state) {
@@ -60,7 +65,7 @@ void ReplaceTap(benchmark::State& state) {
     engine::storage::BackgroundWriter::instance().flush();
   }
 }
-BENCHMARK(ReplaceTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplaceTap)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The replace alone, without the frames and the record around it.
 void ReplaceColour(benchmark::State& state) {
