@@ -1,5 +1,7 @@
 #include "editor/model.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "program/scene_wiring.h"
@@ -93,6 +95,7 @@ void Model::CreateNewTexture() {
     renderer->material.setTexture("_EmissionMap", texture);
   }
   CreateNewHistory();
+  KeepAsStored();
   openedFrom.reset();
   Changed.raise();
 }
@@ -119,11 +122,31 @@ void Model::LoadTexture(const engine::Texture& texture2D, SkinArms arms) {
   texture->copyFrom(texture2D);
   texture->apply();
   CreateNewHistory();
+  KeepAsStored();
   openedFrom.reset();
   Changed.raise();
 }
 
-Model::Work Model::GetWork() const { return {CopyOfTexture(), history, Arms(), openedFrom}; }
+bool Model::HasUnsavedChanges() const {
+  if (!texture) return false;
+  if (!stored) return true;
+  std::span<const std::uint8_t> now = texture->pixels();
+  std::span<const std::uint8_t> then = stored->pixels();
+  return !std::equal(now.begin(), now.end(), then.begin(), then.end());
+}
+
+void Model::KeepAsStored() {
+  if (texture) KeepAsStored(*texture);
+}
+
+void Model::KeepAsStored(const engine::Texture& picture) {
+  stored = std::make_shared<engine::Texture>(picture.width(), picture.height());
+  stored->copyFrom(picture);
+}
+
+Model::Work Model::GetWork() const {
+  return {CopyOfTexture(), history, Arms(), stored, openedFrom};
+}
 
 void Model::PutWork(const Work& work) {
   if (engine::Vec2Int{work.picture->width(), work.picture->height()} != GetSizeTexture()) return;
@@ -131,6 +154,7 @@ void Model::PutWork(const Work& work) {
   texture->copyFrom(*work.picture);
   texture->apply();
   history = work.history;
+  stored = work.stored;
   openedFrom = work.openedFrom;
   Changed.raise();
 }

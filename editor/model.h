@@ -65,7 +65,6 @@ class Model : public engine::Component {
     int currentStory_ = 0;
   };
 
-  // The picture and its history, carried to a model of the same kind in a later scene.
   // The file from outside the store that the picture was opened from (named on the command line
   // or dropped on the window).
   struct OpenedFile {
@@ -73,12 +72,16 @@ class Model : public engine::Component {
     // The file was converted as it opened (an old 64 × 32 skin, now 64 × 64): writing the picture
     // back would replace it with a file of another layout, so it is never saved over unasked.
     bool convertedOnOpen = false;
+    // The user agreed to replace the file: later saves back to it go without asking again.
+    bool replaceAgreed = false;
   };
 
+  // The picture and its history, carried to a model of the same kind in a later scene.
   struct Work {
     engine::TexturePtr picture;  // a copy, the model's own texture stays its own
     History history;
     SkinArms arms = SkinArms::Classic;
+    engine::TexturePtr stored;  // the picture as last saved, loaded, opened or made new
     std::optional<OpenedFile> openedFrom;
   };
 
@@ -120,6 +123,15 @@ class Model : public engine::Component {
     if (enabled()) ActiveEditorCallBack();
   }
   void DisableEditor() { DisableEditorCallBack(); }
+
+  // Whether the picture differs from the one last saved, loaded, opened or made new: work that
+  // replacing the picture would lose.
+  bool HasUnsavedChanges() const;
+  // The picture as it is now has been stored (saved to a file).
+  void KeepAsStored();
+  // The picture given was the one last stored (work brought back from an earlier run, which
+  // differs from it where the user had not saved).
+  void KeepAsStored(const engine::Texture& picture);
 
   bool IsWriteHistory() const { return isWriteHistory_; }
   void StartWriteHistory();
@@ -177,6 +189,7 @@ class Model : public engine::Component {
 
   engine::TexturePtr texture;
   History history;
+  engine::TexturePtr stored;
   bool isWriteHistory_ = false;
   std::shared_ptr<Story> storyWrite;
   engine::TexturePtr pictureBeforeWrite;  // while a record is open

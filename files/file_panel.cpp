@@ -18,6 +18,7 @@ void FilePanel::KeepCurrentAsStored(const std::string& fileName) {
   for (Editor::ModelKind kind : Editor::kModelKinds) {
     Editor::Model& model = *models.ModelOf(kind);
     if (&model != models.CurrentModel()) continue;
+    model.KeepAsStored();
     Editor::RecoveryFiles::Keep(kind, model.GetWork().picture, Editor::RecoveryFiles::Copy::Stored);
     Editor::OpenFiles::Kept().Stored(kind, fileName);
   }

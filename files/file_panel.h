@@ -84,12 +84,12 @@ class FilePanel : public CenterPanel {
   // next start, it is no unsaved work, and the window's title names the file.
   void KeepCurrentAsStored(const std::string& fileName);
 
+  // Opens the panel, unless another centre panel is open.
+  void Open() { programUI->OpenCenterPanel(*this); }
+
  private:
   void ShowFolder();
   void ShowWhetherEmpty();
-
- private:
-  void Open() { programUI->OpenCenterPanel(*this); }
 
   FileList rows;
   std::string scrollTo;  // the file whose row to scroll to at the end of the frame

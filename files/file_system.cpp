@@ -152,6 +152,11 @@ engine::TexturePtr FileSystem::ReadPicture(const std::string& fileName, Program:
   return nullptr;
 }
 
+bool FileSystem::Exists(const std::string& fileName) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::path(Directory()) / fileName, error);
+}
+
 std::vector<std::uint8_t> FileSystem::ReadFile(const std::string& fileName) {
   return engine::storage::readFile(Directory() + "/" + fileName, kMaxFileBytes);
 }

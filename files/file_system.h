@@ -60,6 +60,8 @@ class FileSystem {
   // "." or ".." never makes a hidden file.
   static std::string SaveName(const std::string& typed);
 
+  // Whether a stored file of this name is there; a storage that cannot tell says no.
+  static bool Exists(const std::string& fileName);
   // The bytes of a stored file; throws engine::storage::StorageError when it cannot be read.
   static std::vector<std::uint8_t> ReadFile(const std::string& fileName);
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/weak.h"
+#include "options/question.h"
 
 namespace Program::UI {
 
@@ -74,14 +75,28 @@ void LoadPanel::Act() {
     return;
   }
   Editor::Model& model = *Editor::EditModel::Required().CurrentModel();
-  const engine::Texture& picture = *takeFile->Texture();
-  if (IsOldSkin(picture)) {
+  if (!model.HasUnsavedChanges()) {
+    Load(takeFile->Texture(), takeFile->Text());
+    return;
+  }
+  engine::Weak<LoadPanel> self(this);
+  engine::TexturePtr picture = takeFile->Texture();
+  std::string fileName = takeFile->Text();
+  Question::Required().Ask(UnsavedChangesLost(fileName), {"Открыть", "Open"},
+                           [self, picture, fileName] {
+                             if (LoadPanel* alive = self.get()) alive->Load(picture, fileName);
+                           });
+}
+
+void LoadPanel::Load(const engine::TexturePtr& picture, const std::string& fileName) {
+  Editor::Model& model = *Editor::EditModel::Required().CurrentModel();
+  if (IsOldSkin(*picture)) {
     // The converted picture is stored nowhere yet: it is work to keep until it is saved.
-    model.LoadTexture(*Editor::WidenOldSkin(picture), Editor::SkinArms::Classic);
-    editorNote->ShowPlain(OldSkinConverted("\"" + takeFile->Text() + "\""));
+    model.LoadTexture(*Editor::WidenOldSkin(*picture), Editor::SkinArms::Classic);
+    editorNote->ShowPlain(OldSkinConverted("\"" + fileName + "\""));
   } else {
-    model.LoadTexture(picture);
-    KeepCurrentAsStored(takeFile->Text());
+    model.LoadTexture(*picture);
+    KeepCurrentAsStored(fileName);
   }
   ClosePanel();
 }

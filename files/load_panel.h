@@ -26,7 +26,7 @@ class LoadPanel : public FilePanel {
     return references.Need("takeFile", takeFile).Need("editorNote", editorNote);
   }
   engine::Event<>& OpenedBy(MenuPanel& menu) const override { return menu.LoadFile; }
-  // Loads the chosen file into the current model.
+  // Loads the chosen file into the current model, asking first when that loses unsaved changes.
   void Act() override;
   // Takes a PNG from the user's device into the store.
   void Device() override;
@@ -39,6 +39,7 @@ class LoadPanel : public FilePanel {
   void SetLoadFile(ItemFile& item);
   // Offers the file in the preview when it has the current model's size.
   bool Offer(const engine::TexturePtr& texture, const std::string& fileName);
+  void Load(const engine::TexturePtr& picture, const std::string& fileName);
   void Took(const engine::storage::PickedFile& file);
   // Lists the stored files unfiltered and offers this one.
   void Show(const std::string& fileName);

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/weak.h"
 #include "engine/storage/storage.h"
+#include "options/question.h"
 #include "palettes/palette_formats.h"
 #include "palettes/palette_import.h"
 #include "palettes/palitra_file.h"
@@ -77,12 +78,50 @@ Palitra MenuPaltira::Current() {
   return colours.GetPalitra();
 }
 
+void MenuPaltira::NewTakePalitra(const Palitra& palitra) {
+  armedDelete.reset();
+  if (SlotsAreKept()) {
+    Apply(palitra);
+    return;
+  }
+  engine::Weak<MenuPaltira> self(this);
+  Question::Required().Ask(
+      {"Применить палитру? Цвета ячеек, не сохранённые палитрой, пропадут.",
+       "Apply this palette? The slots' colours not saved as a palette are lost."},
+      {"Применить", "Apply"}, [self, palitra] {
+        if (MenuPaltira* alive = self.get()) alive->Apply(palitra);
+      });
+}
+
+void MenuPaltira::Apply(const Palitra& palitra) {
+  TakePalitra.raise(palitra);
+  slotsKept = Current();
+}
+
+bool MenuPaltira::SlotsAreKept() const {
+  Palitra slots = Current();
+  // A palette of more colours than slots leaves them equal to none: as it left them is kept too.
+  if (slotsKept == slots) return true;
+  for (const ProjectPalitra& builtIn : palitraData->Palitras) {
+    if (builtIn.GetPalitra() == slots) return true;
+  }
+  try {
+    return SavedMatching(slots).has_value();
+  } catch (const engine::storage::StorageError& error) {
+    engine::log::error(error.what());
+    return false;  // what cannot be read keeps nothing
+  }
+}
+
 void MenuPaltira::onStart() {
   breakBut->onClick.add([this] { ClosePanel(); });
   deletFile->onClick.add([this] { DeletPalitra(Current()); });
   saveFile->onClick.add([this] {
     armedDelete.reset();
-    Act(FileAction::SavePalette, [this] { SavePalitra(Current()); });
+    Act(FileAction::SavePalette, [this] {
+      SavePalitra(Current());
+      slotsKept = Current();
+    });
   });
   exportGpl->onClick.add([this] {
     armedDelete.reset();

@@ -56,10 +56,8 @@ class MenuPaltira : public CenterPanel {
   static MenuPaltira* Singleton();
   // The registered one; a scene without it is wired wrong.
   static MenuPaltira& Required();
-  void NewTakePalitra(const Palitra& palitra) {
-    armedDelete.reset();
-    TakePalitra.raise(palitra);
-  }
+  // Applies a palette to the slots, asking first when their colours are kept in no palette.
+  void NewTakePalitra(const Palitra& palitra);
   // The rows in view, and how many palettes are listed.
   const std::vector<PalitraItem*>& Rows() const { return rows.Rows(); }
   std::size_t ListedCount() const { return rows.Items().size(); }
@@ -103,10 +101,15 @@ class MenuPaltira : public CenterPanel {
   // The first saved palette equal to the given one, with its number in the list.
   std::optional<std::pair<std::filesystem::path, int>> SavedMatching(const Palitra& palitra) const;
   static Palitra Current();
+  // Whether the slots' colours are a built-in or a saved palette: applying another loses nothing.
+  bool SlotsAreKept() const;
+  void Apply(const Palitra& palitra);
 
   engine::ui::VirtualRows<PalitraItem, Listed> rows;
   // The file the bin asked about, until it is deleted or the user does something else.
   std::optional<std::filesystem::path> armedDelete;
+  // The slots as the palette applied or saved last left them.
+  std::optional<Palitra> slotsKept;
 };
 
 }  // namespace Program::UI

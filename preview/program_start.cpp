@@ -123,6 +123,9 @@ void ProgramStart::BringBackEnded() {
         if (newest == nullptr) {
           newest = &found;
           model.LoadTexture(*found.work);
+          // What was last saved or loaded, or else the fresh picture: the work beyond it is
+          // unsaved.
+          model.KeepAsStored(found.stored ? *found.stored : fresh);
           RecoveryFiles::KeepNow(kind, *found.work);
           if (found.stored)
             RecoveryFiles::KeepNow(kind, *found.stored, RecoveryFiles::Copy::Stored);

@@ -20,6 +20,9 @@ class MenuPanel : public engine::Component {
   engine::ui::Button* buttonEditBlock = nullptr;
 
   engine::Event<> SaveFile;
+  // Saves back to the file the current model's picture was opened from, or opens the save panel
+  // when it came from no file outside the program (a key raises it).
+  engine::Event<> SaveBack;
   engine::Event<> LoadFile;
   engine::Event<> NewFile;
   engine::Event<> EditPlayer;

@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "files/file_system.h"
 #include "options/controller_laguage.h"
+#include "options/question.h"
 #include "options/volume_audio.h"
 #include "preview/load_render.h"
 #include "preview/program_start.h"
@@ -126,6 +127,42 @@ Program::UI::Notice& buildNote(Scene& scene, engine::Transform& parent, const st
   return notice;
 }
 
+// Over everything, the question asked before a step that would lose work: a veil that takes every
+// press, a frame with the question, and the answers beneath it.
+void buildQuestion(Scene& scene, engine::Transform& canvas, const json& config, const json& texts) {
+  float margin = config.at("margin").get<float>();
+  float font = config.at("fontSize").get<float>();
+  engine::Vec2 size{config.at("width").get<float>(), config.at("height").get<float>()};
+  engine::Vec2 button{config.at("buttonWidth").get<float>(),
+                      config.at("buttonHeight").get<float>()};
+  auto& veil = makeImage(scene, canvas, "Question", Place::fill(), {0, 0, 0, 0.55f});
+  veil.gameObject().addComponent<engine::ui::Selectable>();
+  auto& frame = makeImage(scene, veil.transform(), "QuestionFrame",
+                          Place::at({0.5f, 0.5f}, {}, size), style::kDialog);
+  frame.gameObject().addComponent<engine::ui::Selectable>();
+  auto& label = makeLabel(
+      scene, frame.transform(), "QuestionText",
+      {{0, 0}, {1, 1}, {0.5f, 1}, {0, -margin}, {-2 * margin, -(3 * margin + button.y)}}, "", font);
+  label.wrap = true;
+  auto& question = veil.gameObject().addComponent<Program::UI::Question>();
+  question.dialog = &veil.gameObject();
+  question.text = &addNotice(label);
+  auto answer = [&](const char* name, float x, engine::Color face) -> engine::ui::Button& {
+    return makeButton(scene, frame.transform(), name, Place::at({0.5f, 0}, {x, margin}, button),
+                      face);
+  };
+  float half = button.x / 2 + margin / 2;
+  question.yes = &answer("QuestionYes", -half, style::kButtonOn);
+  auto& yesText = makeLabel(scene, question.yes->transform(), "QuestionYesText", Place::fill(4), "",
+                            font, style::kDialog);
+  auto& yesLabel = yesText.gameObject().addComponent<Program::UI::EditText>();
+  yesLabel.text = &yesText;
+  question.yesLabel = &yesLabel;
+  question.no = &answer("QuestionNo", half, style::kButton);
+  makeBilingualLabel(scene, question.no->transform(), "QuestionNoText", Place::fill(4),
+                     Bilingual::from(texts.at("cancel")), font);
+}
+
 // The options file's settings, kept in the editor too so that what changes here (the recent
 // colours) is stored when the editor ends, with the language and the volume as they are.
 void buildOptions(Scene& scene) {
@@ -205,6 +242,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
     modal.panels.push_back(panel);
   scene.createObject("OutsideFiles").addComponent<Program::UI::OutsideFiles>().notice =
       &buildNote(scene, ui, "OutsideFileNotice", config.at("outsideFiles"));
+  buildQuestion(scene, ui, config.at("question"), config.at("texts"));
   addClickSounds(scene);
 }
 

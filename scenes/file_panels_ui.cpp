@@ -78,14 +78,16 @@ ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickab
 }
 
 // The scrolling list of rows, filling the frame below its other parts.
-Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float rightInset) {
+Transform& makeRowList(Scene& scene, Transform& frame, const Sizes& s, float rightInset,
+                       float extraTop) {
   GameObject& view =
       makeImage(scene, frame, "FileList", Place::fill(), {0, 0, 0, 0.25f}).gameObject();
   auto below = [&](float top) {
     return Place{
         {0, 0}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin - rightInset, -top - s.margin}};
   };
-  placeTwoWays(view, below(Rows::of(s, true).list), below(Rows::of(s, false).list));
+  placeTwoWays(view, below(Rows::of(s, true).list + extraTop),
+               below(Rows::of(s, false).list + extraTop));
   view.addComponent<engine::ui::Mask>();
   auto& scroll = view.addComponent<engine::ui::ScrollView>();
   GameObject& content =
@@ -176,6 +178,8 @@ struct ListPanelParts {
   const char* deviceIcon;
   float listInsetRight;
   bool clickableRows;
+  // A row above the list for a button as wide as the panel: only where the platform needs it.
+  bool wideButtonRow;
 };
 
 template <class Panel>
@@ -207,7 +211,8 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   }
   panel.text = &pathLabel(scene, *dialog.frame, s);
   panel.notice = &addNotice(*panel.text);
-  panel.content = &makeRowList(scene, *dialog.frame, s, parts.listInsetRight);
+  float extraTop = parts.wideButtonRow ? s.button + s.margin : 0;
+  panel.content = &makeRowList(scene, *dialog.frame, s, parts.listInsetRight, extraTop);
   panel.emptyList = &emptyListText(scene, *panel.content->parent(), s);
   // Over the list's foot, when some file does not read.
   Transform& list = *panel.content->parent();
@@ -228,16 +233,37 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   Sizes s(config);
 
   Dialog save{};
-  makeListPanel<Program::UI::SavePanel>(
+  // Pictures open from files outside the program on the desktop; the browser takes them from the
+  // device into the store instead.
+  bool openedFiles = engine::storage::deviceFiles() == nullptr;
+  auto& savePanel = makeListPanel<Program::UI::SavePanel>(
       scene, room, programUI, s, texts, assets,
-      {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false}, save);
+      {"Save", "name", "SaveButton", "save", "SaveToDevice", "save", 0, false, openedFiles}, save);
+  savePanel.editorNote = &editorNote;
+  if (openedFiles) {
+    // Under the path: the way back to the file the picture came from.
+    auto& button =
+        makeButton(scene, *save.frame, "SaveToOpenedFile", Place::fill(), style::kButton);
+    auto row = [&](float top) {
+      return Place{{0, 1}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin, s.button}};
+    };
+    placeTwoWays(button.gameObject(), row(Rows::of(s, true).list), row(Rows::of(s, false).list));
+    auto& label = makeLabel(scene, button.transform(), "SaveToOpenedFileText",
+                            Place::fill(s.margin), "", s.font * 0.8f);
+    label.ellipsis = true;
+    auto& text = label.gameObject().addComponent<Program::UI::EditText>();
+    text.text = &label;
+    savePanel.saveBack = &button;
+    savePanel.saveBackLabel = &text;
+  }
 
   float previewWidth = s.rowWidth + s.margin;
   Dialog load{};
-  auto& loadPanel = makeListPanel<Program::UI::LoadPanel>(
-      scene, room, programUI, s, texts, assets,
-      {"Load", "filter", "LoadButton", "check", "LoadFromDevice", "load", previewWidth, true},
-      load);
+  auto& loadPanel =
+      makeListPanel<Program::UI::LoadPanel>(scene, room, programUI, s, texts, assets,
+                                            {"Load", "filter", "LoadButton", "check",
+                                             "LoadFromDevice", "load", previewWidth, true, false},
+                                            load);
   loadPanel.editorNote = &editorNote;
   GameObject& previewArea = makeRect(scene, *load.frame, "LoadPreviewArea", Place::fill());
   auto beside = [&](float top) {

@@ -55,16 +55,15 @@ void BodyPanel::onCreate() {
     ShowLayerIcon();
     switch (LayerDown()->Show()) {
       case LayerShow::Both:
-        notice->ShowPlain(Message{"Оба слоя: инструменты берут то, что видно",
-                           "Both layers: the tools take what you see"});
+        notice->ShowPlain(Message{"Оба слоя: инструменты берут видимое",
+                                  "Both layers: the tools take what you see"});
         break;
       case LayerShow::PaintOuter:
-        notice->ShowPlain(Message{"Внешний слой: инструменты берут только его, внутренний приглушён",
-                           "Outer layer: the tools take only it; the inner one is dimmed"});
+        notice->ShowPlain(Message{"Рисуем внешний слой; внутренний приглушён",
+                                  "Painting the outer layer; the inner one dimmed"});
         break;
       case LayerShow::InnerOnly:
-        notice->ShowPlain(Message{"Только внутренний слой: внешний скрыт",
-                           "Inner layer only: the outer one is hidden"});
+        notice->ShowPlain(Message{"Только внутренний слой", "The inner layer only"});
         break;
     }
   });

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/input_field.h"
-#include "program/brush_size.h"
+#include "options/question.h"
 #include "program/brush_size.h"
 #include "program/history_button.h"
 #include "program/holder.h"
@@ -34,6 +34,11 @@ void KeyboardShortcuts::update() {
 }
 
 void KeyboardShortcuts::Press(const engine::KeyPress& press) {
+  // A question waits for its answer: Escape is no, and no key acts behind it.
+  if (Question* question = Question::Singleton(); question != nullptr && question->IsAsking()) {
+    if (press.key == Key::Escape) question->Answer(false);
+    return;
+  }
   CenterPanel* open = programUI->OpenedPanel();
   if (press.key == Key::Escape && !press.ctrl && !press.alt) {
     if (open != nullptr) open->ClosePanel();

@@ -9,6 +9,7 @@
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
 #include "engine/text/utf8.h"
+#include "options/question.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palette_import.h"
 #include "program/menu_panel.h"
@@ -104,31 +105,49 @@ void OutsideFiles::Open(const std::string& pathText) {
   const engine::Vec2Int given{image.width, image.height};
   // An old skin, the upper half of today's layout, opens converted.
   bool oldSkin = given == engine::Vec2Int{64, 32};
+  Editor::Model* target = nullptr;
+  engine::Event<>* take = nullptr;
   if (given == Editor::TextureSizeOf(Editor::ModelKind::Skin) || oldSkin) {
-    menu.EditPlayer.raise();
+    target = models.SkinModel();
+    take = &menu.EditPlayer;
   } else if (given == Editor::TextureSizeOf(Editor::ModelKind::Item)) {
     // The block's pictures have the item's size: one opens on the block while it is current.
-    if (models.CurrentModel() != models.BlockModel()) menu.EditItem.raise();
+    bool onBlock = models.CurrentModel() == models.BlockModel();
+    target = onBlock ? models.BlockModel() : models.ItemModel();
+    take = onBlock ? nullptr : &menu.EditItem;
   } else {
     std::string size = Size(given);
     engine::log::error("cannot open " + path.string() + ": it is " + size);
     notice->ShowWarning(NotOfAModelsSize(shown, " — " + size, " is " + size));
     return;
   }
-  engine::Texture picture(image.width, image.height);
-  picture.setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
-  Editor::Model& model = *models.CurrentModel();
-  if (oldSkin) {
-    model.LoadTexture(*Editor::WidenOldSkin(picture), Editor::SkinArms::Classic);
-  } else {
-    model.LoadTexture(picture);
+  auto picture = std::make_shared<engine::Texture>(image.width, image.height);
+  picture->setPixels(image.width, image.height, std::move(image.rgbaBottomUp));
+  auto open = [this, path, shown, picture, take, oldSkin] {
+    if (take != nullptr) take->raise();
+    Editor::Model& model = *Editor::EditModel::Required().CurrentModel();
+    if (oldSkin) {
+      model.LoadTexture(*Editor::WidenOldSkin(*picture), Editor::SkinArms::Classic);
+    } else {
+      model.LoadTexture(*picture);
+    }
+    model.SetOpenedFrom({path.string(), oldSkin});
+    engine::log::info("opened " + path.string() + (oldSkin ? ", converted from 64 x 32" : ""));
+    if (oldSkin) {
+      notice->ShowPlain(OldSkinConverted(shown));
+    } else {
+      notice->ShowPlain({"Открыто: " + shown + ".", "Opened " + shown + "."});
+    }
+  };
+  if (!target->HasUnsavedChanges()) {
+    open();
+    return;
   }
-  model.SetOpenedFrom({path.string(), oldSkin});
-  engine::log::info("opened " + path.string() + (oldSkin ? ", converted from 64 x 32" : ""));
-  if (oldSkin) {
-    notice->ShowPlain(OldSkinConverted(shown));
-  } else {
-    notice->ShowPlain({"Открыто: " + shown + ".", "Opened " + shown + "."});
+  // Asked over the model that would lose its changes.
+  if (take != nullptr) take->raise();
+  if (!Question::Required().Ask(UnsavedChangesLost(shown), {"Открыть", "Open"}, open)) {
+    notice->ShowWarning({"Не открыто: " + shown + " — сначала ответьте на вопрос.",
+                         "Not opened: " + shown + "; answer the question first."});
   }
 }
 

@@ -19,6 +19,7 @@
 #include "files/file_system.h"
 #include "files/save_panel.h"
 #include "options/filers_option.h"
+#include "options/question.h"
 #include "palettes/menu_paltira.h"
 #include "palettes/palitra_file.h"
 #include "program/scene_index.h"
@@ -77,6 +78,8 @@ class FileFaultsTest : public EditorTest {
     }
     savePanel().inputField->setText(name);
     click("SaveButton");
+    // A file of that name is there from an earlier save: replace it, as asked.
+    if (Program::UI::Question::Required().IsAsking()) click("QuestionYes");
     // A save also keeps, in the background, the picture as saved beside the unsaved work.
     engine::storage::BackgroundWriter::instance().flush();
   }

@@ -1,12 +1,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/graphics/png.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/scroll_view.h"
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
 #include "options/controller_laguage.h"
+#include "options/question.h"
 #include "palettes/menu_paltira.h"
+#include "palettes/palitra_panel.h"
 #include "scenes/widgets.h"
 #include "tests/behaviour/editor_fixture.h"
 
@@ -349,6 +353,114 @@ TEST_F(FilePanelsTest, AListOfManyFilesHasRowsForTheFilesInViewAndReadsEachAsItS
   EXPECT_TRUE(namedInLog());
   EXPECT_EQ(loadPanel().listedFiles().size(), 300u);
   EXPECT_LT(loadPanel().itemFiles().size(), 100u);
+}
+
+// Replacing a stored file asks once: a name first saved asks nothing, the same name in a later
+// opening asks, and no leaves the file as it was.
+TEST_F(FilePanelsTest, SavingUnderANameThatIsThereAsksOnceBeforeReplacingIt) {
+  Program::UI::Question& question = Program::UI::Question::Required();
+  auto storedTexel = [] { return FileSystem::ReadPicture("keep_64x64.png")->getPixel32(3, 60); };
+  paint(3, 60, {1, 0, 0, 1});
+  saveAs("keep");
+  EXPECT_FALSE(question.IsAsking()) << "a new name";
+  paint(3, 60, {0, 1, 0, 1});
+  click("SaveButton");
+  EXPECT_FALSE(question.IsAsking()) << "the file this opening saved";
+  EXPECT_EQ(storedTexel(), (Color32{0, 255, 0, 255}));
+  click("SaveBack");
+
+  paint(3, 60, {0, 0, 1, 1});
+  saveAs("keep");
+  ASSERT_TRUE(question.IsAsking());
+  EXPECT_EQ(question.text->Shown().english,
+            "The file keep_64x64.png is there already. Replace it?");
+  EXPECT_EQ(question.text->Shown().russian, "Файл keep_64x64.png уже есть. Заменить его?");
+  // Escape answers no; the panel behind the question stays open.
+  input().queueKeyDown({engine::Key::Escape});
+  input().queueKeyUp(engine::Key::Escape);
+  frames(2);
+  EXPECT_FALSE(question.IsAsking());
+  EXPECT_TRUE(savePanel().IsOpen());
+  EXPECT_EQ(pixel("skin", 3, 60), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(storedTexel(), (Color32{0, 255, 0, 255}));
+  EXPECT_TRUE(model("skin").HasUnsavedChanges());
+  click("SaveButton");
+  click("QuestionYes");
+  EXPECT_EQ(storedTexel(), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(savePanel().text->text, "Сохранено под именем keep_64x64.png.");
+  EXPECT_FALSE(model("skin").HasUnsavedChanges());
+}
+
+// A picture or a palette that would take the place of changes not saved asks first, whichever
+// way it comes; without such changes, or after no, nothing is asked or lost.
+TEST_F(FilePanelsTest, LoadingOverUnsavedChangesAsksOnce) {
+  using Program::UI::PalitraPanel;
+  Program::UI::Question& question = Program::UI::Question::Required();
+  TempDir outside;
+  engine::Texture other(64, 64);
+  other.setPixel(9, 9, {0, 0, 1, 1});
+  engine::storage::writeFileReplacing(outside.path() / "other.png", engine::png::encode(other));
+  saveAs("stored");  // the picture as it is now
+  click("SaveBack");
+  const Color32 storedTexel = pixel("skin", 9, 9);
+  const engine::Color builtInSecond =
+      Program::UI::MenuPaltira::Singleton()->palitraData->Palitras.at(1).Colors.at(0);
+
+  struct Road {
+    const char* name;
+    std::function<void()> change;  // a change the user has not saved
+    std::function<void()> load;
+    std::function<bool()> loaded;
+    const char* english;
+  };
+  const Road roads[] = {
+      {"the load panel", [&] { paint(9, 9, {1, 1, 0, 1}); },
+       [&] {
+         click("LoadFile");
+         click("LoadButton");
+       },
+       [&] { return pixel("skin", 9, 9) == storedTexel; },
+       "Open stored_64x64.png? The changes not saved in this model are lost."},
+      {"a dropped picture", [&] { paint(9, 9, {1, 1, 0, 1}); },
+       [&] {
+         input().queueFileDrop((outside.path() / "other.png").string());
+         frames(1);
+       },
+       [&] { return pixel("skin", 9, 9) == Color32{0, 0, 255, 255}; },
+       "Open \"other.png\"? The changes not saved in this model are lost."},
+      {"a palette", [&] { PalitraPanel::ColorList()->SetColor(0, {0.5f, 0.5f, 0.5f, 1}); },
+       [&] {
+         click("OpenPalitras");
+         Program::UI::MenuPaltira::Singleton()->Rows().at(1)->button->onClick.raise();
+       },
+       [&] { return PalitraPanel::ColorList()->GetColor(0) == builtInSecond; },
+       "Apply this palette? The slots' colours not saved as a palette are lost."},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    road.load();  // nothing unsaved yet: no question
+    EXPECT_FALSE(question.IsAsking());
+    EXPECT_TRUE(road.loaded());
+    for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      if (panel->IsOpen()) panel->ClosePanel();
+    }
+    saveAs("stored");
+    click("QuestionYes");
+    click("SaveBack");
+
+    road.change();
+    road.load();
+    ASSERT_TRUE(question.IsAsking());
+    EXPECT_EQ(question.text->Shown().english, road.english);
+    click("QuestionNo");
+    EXPECT_FALSE(road.loaded()) << "no keeps the changes";
+    road.load();
+    click("QuestionYes");
+    EXPECT_TRUE(road.loaded());
+    for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      if (panel->IsOpen()) panel->ClosePanel();
+    }
+  }
 }
 
 }  // namespace

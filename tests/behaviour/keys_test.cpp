@@ -196,12 +196,20 @@ TEST_F(KeysTest, ADoubleTapOnAFileRowLoadsIt) {
   model("skin").CreateNewTexture();
   ASSERT_NE(pixel("skin", 3, 60), (engine::Color32{255, 0, 0, 255}));
   click("LoadFile");
-  click("FileRow");
+  // The load panel's row: the save panel has rows of that name too.
+  auto tapRow = [&] {
+    auto* row = panel<Program::UI::LoadPanel>().itemFiles().front();
+    auto* rect = row->gameObject().getComponent<engine::ui::RectTransform>();
+    input().queueTouchDown(77, rect->screenRect().center());
+    input().queueTouchUp(77);
+    frames(2);
+  };
+  tapRow();
   frames(30);  // half a second: the next tap is a tap of its own
-  click("FileRow");
+  tapRow();
   EXPECT_TRUE(panel<Program::UI::LoadPanel>().IsOpen());
   EXPECT_NE(pixel("skin", 3, 60), (engine::Color32{255, 0, 0, 255}));
-  click("FileRow");
+  tapRow();
   EXPECT_FALSE(panel<Program::UI::LoadPanel>().IsOpen());
   EXPECT_EQ(pixel("skin", 3, 60), (engine::Color32{255, 0, 0, 255}));
 }

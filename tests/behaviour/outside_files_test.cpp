@@ -5,8 +5,12 @@
 #include "app/command_line.h"
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
+#include "files/save_panel.h"
 #include "options/notice.h"
+#include "options/question.h"
 #include "palettes/palitra_panel.h"
+#include "program/menu_panel.h"
+#include "program/storage_message.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -146,6 +150,98 @@ TEST_F(OutsideFilesTest, ALongNameIsShownCutBetweenCharacters) {
   std::string shown = "a";
   for (int i = 0; i < 59; ++i) shown += "ж";
   EXPECT_EQ(notice().english, "Not opened: \"" + shown + "…\" cannot be read.");
+}
+
+// A picture opened from a file outside the program is saved back to that file: asked once, then
+// at once, by the save panel's button or the save key (which with the panel closed says on the
+// editor's note what it did). New, or a picture from the store, forgets the file: the key then
+// opens the save panel.
+TEST_F(OutsideFilesTest, APictureOpenedFromAFileIsSavedBackThereAfterOneQuestion) {
+  Program::UI::Question& question = Program::UI::Question::Required();
+  auto inFile = [](const fs::path& path, int x, int y) {
+    engine::Texture texture(1, 1);
+    EXPECT_TRUE(engine::png::decodeInto(engine::storage::readFile(path, 1 << 20), texture));
+    return texture.getPixel32(x, y);
+  };
+  fs::path file = picture("mine.png", 64, 64);
+  const auto original = engine::storage::readFile(file, 1 << 20);
+  drop(file);
+  model("skin").UpdateTexture({{5, 6}}, {{1, 0, 0, 1}});
+  click("SaveFile");
+  ASSERT_TRUE(app::findObject(runtime, "SaveToOpenedFile").activeSelf());
+  auto* label =
+      app::findObject(runtime, "SaveToOpenedFileText").getComponent<Program::UI::EditText>();
+  EXPECT_EQ(label->english, "Save to \"mine.png\"");
+  EXPECT_EQ(label->russian, "Сохранить в \"mine.png\"");
+
+  click("SaveToOpenedFile");
+  ASSERT_TRUE(question.IsAsking());
+  EXPECT_EQ(question.text->Shown().english, "Replace the file \"mine.png\" with this picture?");
+  EXPECT_EQ(question.text->Shown().russian, "Заменить файл \"mine.png\" этой картинкой?");
+  EXPECT_EQ(engine::storage::readFile(file, 1 << 20), original) << "written before the answer";
+  click("QuestionNo");
+  EXPECT_EQ(engine::storage::readFile(file, 1 << 20), original);
+  click("SaveToOpenedFile");
+  click("QuestionYes");
+  EXPECT_EQ(inFile(file, 5, 6), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(inFile(file, 1, 2), kMark);
+  EXPECT_FALSE(model("skin").HasUnsavedChanges());
+  auto* panelNote = runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->notice;
+  EXPECT_EQ(panelNote->Shown().english, "Saved to \"mine.png\".");
+  EXPECT_TRUE(fs::is_empty(dataDir.path() / "Textures")) << "nothing went into the store";
+
+  click("SaveBack");
+  model("skin").UpdateTexture({{7, 8}}, {{0, 0, 1, 1}});
+  Program::UI::MenuPanel::Required().SaveBack.raise();  // the save key
+  frames(1);
+  EXPECT_FALSE(question.IsAsking()) << "asked once";
+  EXPECT_EQ(inFile(file, 7, 8), (Color32{0, 0, 255, 255}));
+  auto* editorNote = app::findObject(runtime, "EditorNoteText").getComponent<Program::UI::Notice>();
+  EXPECT_EQ(editorNote->Shown().english, "Saved to \"mine.png\".");
+  EXPECT_FALSE(runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->IsOpen());
+
+  click("NewFile");
+  click("NewFileYes");
+  EXPECT_FALSE(model("skin").OpenedFrom());
+  Program::UI::MenuPanel::Required().SaveBack.raise();
+  frames(1);
+  EXPECT_TRUE(runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->IsOpen());
+  EXPECT_FALSE(app::findObject(runtime, "SaveToOpenedFile").activeSelf());
+}
+
+// A picture converted as it opened is saved under a new name, never over the file it came from;
+// a file that can no longer be written says why and keeps the changes unsaved.
+TEST_F(OutsideFilesTest, ASaveBackThatMustNotOrCannotWriteTheFileSaysSo) {
+  fs::path file = picture("old.png", 64, 64);
+  drop(file);
+  Program::Editor::Model::OpenedFile opened = *model("skin").OpenedFrom();
+  EXPECT_EQ(opened.path, file.string());
+  opened.convertedOnOpen = true;
+  model("skin").SetOpenedFrom(opened);
+  model("skin").UpdateTexture({{5, 6}}, {{1, 0, 0, 1}});
+  const auto original = engine::storage::readFile(file, 1 << 20);
+  Program::UI::MenuPanel::Required().SaveBack.raise();
+  frames(1);
+  auto& panel = *runtime.scene()->componentsOfType<Program::UI::SavePanel>().front();
+  EXPECT_TRUE(panel.IsOpen());
+  EXPECT_FALSE(Program::UI::Question::Required().IsAsking());
+  EXPECT_TRUE(panel.notice->IsWarning());
+  EXPECT_EQ(panel.notice->Shown().english,
+            "\"old.png\" was converted as it opened: save it under a new name");
+  click("SaveToOpenedFile");
+  EXPECT_FALSE(Program::UI::Question::Required().IsAsking());
+  EXPECT_EQ(engine::storage::readFile(file, 1 << 20), original);
+
+  opened.convertedOnOpen = false;
+  opened.path = (outside.path() / "gone" / "old.png").string();
+  model("skin").SetOpenedFrom(opened);
+  click("SaveToOpenedFile");
+  click("QuestionYes");
+  EXPECT_TRUE(panel.notice->IsWarning());
+  using Code = engine::storage::StorageError::Code;
+  EXPECT_EQ(panel.notice->Shown(),
+            Program::FailureMessage(Program::FileAction::SaveTexture, Code::NotFound));
+  EXPECT_TRUE(model("skin").HasUnsavedChanges());
 }
 
 TEST(CommandLine, TakesOneFileToOpenBesideTheOptions) {

@@ -15,6 +15,7 @@
 #include "files/file_system.h"
 #include "files/load_panel.h"
 #include "files/save_panel.h"
+#include "options/question.h"
 #include "palettes/palitra_panel.h"
 #include "preview/program_start.h"
 #include "program/storage_message.h"
@@ -145,6 +146,9 @@ TEST_F(RecoveryTest, WorkLastSavedOrLoadedComesBackWithoutTheUnsavedNote) {
 
   click("LoadFile");
   click("LoadButton");
+  // The work brought back is unsaved: loading over it asks first.
+  ASSERT_TRUE(Program::UI::Question::Required().IsAsking());
+  click("QuestionYes");
   restart();
   EXPECT_EQ(pixel("skin", 2, 3), (Color32{255, 0, 0, 255}));
   EXPECT_NE(pixel("skin", 4, 4), (Color32{0, 0, 255, 255}));
