@@ -212,12 +212,13 @@ TEST_F(OutsideFilesTest, APictureOpenedFromAFileIsSavedBackThereAfterOneQuestion
 // A picture converted as it opened is saved under a new name, never over the file it came from;
 // a file that can no longer be written says why and keeps the changes unsaved.
 TEST_F(OutsideFilesTest, ASaveBackThatMustNotOrCannotWriteTheFileSaysSo) {
-  fs::path file = picture("old.png", 64, 64);
+  // An old 64 × 32 skin, converted to 64 × 64 as it opens.
+  fs::path file = outside.path() / "old.png";
+  fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "pictures" / "old_64x32.png", file);
   drop(file);
   Program::Editor::Model::OpenedFile opened = *model("skin").OpenedFrom();
   EXPECT_EQ(opened.path, file.string());
-  opened.convertedOnOpen = true;
-  model("skin").SetOpenedFrom(opened);
+  ASSERT_TRUE(opened.convertedOnOpen);
   model("skin").UpdateTexture({{5, 6}}, {{1, 0, 0, 1}});
   const auto original = engine::storage::readFile(file, 1 << 20);
   Program::UI::MenuPanel::Required().SaveBack.raise();
