@@ -155,25 +155,32 @@ void ensureDirectory(const fs::path& directory) {
 
 namespace {
 
+// Fills a file just created and open as fd, flushes it to the disk and closes it; on failure
+// removes it and throws, naming shownAs.
+void fill(Disk& disk, int fd, const fs::path& created, std::span<const std::uint8_t> bytes,
+          const fs::path& shownAs) {
+  try {
+    writeAll(disk, fd, bytes, shownAs);
+    if (disk.sync(fd) != 0) throw failure("cannot write", shownAs, errno);
+  } catch (...) {
+    disk.close(fd);
+    ::unlink(created.c_str());
+    throw;
+  }
+  if (disk.close(fd) != 0) {
+    int error = errno;
+    ::unlink(created.c_str());
+    throw failure("cannot write", shownAs, error);
+  }
+}
+
 // The bytes in a new temporary file beside path, flushed to the disk; its name.
 fs::path writeTemporary(Disk& disk, const fs::path& path, std::span<const std::uint8_t> bytes) {
   fs::path temporary = path;
   temporary += temporarySuffix();
   int fd = disk.create(temporary);
   if (fd < 0) throw failure("cannot write", path, errno);
-  try {
-    writeAll(disk, fd, bytes, path);
-    if (disk.sync(fd) != 0) throw failure("cannot write", path, errno);
-  } catch (...) {
-    disk.close(fd);
-    ::unlink(temporary.c_str());
-    throw;
-  }
-  if (disk.close(fd) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    throw failure("cannot write", path, error);
-  }
+  fill(disk, fd, temporary, bytes, path);
   return temporary;
 }
 
@@ -199,19 +206,7 @@ bool createAndFill(Disk& disk, const fs::path& path, std::span<const std::uint8_
     if (errno == EEXIST) return false;
     throw failure("cannot write", path, errno);
   }
-  try {
-    writeAll(disk, fd, bytes, path);
-    if (disk.sync(fd) != 0) throw failure("cannot write", path, errno);
-  } catch (...) {
-    disk.close(fd);
-    ::unlink(path.c_str());
-    throw;
-  }
-  if (disk.close(fd) != 0) {
-    int error = errno;
-    ::unlink(path.c_str());
-    throw failure("cannot write", path, error);
-  }
+  fill(disk, fd, path, bytes, path);
   return true;
 }
 

@@ -52,6 +52,15 @@ const noticeAndCanvas = (page) => page.evaluate(() => {
     canvasPixels: Module.canvas.height, canvasCssPixels: Math.round(canvas.height * devicePixelRatio) };
 });
 const problem = (page) => page.evaluate(() => Module.blockpaintStorage.problem);
+// Run in a page before its scripts: the browser's storage refuses to open until the page sets
+// window.storageAllowed.
+const refuseStorageUntilAllowed = () => {
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (...args) {
+    if (!window.storageAllowed) throw new DOMException('not now', 'SecurityError');
+    return open.apply(this, args);
+  };
+};
 
 test('two tabs each keep what the other saved', async () => {
   const context = await phoneBrowser();
@@ -106,13 +115,7 @@ test('files that cannot be read at the start are shown as such, in Russian, and 
   await writtenBack(first);
   await first.close();
 
-  const page = await tab(context, () => {
-    const open = IDBFactory.prototype.open;
-    IDBFactory.prototype.open = function (...args) {
-      if (!window.storageAllowed) throw new DOMException('not now', 'SecurityError');
-      return open.apply(this, args);
-    };
-  });
+  const page = await tab(context, refuseStorageUntilAllowed);
   await frames(page);
   assert.deepEqual(await problem(page), { reading: true, code: 2 });
   assert.equal(await notice(page),
@@ -234,13 +237,7 @@ test('a tab whose first read failed never writes over the unsaved work of the la
   assert.equal(Object.keys(left).length, 1, 'the first tab keeps its work in a folder of its own');
   await first.close();
 
-  const page = await tab(context, () => {
-    const open = IDBFactory.prototype.open;
-    IDBFactory.prototype.open = function (...args) {
-      if (!window.storageAllowed) throw new DOMException('not now', 'SecurityError');
-      return open.apply(this, args);
-    };
-  });
+  const page = await tab(context, refuseStorageUntilAllowed);
   await paint(page);
   await page.evaluate(() => { window.storageAllowed = true; });
   await page.waitForFunction(() => Module.blockpaintStorage.problem === null, null, { timeout: 20000 });
