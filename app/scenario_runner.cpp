@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "options/button_tip.h"
 #include "palettes/palitra_panel.h"
 
 namespace app {
@@ -98,6 +99,8 @@ void printTree(const engine::Scene& scene) {
         }
         if (const auto* label = object.getComponent<engine::ui::Text>())
           line += "  \"" + label->text + "\"";
+        if (const auto* tip = object.getComponent<Program::UI::ButtonTip>())
+          line += "  tip \"" + tip->russian + "\" / \"" + tip->english + "\"";
         std::printf("%s\n", line.c_str());
         for (const engine::Transform* child : t.children()) print(*child, path);
       };

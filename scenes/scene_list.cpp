@@ -3,6 +3,7 @@
 #include "engine/physics/layers.h"
 #include "engine/text/font.h"
 #include "engine/ui/text.h"
+#include "scenes/button_tips.h"
 #include "scenes/editor_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/preview_scene.h"
@@ -15,12 +16,16 @@ void registerScenes(engine::Runtime& runtime, const Assets& assets) {
   runtime.setFixedDeltaTime(project.at("fixedDeltaTime").get<float>());
   engine::ui::Text::setDefaultFont(
       engine::text::Font::fromFile(assets.directory() / "fonts/DejaVuSans.ttf"));
-  runtime.registerScene(kMainMenuScene,
-                        [&assets](engine::Scene& scene) { buildMainMenuScene(scene, assets); });
-  runtime.registerScene(kEditorScene,
-                        [&assets](engine::Scene& scene) { buildEditorScene(scene, assets); });
-  runtime.registerScene(kPreviewScene,
-                        [&assets](engine::Scene& scene) { buildPreviewScene(scene, assets); });
+  // Every scene's buttons get their tips once the scene is built.
+  auto withTips = [&assets](void (*build)(engine::Scene&, const Assets&)) {
+    return [&assets, build](engine::Scene& scene) {
+      build(scene, assets);
+      addButtonTips(scene, assets);
+    };
+  };
+  runtime.registerScene(kMainMenuScene, withTips(buildMainMenuScene));
+  runtime.registerScene(kEditorScene, withTips(buildEditorScene));
+  runtime.registerScene(kPreviewScene, withTips(buildPreviewScene));
 }
 
 }  // namespace scenes

@@ -23,6 +23,8 @@ class EventSystem : public Component, public FrameInputHandler {
 
   GameObject* selected() const { return selected_.get(); }
   bool hasSelection() const { return selected() != nullptr; }
+  // The press under way ends without a click when the pointer lifts (a long press showed a tip).
+  void cancelPress() { pressed_ = nullptr; }
   // Selects an element as a press on it would (a field that takes the keyboard), or none.
   void select(GameObject* element) { selected_ = element; }
 
