@@ -71,7 +71,7 @@ ItemFile& makeRow(Scene& scene, Transform& content, const Sizes& s, bool clickab
       scene, cell.transform(), "FilePicture",
       {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.margin / 2}, {s.rowPicture, s.rowPicture}}, nullptr);
   row.text = &makeLabel(scene, cell.transform(), "FileName",
-                        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {-4, s.caption}}, "", s.font * 0.6f);
+                        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 2}, {-4, s.caption}}, "", s.font * 0.75f);
   row.text->ellipsis = true;  // a long name stays inside its row
   cell.setActive(true);
   return row;
@@ -150,13 +150,14 @@ engine::ui::Button& deviceButton(Scene& scene, Transform& frame, const Sizes& s,
                                  const std::string& name, engine::TexturePtr icon) {
   engine::ui::Button& button = topRightButton(scene, frame, s, 2, name.c_str(), std::move(icon));
   makeLabel(scene, button.transform(), name + "Tag",
-            {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, s.font * 0.5f}}, "PNG", s.font * 0.45f);
+            {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, s.font * 0.8f}}, "PNG", s.font * 0.75f);
   return button;
 }
 
 engine::ui::Text& pathLabel(Scene& scene, Transform& frame, const Sizes& s) {
-  auto& label = makeLabel(scene, frame, "TextureDirectory", Place::fill(), "", s.font * 0.55f,
+  auto& label = makeLabel(scene, frame, "TextureDirectory", Place::fill(), "", s.font * 0.75f,
                           style::kSubtleText);
+  label.ellipsis = true;  // a long path stays on its line
   auto under = [&](float top) {
     return Place{{0, 1}, {1, 1}, {0, 1}, {s.margin, -top}, {-2 * s.margin, s.font}};
   };

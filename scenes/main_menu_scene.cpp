@@ -194,6 +194,9 @@ void buildMainMenuScene(Scene& scene, const Assets& assets) {
   };
   auto& editor = button("Editor", "editor");
   editor.gameObject().getComponent<engine::ui::Image>()->color = style::kButtonOn;
+  // Dark on the bright face: white on it reads at 1.5 : 1.
+  editor.transform().find("EditorLabel")->gameObject().getComponent<engine::ui::Text>()->color =
+      style::kTextOnBright;
   menu.loadProgram = &editor;
   if (scene.runtime().canQuit()) menu.exit = &button("Exit", "exit");
 

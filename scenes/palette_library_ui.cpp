@@ -73,18 +73,21 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
 
   // Along the bottom: the slots to other programs as a GIMP palette, and in the browser a palette
   // file from the device.
+  // The tag, if any, is one short word that fits the button; the button's tip says the rest.
   auto bottomLeft = [&](int fromLeft, const char* name, const char* icon, const char* tag) {
     float x = margin + static_cast<float>(fromLeft) * (button + margin);
     auto& made =
         makeIconButton(scene, *dialog.frame, name, Place::at({0, 0}, {x, margin}, {button, button}),
                        assets.icon(icon));
-    makeLabel(scene, made.transform(), std::string(name) + "Tag",
-              {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, font * 0.5f}}, tag, font * 0.45f);
+    if (*tag != '\0') {
+      makeLabel(scene, made.transform(), std::string(name) + "Tag",
+                {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, font * 0.8f}}, tag, font * 0.75f);
+    }
     return &made;
   };
   library.exportGpl = bottomLeft(0, "PaletteExport", "save", "GPL");
   if (engine::storage::deviceFiles() != nullptr) {
-    library.fromDevice = bottomLeft(1, "PaletteFromDevice", "load", "GPL HEX PAL");
+    library.fromDevice = bottomLeft(1, "PaletteFromDevice", "load", "");
   }
 
   float top = 2 * margin + button;

@@ -26,6 +26,7 @@ inline constexpr engine::Color kFieldWrong{0.50f, 0.14f, 0.14f,
                                            1};  // a field whose text is refused
 inline constexpr engine::Color kFieldChosen{0.47f, 0.35f, 0.10f, 1};  // the row a list offers
 inline constexpr engine::Color kText{0.92f, 0.93f, 0.95f, 1};
+inline constexpr engine::Color kTextOnBright{0.10f, 0.09f, 0.06f, 1};  // on kButtonOn
 inline constexpr engine::Color kSubtleText{0.62f, 0.64f, 0.70f, 1};
 inline constexpr engine::Color kWarningText{1.0f, 0.58f, 0.46f, 1};
 inline constexpr engine::Color kClear{0, 0, 0, 0};

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/graphics/camera.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -263,6 +267,96 @@ TEST_F(LayoutTest, ThePickersHexFieldHoldsAColourWithAlphaWhole) {
     float room = text.rectTransform()->rect().size.x;
     EXPECT_LE(text.preferredSize().x, room) << describe(s);
     click("PickerBack");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The relative luminance of a colour, and the contrast of two, as the web's accessibility
+// guidelines define them.
+double luminance(engine::Color c) {
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(engine::Color a, engine::Color b) {
+  double la = luminance(a);
+  double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+engine::Color over(engine::Color top, engine::Color below) {
+  auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+class LegibilityTest : public LayoutTest {
+ protected:
+  // What a label is drawn on: the images of its object and its ancestors, each laid over the one
+  // below, over what the camera clears the screen to.
+  engine::Color behind(const engine::ui::Text& label) {
+    std::vector<const engine::ui::Image*> images;
+    for (const engine::Transform* t = &label.transform(); t != nullptr; t = t->parent()) {
+      const auto* image = t->gameObject().getComponent<engine::ui::Image>();
+      if (image != nullptr && image->enabled() && image->color.a > 0) images.push_back(image);
+    }
+    engine::Color colour = clearColour();
+    for (auto it = images.rbegin(); it != images.rend(); ++it) colour = over((*it)->color, colour);
+    return colour;
+  }
+  engine::Color clearColour() {
+    for (auto* camera : runtime.scene()->componentsOfType<engine::Camera>()) {
+      if (camera->isActiveAndEnabled())
+        return {camera->background.x, camera->background.y, camera->background.z, 1};
+    }
+    return {0, 0, 0, 1};
+  }
+  // Every label shown with a text: at least 4.5 : 1 against what is behind it, and on a phone at
+  // least 12 points high. Smaller still, for now: the list of keys (F1 shows it, a phone has no
+  // key for it) and the names under the arms' figures (their buttons' tips name them too).
+  void checkLabels(const Screen& screen, bool phone, const std::string& where) {
+    const std::vector<std::string> smallForNow{"HelpText", "ArmsButtonLabel", "NewFileYesLabel",
+                                               "NewFileSlimLabel"};
+    for (auto* label : runtime.scene()->componentsOfType<engine::ui::Text>()) {
+      if (!label->isActiveAndEnabled() || label->text.find_first_not_of(' ') == std::string::npos)
+        continue;
+      std::string name = label->gameObject().name() + " \"" + label->text.substr(0, 30) +
+                         "\" with " + where + " at " + describe(screen);
+      EXPECT_GE(contrast(label->color, behind(*label)), 4.5) << name;
+      if (!phone || std::find(smallForNow.begin(), smallForNow.end(),
+                              label->gameObject().name()) != smallForNow.end())
+        continue;
+      auto* rect = label->rectTransform();
+      float units = rect->rect().size.y;
+      if (units <= 0) continue;
+      float pixelsPerUnit = rect->screenRect().size.y / units;
+      EXPECT_GE(label->fontSize * pixelsPerUnit / screen.perPoint, 12.0f) << name;
+    }
+  }
+  void checkScene(bool withPanels) {
+    const Screen desktop{1920, 1080, 1};
+    for (const Screen& screen : {kPhones[0], kPhones[1], kPhones[2], desktop}) {
+      bool phone = &screen != &desktop;
+      runtime.screen() = {screen.w, screen.h, screen.perPoint};
+      frames(1);
+      checkLabels(screen, phone, "no panel open");
+      if (withPanels)
+        withEachPanelOpen([&](const std::string& panel) { checkLabels(screen, phone, panel); });
+    }
+  }
+};
+
+TEST_F(LegibilityTest, EveryTextOfTheEditorReadsAtPhoneAndDesktopSizes) {
+  storeOneFile();
+  checkScene(true);
+}
+
+TEST_F(LegibilityTest, EveryTextOfTheMainMenuAndThePreviewReads) {
+  for (int scene : {Program::kMainMenuScene, Program::kPreviewScene}) {
+    runtime.loadSceneNow(scene);
+    checkScene(false);
   }
 }
 
