@@ -76,9 +76,10 @@ void KeyboardShortcuts::PressWithCtrl(const engine::KeyPress& press) {
   if ((press.key == Key::Z && press.shift) || press.key == Key::Y)
     Holder<Editor::HistoryButton>::Required().NextHistory();
   if (press.shift) return;
-  // As a tap on the menu bar's button: the same panel opens, with the button's sound.
+  // Ctrl+O and Ctrl+N as a tap on the menu bar's button: the same panel opens, with its sound.
   MenuPanel& menu = MenuPanel::Required();
-  if (press.key == Key::S) menu.buttonSaveFile->onClick.raise();
+  // Back to the file the picture was opened from, or the save panel.
+  if (press.key == Key::S) menu.SaveBack.raise();
   if (press.key == Key::O) menu.buttonLoadFile->onClick.raise();
   if (press.key == Key::N) menu.buttonNewFile->onClick.raise();
 }
