@@ -52,6 +52,13 @@ Model* EditModel::ModelOf(ModelKind kind) const {
   return nullptr;
 }
 
+ModelKind EditModel::CurrentKind() const {
+  for (ModelKind kind : kModelKinds) {
+    if (ModelOf(kind) == currentModel) return kind;
+  }
+  return ModelKind::Skin;
+}
+
 void EditModel::TakeSkin() {
   currentModel = skinModel;
   skinModel->ActiveEditor();

@@ -28,6 +28,8 @@ class EditModel : public engine::Component {
   Model* ItemModel() const { return itemModel; }
   Model* BlockModel() const { return blockModel; }
   Model* ModelOf(ModelKind kind) const;
+  // Which of the three the current model is.
+  ModelKind CurrentKind() const;
   // Raised after a model became the current one, also when it already was.
   engine::Event<> TakeModel;
 

@@ -15,13 +15,11 @@ namespace Program::UI {
 
 void FilePanel::KeepCurrentAsStored(const std::string& fileName) {
   const Editor::EditModel& models = Editor::EditModel::Required();
-  for (Editor::ModelKind kind : Editor::kModelKinds) {
-    Editor::Model& model = *models.ModelOf(kind);
-    if (&model != models.CurrentModel()) continue;
-    model.KeepAsStored();
-    Editor::RecoveryFiles::Keep(kind, model.GetWork().picture, Editor::RecoveryFiles::Copy::Stored);
-    Editor::OpenFiles::Kept().Stored(kind, fileName);
-  }
+  Editor::ModelKind kind = models.CurrentKind();
+  Editor::Model& model = *models.CurrentModel();
+  model.KeepAsStored();
+  Editor::RecoveryFiles::Keep(kind, model.GetWork().picture, Editor::RecoveryFiles::Copy::Stored);
+  Editor::OpenFiles::Kept().Stored(kind, fileName);
 }
 
 void FilePanel::onStart() {

@@ -56,9 +56,7 @@ void NewFilePanel::CreateNew(Editor::SkinArms arms) {
     models.CurrentModel()->CreateNewTexture();
   }
   // A fresh picture is no file's.
-  for (Editor::ModelKind kind : Editor::kModelKinds) {
-    if (models.ModelOf(kind) == models.CurrentModel()) Editor::OpenFiles::Kept().Forget(kind);
-  }
+  Editor::OpenFiles::Kept().Forget(models.CurrentKind());
 }
 
 }  // namespace Program::UI

@@ -4,6 +4,7 @@
 
 #include "editor/edit_model.h"
 #include "editor/model_kind.h"
+#include "editor/open_files.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/png.h"
@@ -132,6 +133,10 @@ void OutsideFiles::Open(const std::string& pathText) {
       model.LoadTexture(*picture);
     }
     model.SetOpenedFrom({path.string(), oldSkin});
+    // The window's title names the file.
+    Editor::OpenFiles::Kept().Stored(
+        Editor::EditModel::Required().CurrentKind(),
+        engine::text::utf8::keepPrintable(path.filename().string(), kMaxShownCharacters));
     engine::log::info("opened " + path.string() + (oldSkin ? ", converted from 64 x 32" : ""));
     if (oldSkin) {
       notice->ShowPlain(OldSkinConverted(shown));

@@ -1,5 +1,7 @@
 #include "ui/window_title.h"
 
+#include <filesystem>
+
 #include "editor/open_files.h"
 #include "engine/core/runtime.h"
 #include "options/controller_laguage.h"
@@ -11,19 +13,24 @@ namespace {
 
 constexpr const char* kProgram = "blockpaint";
 
-// "castle_64x64.png" is "castle": the size is the model's, and every stored file is a PNG.
-std::string ShownName(const std::string& fileName) {
-  std::string name = fileName;
-  if (auto png = name.rfind(".png"); png != std::string::npos) name.resize(png);
-  if (auto size = name.rfind('_'); size != std::string::npos) name.resize(size);
+// "castle_64x64.png" of the skin is "castle": the store adds the model's size to the name. A file
+// from outside the store keeps its own ("my_skin.PNG" is "my_skin").
+std::string ShownName(const std::string& fileName, Editor::ModelKind kind) {
+  engine::Vec2Int size = Editor::TextureSizeOf(kind);
+  std::string name = std::filesystem::path(fileName).stem().string();
+  std::string sizeEnd = "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+  if (name.size() > sizeEnd.size() && name.ends_with(sizeEnd))
+    name.resize(name.size() - sizeEnd.size());
   return name;
 }
 
 }  // namespace
 
-std::string WindowTitle::TitleOf(const std::string& fileName, bool changed, bool english) {
+std::string WindowTitle::TitleOf(const std::string& fileName, Editor::ModelKind kind, bool changed,
+                                 bool english) {
   if (fileName.empty() && !changed) return kProgram;
-  std::string name = fileName.empty() ? (english ? "untitled" : "без имени") : ShownName(fileName);
+  std::string name =
+      fileName.empty() ? (english ? "untitled" : "без имени") : ShownName(fileName, kind);
   return name + (changed ? " •" : "") + " — " + kProgram;
 }
 
@@ -36,13 +43,10 @@ void WindowTitle::onStart() {
 }
 
 void WindowTitle::update() {
-  Editor::ModelKind kind = Editor::ModelKind::Skin;
-  for (Editor::ModelKind each : Editor::kModelKinds) {
-    if (editModel->ModelOf(each) == editModel->CurrentModel()) kind = each;
-  }
+  Editor::ModelKind kind = editModel->CurrentKind();
   const Editor::OpenFiles& files = Editor::OpenFiles::Kept();
   std::string title =
-      TitleOf(files.FileName(kind), files.IsChanged(kind), ControllerLaguage::isActive());
+      TitleOf(files.FileName(kind), kind, files.IsChanged(kind), ControllerLaguage::isActive());
   if (title != runtime().windowTitle()) runtime().setWindowTitle(std::move(title));
 }
 

@@ -15,8 +15,10 @@ class WindowTitle : public engine::Component {
 
   Editor::EditModel* editModel = nullptr;  // set in the scene
 
-  // The title for a file name (empty: a picture no file holds) and whether it changed since.
-  static std::string TitleOf(const std::string& fileName, bool changed, bool english);
+  // The title for a model's file name (empty: a picture no file holds) and whether it changed
+  // since.
+  static std::string TitleOf(const std::string& fileName, Editor::ModelKind kind, bool changed,
+                             bool english);
 
  protected:
   void onStart() override;

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/graphics/png.h"
+#include "engine/storage/storage.h"
 #include "files/save_panel.h"
 #include "options/controller_laguage.h"
 #include "tests/behaviour/editor_fixture.h"
@@ -28,7 +30,8 @@ TEST_F(WindowTitleTest, NamesTheOpenFileAndMarksUnsavedChanges) {
   EXPECT_EQ(title(), "untitled • — blockpaint");
 
   click("SaveFile");
-  runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->inputField->setText("castle");
+  runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->inputField->setText(
+      "castle");
   click("SaveButton");
   click("SaveBack");
   EXPECT_EQ(title(), "castle — blockpaint");
@@ -55,6 +58,24 @@ TEST_F(WindowTitleTest, NamesTheOpenFileAndMarksUnsavedChanges) {
   click("Back");
   frames(2);
   EXPECT_EQ(title(), "castle • — blockpaint");
+}
+
+// A picture opened from a file outside the store is that file's: the title names it whole, an
+// underscore and all, unchanged until painted on, and saved again by writing it back.
+TEST_F(WindowTitleTest, NamesAFileOpenedFromOutsideTheStore) {
+  TempDir outside;
+  std::filesystem::path file = outside.path() / "my_skin.png";
+  engine::storage::writeFileReplacing(file, engine::png::encode(engine::Texture(64, 64)));
+  Program::UI::ControllerLaguage::StartIn("en");
+  input().queueFileDrop(file.string());
+  frames(2);
+  EXPECT_EQ(title(), "my_skin — blockpaint");
+  paint();
+  EXPECT_EQ(title(), "my_skin • — blockpaint");
+  click("SaveFile");
+  click("SaveToOpenedFile");
+  click("QuestionYes");
+  EXPECT_EQ(title(), "my_skin — blockpaint");
 }
 
 }  // namespace
