@@ -40,9 +40,12 @@ EM_JS(void, takeLock, (const char* name), {
   // One that a page which ended held: this tab has held it since it started.
   const taken = state.takenLocks[key];
   delete state.takenLocks[key];
-  state.myLocks[key] = taken || true;
+  // Until the lock comes, a mark of this request: let go before then, it is let go as it comes.
+  const asked = {};
+  state.myLocks[key] = taken || asked;
   if (!taken) {
     navigator.locks.request(key, function() {
+      if (state.myLocks[key] !== asked) return;
       return new Promise(function(resolve) { state.myLocks[key] = resolve; });
     });
   }

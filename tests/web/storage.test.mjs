@@ -221,9 +221,10 @@ const recoveryFolders = (page) => page.evaluate((dir) => {
   }
   return found;
 }, dataDir);
-const paint = async (page) => {
+// A short stroke on the model, lower by the given share of the screen.
+const paint = async (page, lower = 0) => {
   await toEditor(page);
-  const model = { x: phone.width / 2, y: phone.height / 2 };
+  const model = { x: phone.width / 2, y: phone.height * (0.5 + lower) };
   await stroke(page, [model, { x: model.x + 4, y: model.y }]);
   await frames(page);
 };
@@ -254,5 +255,32 @@ test('a tab whose first read failed never writes over the unsaved work of the la
   assert.ok(!(Object.keys(left)[0] in now), 'the ended tab\'s folder is taken');
   assert.ok(Object.keys(now).some((folder) => both[folder] !== undefined && !(folder in left)), 'the open tab\'s folder stays');
   assert.ok(Object.values(now).includes(Object.values(left)[0]), 'the work comes back into the new tab\'s folder');
+  await context.close();
+});
+
+test('two tabs paint at once; each closed tab\'s work comes back in the next tab, and none is lost', async () => {
+  const context = await phoneBrowser();
+  const a = await tab(context);
+  const b = await tab(context);
+  await paint(a);
+  await paint(b, 0.1);
+  for (const page of [a, b]) await writtenBack(page);
+  const painted = [...Object.values(await recoveryFolders(a)), ...Object.values(await recoveryFolders(b))];
+  assert.equal(new Set(painted).size, 2, 'each tab keeps its own work');
+  await a.close();
+  const c = await tab(context);
+  await toEditor(c);
+  await writtenBack(c);
+  await b.close();
+  const d = await tab(context);
+  await toEditor(d);
+  await writtenBack(d);
+  // The folders the open tabs hold, by name.
+  const held = async (page) => page.evaluate(() => Object.keys(Module.blockpaintStorage.myLocks).map((key) => key.slice(key.lastIndexOf('/') + 1)));
+  const open = [...await held(c), ...await held(d)];
+  assert.equal(open.length, 2, 'each open tab holds its own folder, and no other');
+  const folders = await recoveryFolders(d);
+  assert.deepEqual(Object.keys(folders).sort(), open.sort(), 'the closed tabs\' folders are gone');
+  for (const work of painted) assert.ok(Object.values(folders).includes(work), 'every tab\'s work is kept in a folder of a tab open now');
   await context.close();
 });
