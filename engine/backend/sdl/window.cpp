@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/backend/sdl/desktop_scale.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -63,6 +64,7 @@ Window::Window(const WindowSettings& settings) {
     fail("cannot make a GL ES 3.0 context");
   }
   vsync_ = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
+  desktopScale_ = desktopScale(window_);
   if (settings.vsync && !vsync_) log::info(std::string("no vsync: ") + SDL_GetError());
 }
 
@@ -79,6 +81,8 @@ Screen Window::drawableSize() const {
   SDL_GetWindowSize(window_, &pointsWide, nullptr);
   if (pointsWide > 0)
     size.pixelsPerPoint = static_cast<float>(size.width) / static_cast<float>(pointsWide);
+  // A drawable as large as the window: the desktop may still scale its interface.
+  if (size.pixelsPerPoint <= 1 && desktopScale_) size.pixelsPerPoint = *desktopScale_;
   return size;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/platform.h"
@@ -41,6 +42,8 @@ class Window {
   std::string title_;
   SDL_GLContext context_ = nullptr;
   bool vsync_ = false;
+  // The desktop's own scale, where SDL's drawable does not show it.
+  std::optional<float> desktopScale_;
 };
 
 }  // namespace engine::sdl
