@@ -140,7 +140,7 @@ void MenuPaltira::ExportGpl() {
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   if (engine::storage::DeviceFiles* device = engine::storage::deviceFiles()) {
     device->offer("palette.gpl", bytes);
-    notice->ShowPlain(Message{"palette.gpl отдан устройству.", "palette.gpl goes to the device."});
+    ShowExported(Message{"palette.gpl отдан устройству.", "palette.gpl goes to the device."});
     return;
   }
   std::string fileName;
@@ -155,9 +155,27 @@ void MenuPaltira::ExportGpl() {
     fileName = *taken;
   });
   if (!notice->IsWarning() && !fileName.empty()) {
-    notice->ShowPlain(Message{"Сохранено для других программ: " + fileName + ".",
-                              "Saved for other programs: " + fileName + "."});
+    ShowExported(Message{"Сохранено для других программ: " + fileName + ".",
+                         "Saved for other programs: " + fileName + "."});
   }
+}
+
+void MenuPaltira::ShowExported(const Message& done) {
+  // GIMP's palettes have no alpha: a slot that is not opaque goes as its colour alone.
+  const Palitra slots = Current();
+  int seeThrough = 0;
+  for (float alpha : slots.A) seeThrough += alpha < 1 ? 1 : 0;
+  if (seeThrough == 0) {
+    notice->ShowPlain(done);
+    return;
+  }
+  std::string count = std::to_string(seeThrough);
+  notice->ShowWarning(
+      {done.russian + " В GPL нет прозрачности: ячеек с ней — " + count +
+           ", они сохранены непрозрачными.",
+       done.english + " GPL keeps no transparency: " + count +
+           (seeThrough == 1 ? " slot that has some is" : " slots that have some are") +
+           " saved opaque."});
 }
 
 void MenuPaltira::FromDevice() {

@@ -101,6 +101,9 @@ class MenuPaltira : public CenterPanel {
   // The first saved palette equal to the given one, with its number in the list.
   std::optional<std::pair<std::filesystem::path, int>> SavedMatching(const Palitra& palitra) const;
   static Palitra Current();
+  // Says the export is done, and that the slots' transparency did not go with it where they had
+  // some.
+  void ShowExported(const Message& done);
   // Whether the slots' colours are a built-in or a saved palette: applying another loses nothing.
   bool SlotsAreKept() const;
   void Apply(const Palitra& palitra);

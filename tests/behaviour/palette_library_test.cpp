@@ -242,4 +242,19 @@ TEST_F(PaletteLibraryTest, ExportWritesTheSlotsAsAGimpPaletteBesideTheOthers) {
   }
 }
 
+// GIMP's palettes have no alpha: the panel says how many slots lost their transparency.
+TEST_F(PaletteLibraryTest, ExportingSlotsThatAreNotOpaqueSaysTheirTransparencyIsNotKept) {
+  PalitraPanel::ColorList()->SetColor(1, {1, 0, 0, 0.5f});
+  PalitraPanel::ColorList()->SetColor(4, {0, 1, 0, 0});
+  click("OpenPalitras");
+  click("PaletteExport");
+  EXPECT_TRUE(library().notice->IsWarning());
+  EXPECT_EQ(library().notice->Shown().english,
+            "Saved for other programs: palette-1.gpl. GPL keeps no transparency: 2 slots that "
+            "have some are saved opaque.");
+  EXPECT_EQ(library().notice->Shown().russian,
+            "Сохранено для других программ: palette-1.gpl. В GPL нет прозрачности: ячеек с ней — "
+            "2, они сохранены непрозрачными.");
+}
+
 }  // namespace
