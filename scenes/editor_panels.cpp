@@ -296,6 +296,9 @@ void buildToolChoices(Scene& scene, Transform& canvas, Program::UI::PalitraPanel
     auto& strip = makeImage(scene, canvas, name, Place::at({0, 0}, {}, size), style::kDialog);
     auto& beside = strip.gameObject().addComponent<engine::ui::BesideRect>();
     beside.other = family.button->gameObject().getComponent<engine::ui::RectTransform>();
+    // Clear of the whole column: beside a button of its first column they would hide the second.
+    beside.clear =
+        family.button->transform().parent()->gameObject().getComponent<engine::ui::RectTransform>();
     beside.margin = margin;
     family.choices = &strip.gameObject();
     auto place = [&](int row, int column) {

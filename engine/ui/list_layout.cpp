@@ -42,7 +42,9 @@ void BesideRect::apply(const Rect& parentRect) {
   if (own == nullptr || parent == nullptr || other == nullptr) return;
   const Mat4 toParent = parent->worldToLocal();
   Rect r = other->screenRect();
-  Vec3 topRight = toParent.transformPoint({r.max().x, r.max().y, 0});
+  float right = r.max().x;
+  if (clear != nullptr) right = std::max(right, clear->screenRect().max().x);
+  Vec3 topRight = toParent.transformPoint({right, r.max().y, 0});
   Vec2 size = own->sizeDelta;
   float left = std::min(topRight.x + margin, parentRect.max().x - margin - size.x);
   float top = std::max(topRight.y, parentRect.min.y + margin + size.y);

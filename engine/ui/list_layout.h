@@ -105,13 +105,16 @@ class FitBetween : public LayoutRule {
 };
 
 // Places its object beside another rectangle of the same canvas: its top-left corner at the other's
-// top-right, less a margin, moved up or left as far as it must to stay inside its parent. The other
-// must come before it in the hierarchy. Choices that open beside the button that offers them.
+// top-right, less a margin, moved up or left as far as it must to stay inside its parent. With
+// `clear` set, its left edge keeps right of that rectangle too, so that choices opening beside a
+// button of a column of several columns cover none of the column. The others must come before it
+// in the hierarchy. Choices that open beside the button that offers them.
 class BesideRect : public LayoutRule {
  public:
   using LayoutRule::LayoutRule;
 
   const RectTransform* other = nullptr;
+  const RectTransform* clear = nullptr;
   float margin = 0;
 
   void apply(const Rect& parentRect) override;

@@ -118,7 +118,7 @@ TEST_F(ToolFamiliesTest, AChoiceOverTheFlatViewPaintsNothing) {
 
 // From the smallest phone to a desktop, upright and turned: the tool buttons read in the same
 // order row by row, each at least 44 points and on the screen, and each family's choices, open,
-// lie on the screen with targets of 44 points.
+// lie on the screen with targets of 44 points and cover none of the tool buttons.
 TEST_F(ToolFamiliesTest, TheToolsReadInOneOrderAtEverySizeAndAllFitTheScreen) {
   const std::vector<std::string> order{"Paint",       "Shade",        "Erase",  "FillColor",
                                        "TakeColor",   "PreviousTool", "Mirror", "BackHistory",
@@ -161,6 +161,10 @@ TEST_F(ToolFamiliesTest, TheToolsReadInOneOrderAtEverySizeAndAllFitTheScreen) {
       EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= screen.max().x &&
                   r.max().y <= screen.max().y)
           << strip << " leaves the screen at " << at;
+      for (const auto& [button, name] : buttons)
+        EXPECT_FALSE(r.min.x < button.max().x && button.min.x < r.max().x &&
+                     r.min.y < button.max().y && button.min.y < r.max().y)
+            << strip << " covers " << name << " at " << at;
       for (const auto& choice :
            families().families[static_cast<std::size_t>(families().OpenFamily())].choiceButtons)
         onScreenAndBig(choice.button->gameObject().name());
