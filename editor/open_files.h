@@ -21,7 +21,8 @@ class OpenFiles {
   void Stored(ModelKind kind, std::string fileName) { file(kind) = {std::move(fileName), false}; }
   // A fresh picture: no file's.
   void Forget(ModelKind kind) { file(kind) = {}; }
-  void Changed(ModelKind kind) { file(kind).changed = true; }
+  // After a change of the picture: whether it now differs from the one stored.
+  void Changed(ModelKind kind, bool changed) { file(kind).changed = changed; }
 
   // Empty for a picture that no file holds.
   const std::string& FileName(ModelKind kind) const { return file(kind).fileName; }

@@ -36,9 +36,13 @@ std::string WindowTitle::TitleOf(const std::string& fileName, Editor::ModelKind 
 
 void WindowTitle::onStart() {
   SceneReferences(*this, "scenes/editor_scene.cpp").Need("editModel", editModel).Check();
+  // The model knows whether its picture differs from the one stored: an undo back to the saved
+  // picture takes the mark away again.
   for (Editor::ModelKind kind : Editor::kModelKinds) {
-    editModel->ModelOf(kind)->Changed.add(*this,
-                                          [kind] { Editor::OpenFiles::Kept().Changed(kind); });
+    Editor::Model* model = editModel->ModelOf(kind);
+    model->Changed.add(*this, [kind, model] {
+      Editor::OpenFiles::Kept().Changed(kind, model->HasUnsavedChanges());
+    });
   }
 }
 

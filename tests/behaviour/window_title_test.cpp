@@ -13,10 +13,13 @@ using scenes::Face;
 class WindowTitleTest : public EditorTest {
  protected:
   std::string title() { return runtime.windowTitle(); }
+  // Each time a texel not painted before: a stroke that writes the colours the texels have
+  // changes nothing.
   void paint() {
-    stroke({onFace("head", Face::Front, 0.3f, 0.3f)});
+    stroke({onFace("head", Face::Front, 0.1f + 0.12f * static_cast<float>(strokes++), 0.3f)});
     frames(1);
   }
+  int strokes = 0;
 };
 
 // The title names the current model's stored file and marks a picture changed since it was
@@ -36,6 +39,10 @@ TEST_F(WindowTitleTest, NamesTheOpenFileAndMarksUnsavedChanges) {
   click("SaveBack");
   EXPECT_EQ(title(), "castle — blockpaint");
   paint();
+  EXPECT_EQ(title(), "castle • — blockpaint");
+  click("BackHistory");
+  EXPECT_EQ(title(), "castle — blockpaint") << "undone back to the picture saved";
+  click("NextHistory");
   EXPECT_EQ(title(), "castle • — blockpaint");
 
   click("EditItem");
