@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "files/save_panel.h"
+#include "options/question.h"
 #include "program/center_panel.h"
 #include "program/program_ui.h"
 #include "program/recent_colors.h"
@@ -107,6 +108,11 @@ TEST_F(LayoutTest, EveryTargetIsAtLeastFortyFourPointsOnAPhone) {
     frames(1);
     checkTargets(screen, "no panel open");
     withEachPanelOpen([&](const std::string& panel) { checkTargets(screen, panel); });
+    auto& question = Program::UI::Question::Required();
+    ASSERT_TRUE(question.Ask({"Заменить?", "Replace?"}, {"Да", "Yes"}, [] {}));
+    frames(1);
+    checkTargets(screen, "a question asked");
+    question.Answer(false);
   }
   for (int scene : {Program::kMainMenuScene, Program::kPreviewScene}) {
     runtime.loadSceneNow(scene);
