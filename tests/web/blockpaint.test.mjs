@@ -131,6 +131,33 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
+  test('keys and text typed within one frame reach the field in the order they came', async () => {
+    const page = await openPhone(shared.browser, shared.url);
+    await openEditor(page);
+    await tap(page, await widget(page, 'SaveFile'));
+    await frames(page);
+    // All within one task, so within one frame: text from the page's input, a Backspace that SDL
+    // reports as a key, and more text.
+    await page.evaluate(() => {
+      const input = document.getElementById('blockpaint-text-entry');
+      const typeText = (text) => {
+        input.value = text;
+        input.dispatchEvent(new InputEvent('input', { data: text, inputType: 'insertText' }));
+      };
+      const key = (type) => window.dispatchEvent(new KeyboardEvent(type, {
+        key: 'Backspace', code: 'Backspace', keyCode: 8, which: 8, bubbles: true,
+      }));
+      typeText('ab');
+      key('keydown');
+      key('keyup');
+      typeText('й');
+      typeText('cd');
+    });
+    await frames(page);
+    assert.equal(await widgetText(page, 'NameText', 'SavePanel'), 'aйcd');
+    await page.context().close();
+  });
+
   test('a word a phone keyboard composes shows in the name field, and Enter saves under the name', async () => {
     const page = await openPhone(shared.browser, shared.url);
     await openEditor(page);

@@ -1,7 +1,11 @@
 #include "engine/backend/sdl/event_pump.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include "engine/backend/sdl/typed_text_event.h"
 
 namespace engine::sdl {
 
@@ -185,6 +189,12 @@ void EventPump::handle(const SDL_Event& event) {
       break;
     case SDL_KEYUP:
       if (auto key = toKey(event.key.keysym)) input.queueKeyUp(*key);
+      break;
+    case SDL_USEREVENT:
+      if (event.user.code == kTypedTextCode) {
+        std::unique_ptr<std::string> text(static_cast<std::string*>(event.user.data1));
+        input.queueText(*text);
+      }
       break;
     case SDL_TEXTINPUT:
       input.queueText(event.text.text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/typed_text_event.h"
 #include "engine/backend/web/main_loop_rest.h"
 #include "engine/ui/input_field.h"
 
@@ -100,7 +101,7 @@ void TextEntry::follow() {
   if (!editing) runtime_.input().queueComposition("");
 }
 
-void TextEntry::typed(const char* text) { runtime_.input().queueText(text); }
+void TextEntry::typed(const char* text) { sdl::pushTypedText(text); }
 
 void TextEntry::composing(const char* text) { runtime_.input().queueComposition(text); }
 
