@@ -240,8 +240,9 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   modal.veil = &veil;
   for (auto* panel : scene.componentsOfType<Program::UI::CenterPanel>())
     modal.panels.push_back(panel);
-  scene.createObject("OutsideFiles").addComponent<Program::UI::OutsideFiles>().notice =
-      &buildNote(scene, ui, "OutsideFileNotice", config.at("outsideFiles"));
+  auto& outsideFiles = scene.createObject("OutsideFiles").addComponent<Program::UI::OutsideFiles>();
+  outsideFiles.notice = &buildNote(scene, ui, "OutsideFileNotice", config.at("outsideFiles"));
+  outsideFiles.programUI = &programUI;
   buildQuestion(scene, ui, config.at("question"), config.at("texts"));
   addClickSounds(scene);
 }

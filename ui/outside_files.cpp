@@ -54,10 +54,16 @@ Message NotOfAModelsSize(const std::string& shown, const std::string& russianIs,
 }  // namespace
 
 void OutsideFiles::onStart() {
-  SceneReferences(*this, "scenes/editor_scene.cpp").Need("notice", notice).Check();
+  SceneReferences(*this, "scenes/editor_scene.cpp")
+      .Need("notice", notice)
+      .Need("programUI", programUI)
+      .Check();
 }
 
 void OutsideFiles::update() {
+  CenterPanel* open = programUI->OpenedPanel();
+  if (open != nullptr && open != openBefore_.get()) notice->ShowPlain(Message{});
+  openBefore_ = open;
   for (const std::string& path : runtime().input().filesDropped()) Open(path);
 }
 

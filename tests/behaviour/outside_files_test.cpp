@@ -103,6 +103,19 @@ TEST_F(OutsideFilesTest, AFileThatIsNoPictureOfAModelsSizeChangesNothingAndSaysW
   EXPECT_FALSE(noticeShown());
 }
 
+// The notice stands over everything while it is news; a centre panel opened after it takes it
+// away, and one dropped while a panel is open stays over that panel.
+TEST_F(OutsideFilesTest, APanelOpenedAfterTheNoticeTakesItAway) {
+  drop(picture("my picture.png", 64, 64));
+  ASSERT_TRUE(noticeShown());
+  click("SaveFile");
+  EXPECT_FALSE(noticeShown());
+  drop(picture("wide.png", 32, 16));
+  frames(2);
+  EXPECT_TRUE(noticeShown());
+  EXPECT_TRUE(note().IsWarning());
+}
+
 TEST_F(OutsideFilesTest, ADroppedPaletteIsAddedToTheLibraryUnderItsNameAndApplied) {
   fs::path gpl = fs::path(BLOCKPAINT_FIXTURE_DIR) / "palettes" / "three.gpl";
   drop(gpl);
