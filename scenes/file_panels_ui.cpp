@@ -220,8 +220,11 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   panel.skipped = &makeSkippedFiles(scene, name + "Skipped", list,
                                     {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, s.button}}, list, s.font);
   bool clickable = parts.clickableRows;
-  panel.rowTemplate = [&scene, s, clickable](Transform& content) -> ItemFile& {
-    return makeRow(scene, content, s, clickable);
+  Bilingual rowName = Bilingual::from(assets.json("tips.json").at("tips").at("FileRow"));
+  panel.rowTemplate = [&scene, s, clickable, rowName](Transform& content) -> ItemFile& {
+    ItemFile& row = makeRow(scene, content, s, clickable);
+    if (clickable) nameButton(row.gameObject(), rowName);
+    return row;
   };
   return panel;
 }

@@ -113,9 +113,12 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
       scene, "PaletteSkipped", *dialog.frame,
       {{0, 0}, {1, 0}, {0, 0}, {besideButtons, margin}, {-(besideButtons + margin), button}},
       view.transform(), font);
-  library.rowTemplate = [&scene, rowHeight, font,
-                         slotCount](Transform& parent) -> Program::UI::PalitraItem& {
-    return makePaletteRow(scene, parent, rowHeight, font, slotCount);
+  Bilingual rowName = Bilingual::from(assets.json("tips.json").at("tips").at("PaletteRow"));
+  library.rowTemplate = [&scene, rowHeight, font, slotCount,
+                         rowName](Transform& parent) -> Program::UI::PalitraItem& {
+    Program::UI::PalitraItem& row = makePaletteRow(scene, parent, rowHeight, font, slotCount);
+    nameButton(row.gameObject(), rowName);
+    return row;
   };
   return library;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/selectable.h"
+#include "options/button_tip.h"
 #include "options/edit_text.h"
 
 namespace scenes {
@@ -73,6 +74,12 @@ void selectAllOnFocus(engine::Scene& scene, engine::ui::InputField& field, engin
   mark.gameObject().setActive(false);
   field.selectionMark = mark.rectTransform();
   field.selectAllOnFocus = true;
+}
+
+void nameButton(engine::GameObject& button, const Bilingual& name) {
+  auto& tip = button.addComponent<Program::UI::ButtonTip>();
+  tip.russian = name.russian;
+  tip.english = name.english;
 }
 
 engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& parent,

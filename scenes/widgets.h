@@ -80,6 +80,10 @@ engine::ui::Text& makeBilingualLabel(engine::Scene& scene, engine::Transform& pa
 // The field selects its whole text as it starts editing, shown by a mark over the text.
 void selectAllOnFocus(engine::Scene& scene, engine::ui::InputField& field, engine::ui::Text& text);
 
+// Gives a button its name, shown as its tip (rows made as a list shows them, which the scene's
+// own pass over its buttons does not see).
+void nameButton(engine::GameObject& button, const Bilingual& name);
+
 // A notice on a label: its plain texts in the label's colour, its warnings in the warning colour.
 Program::UI::Notice& addNotice(engine::ui::Text& label);
 // The files a list could not read: a strip at the given place that says how many, and over the

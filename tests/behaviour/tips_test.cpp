@@ -50,6 +50,29 @@ TEST_F(TipsTest, EveryButtonOfEverySceneHasANameInBothLanguages) {
   }
 }
 
+// The rows that lists make as they show files and palettes are named too.
+TEST_F(TipsTest, TheRowsOfTheListsHaveNames) {
+  click("SaveFile");
+  runtime.scene()->componentsOfType<Program::UI::SavePanel>().front()->inputField->setText("castle");
+  click("SaveButton");
+  click("SaveBack");
+  for (const char* open : {"LoadFile", "OpenPalitras"}) {
+    click(open);
+    int rows = 0;
+    for (engine::ui::Button* button : runtime.scene()->componentsOfType<engine::ui::Button>()) {
+      const std::string& name = button->gameObject().name();
+      if (name != "FileRow" && name != "PaletteRow") continue;
+      ++rows;
+      const auto* tip = button->gameObject().getComponent<ButtonTip>();
+      ASSERT_NE(tip, nullptr) << name;
+      EXPECT_FALSE(tip->russian.empty() || tip->english.empty()) << name;
+    }
+    EXPECT_GT(rows, 0) << open;
+    input().queueKeyDown({engine::Key::Escape});
+    frames(1);
+  }
+}
+
 // The mouse resting half a second over a button shows its name, in the language chosen; the
 // program asks to wake for it meanwhile, and the name goes when the mouse leaves.
 TEST_F(TipsTest, AHoverOfHalfASecondShowsTheButtonsName) {
