@@ -219,6 +219,8 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   Transform& list = *panel.content->parent();
   panel.skipped = &makeSkippedFiles(scene, name + "Skipped", list,
                                     {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, s.button}}, list, s.font);
+  panel.content->gameObject().template getComponent<engine::ui::ListLayout>()->overFoot =
+      panel.skipped->strip->gameObject().template getComponent<engine::ui::RectTransform>();
   bool clickable = parts.clickableRows;
   Bilingual rowName = Bilingual::from(assets.json("tips.json").at("tips").at("FileRow"));
   panel.rowTemplate = [&scene, s, clickable, rowName](Transform& content) -> ItemFile& {

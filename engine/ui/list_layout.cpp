@@ -160,7 +160,8 @@ void ListLayout::arrange(const Rect& parentRect) {
     if (above != nullptr && above->gameObject().activeInHierarchy() && transform().parent()) {
       // From the rectangle's top, as its anchor and offset place it, down to the other's top.
       Rect r = above->screenRect();
-      float otherTop = transform().parent()->worldToLocal().transformPoint({r.min.x, r.max().y, 0}).y;
+      float otherTop =
+          transform().parent()->worldToLocal().transformPoint({r.min.x, r.max().y, 0}).y;
       float ownTop = parentRect.min.y + parentRect.size.y * own->anchorMax.y +
                      own->anchoredPosition.y + own->sizeDelta.y * (1 - own->pivot.y);
       height = ownTop - otherTop - spacing;
@@ -190,7 +191,7 @@ void ListLayout::arrange(const Rect& parentRect) {
     // Grows from its top edge: the anchors span no height, so the size is the height.
     own->anchorMin.y = own->anchorMax.y = 1;
     own->pivot.y = 1;
-    own->sizeDelta.y = lengthOf(lines, cellSize.y, padding, spacing);
+    own->sizeDelta.y = lengthOf(lines, cellSize.y, padding, spacing) + FootHeight();
   } else if (flow == Flow::EvenRows || flow == Flow::EvenColumns) {
     own->anchorMax = own->anchorMin;
     own->sizeDelta = {lengthOf(std::min(count, perLine), cellSize.x, padding, spacing),
@@ -201,6 +202,16 @@ void ListLayout::arrange(const Rect& parentRect) {
     own->sizeDelta = {lengthOf(lines, cellSize.x, padding, spacing),
                       lengthOf(std::min(count, perLine), cellSize.y, padding, spacing)};
   }
+}
+
+float ListLayout::FootHeight() const {
+  Transform* parent = transform().parent();
+  if (overFoot == nullptr || parent == nullptr || !overFoot->gameObject().activeInHierarchy())
+    return 0;
+  Rect r = overFoot->screenRect();
+  const Mat4 toParent = parent->worldToLocal();
+  return toParent.transformPoint({r.min.x, r.max().y, 0}).y -
+         toParent.transformPoint({r.min.x, r.min.y, 0}).y;
 }
 
 void ListLayout::KeepLeftOf(const Rect& parentRect) {

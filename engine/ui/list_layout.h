@@ -48,6 +48,9 @@ class ListLayout : public Component {
   // of files has rows only for the cells in view.
   int cellCount = -1;
   int firstCell = 0;
+  // Rows first: while this rectangle is shown over the foot of the list's view, the list grows
+  // by its height, so that the last row scrolls clear of it. A strip over the list's foot.
+  const RectTransform* overFoot = nullptr;
 
   // Called by the canvas's layout before the object's own rectangle is placed.
   void arrange(const Rect& parentRect);
@@ -65,6 +68,7 @@ class ListLayout : public Component {
  private:
   void stack(const std::vector<RectTransform*>& children);
   void KeepLeftOf(const Rect& parentRect);
+  float FootHeight() const;
 };
 
 // A rule that places its object in its parent's rectangle; the canvas's layout applies it before

@@ -512,3 +512,34 @@ TEST_F(FilePanelsTest, FilesThatDoNotReadAreCountedAndATapNamesThemAndWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip that counts the files not read lies over the list's foot: scrolled to its end, a long
+// list's last row stands clear of it, whole to a finger.
+TEST_F(FilePanelsTest, TheLastRowScrollsClearOfTheStripOfFilesNotRead) {
+  for (int i = 10; i < 24; ++i)
+    FileSystem::SaveFile(engine::Texture(64, 64), "f" + std::to_string(i));
+  std::ofstream(textures() / "broken_16x16.png") << "not a picture";
+  runtime.screen() = {360, 640, 1};
+  frames(1);
+  click("LoadFile");
+  frames(1);
+  auto rectOf = [](const engine::GameObject& object) {
+    return object.getComponent<engine::ui::RectTransform>()->screenRect();
+  };
+  engine::ui::Rect view = rectOf(loadPanel().skipped->strip->transform().parent()->gameObject());
+  input().queueMouseMove(view.min + view.size * 0.5f);
+  for (int i = 0; i < 40; ++i) {
+    input().queueWheel(-3);
+    frames(1);
+  }
+  ASSERT_FALSE(loadPanel().itemFiles().empty());
+  const ItemFile& last = *loadPanel().itemFiles().back();
+  ASSERT_EQ(last.Text(), "f23_64x64.png");
+  engine::ui::Rect row = rectOf(last.gameObject());
+  engine::ui::Rect strip = rectOf(loadPanel().skipped->strip->gameObject());
+  EXPECT_GE(row.min.y, strip.max().y) << "the last row ends under the strip";
+}
+
+}  // namespace
