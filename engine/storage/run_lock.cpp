@@ -90,6 +90,8 @@ bool holdWhileRunning(const fs::path& folder) {
   if (held().contains(folder)) return true;
   fs::path mark = folder / kRunningMarkName;
   int fd = ::open(mark.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Gone: another copy took the folder for one that ended, and removed it.
+  if (fd < 0 && errno == ENOENT) return false;
   if (fd < 0) {
     throw StorageError(codeOf(errno),
                        "cannot mark " + folder.string() + " as in use: " + std::strerror(errno));

@@ -10,8 +10,8 @@ namespace engine::storage {
 // when the process ends; in the browser it is a lock of the tab (Web Locks), let go when the tab
 // closes.
 
-// Marks the folder (which must exist) as this process's for as long as it runs; false when
-// another holds it. Throws StorageError when the mark cannot be made.
+// Marks the folder as this process's for as long as it runs; false when another holds it or the
+// folder is gone. Throws StorageError when the mark cannot be made.
 bool holdWhileRunning(const std::filesystem::path& folder);
 // Whether a running copy, this one included, holds the folder.
 bool heldByARunningCopy(const std::filesystem::path& folder);

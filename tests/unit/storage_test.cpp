@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/background_writer.h"
+#include "engine/storage/run_lock.h"
 #include "program/storage_message.h"
 #include "scenes/stored_files.h"
 #include "tests/support/faulty_disk.h"
@@ -257,6 +258,23 @@ TEST_F(StorageTest, LeftoversOfEndedWritersAndOldOnesAreRemovedAndOthersKept) {
   EXPECT_EQ(
       engine::storage::removeLeftoverTemporaryFiles(dir.path() / "none", std::chrono::minutes(10)),
       0);
+}
+
+// A copy starting now makes its folder and then marks it; another copy may take the empty folder
+// for one that ended, and remove it, in between. The first then finds it gone: not its own, and
+// no failure, so that it makes another.
+TEST_F(StorageTest, AFolderGoneBeforeItIsMarkedIsNotTakenAndFailsNothing) {
+  fs::path folder = dir.path() / "run-1";
+  fs::create_directory(folder);
+  ASSERT_TRUE(engine::storage::holdWhileRunning(folder));
+  EXPECT_TRUE(engine::storage::heldByARunningCopy(folder));
+  engine::storage::letGo(folder);
+
+  fs::remove_all(folder);
+  bool held = true;
+  EXPECT_NO_THROW(held = engine::storage::holdWhileRunning(folder));
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(engine::storage::heldByARunningCopy(folder));
 }
 
 TEST(FailureMessage, SaysWhatDidNotHappenAndWhyInBothLanguages) {
