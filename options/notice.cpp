@@ -1,5 +1,7 @@
 #include "options/notice.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -47,6 +49,16 @@ void Notice::Edit() {
   text->text = ControllerLaguage::isActive() ? shown_.english : shown_.russian;
   text->color = warning_ ? warningColor : plainColor;
   if (backing != nullptr) backing->setActive(!text->text.empty());
+  if (backing != nullptr && backingFitsText) FitBacking();
+}
+
+void Notice::FitBacking() {
+  auto* box = backing->getComponent<engine::ui::RectTransform>();
+  engine::ui::RectTransform* label = text->rectTransform();
+  if (box == nullptr || label == nullptr) return;
+  if (backingHeight_ < 0) backingHeight_ = box->sizeDelta.y;
+  float margins = box->rect().size.y - label->rect().size.y;
+  box->sizeDelta.y = std::max(backingHeight_, text->preferredSize().y + margins);
 }
 
 }  // namespace Program::UI

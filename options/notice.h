@@ -22,6 +22,9 @@ class Notice : public engine::Component {
   engine::Color warningColor;
   // Optional: shown while there is something to read (a backing that makes it legible).
   engine::GameObject* backing = nullptr;
+  // The backing grows from its height in the scene to hold every line of a long text, away from
+  // its pivot (down from a note at the top), so that no line spills over what lies beside it.
+  bool backingFitsText = false;
   // How long a text stays before the notice empties itself; 0: until the next one.
   float showSeconds = 0;
 
@@ -45,8 +48,10 @@ class Notice : public engine::Component {
  private:
   void Show(const Message& message, bool warning);
   void Edit();
+  void FitBacking();
 
   Message shown_;
+  float backingHeight_ = -1;  // the backing's height in the scene, once read
   bool warning_ = false;
   float shownFor_ = 0;
 };

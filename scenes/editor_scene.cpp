@@ -122,6 +122,7 @@ Program::UI::Notice& buildNote(Scene& scene, engine::Transform& parent, const st
   label.wrap = true;
   Program::UI::Notice& notice = addNotice(label);
   notice.backing = &backing.gameObject();
+  notice.backingFitsText = true;
   notice.showSeconds = config.at("seconds").get<float>();
   backing.gameObject().setActive(false);
   return notice;

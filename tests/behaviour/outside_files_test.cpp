@@ -116,6 +116,31 @@ TEST_F(OutsideFilesTest, APanelOpenedAfterTheNoticeTakesItAway) {
   EXPECT_TRUE(note().IsWarning());
 }
 
+// The longest note (an old skin converted, under the longest name shown) fits its backing on a
+// phone, upright and turned, and the backing stays below the bar.
+TEST_F(OutsideFilesTest, TheLongestNoteFitsItsBackingBelowTheBar) {
+  const fs::path old = picture(std::string(60, 'w') + ".png", 64, 32);
+  for (auto [w, h] : {std::pair{360, 640}, std::pair{640, 360}, std::pair{320, 480},
+                        std::pair{1280, 720}}) {
+    runtime.screen() = {w, h, 1};
+    frames(1);
+    drop(old);
+    frames(1);
+    const std::string at = std::to_string(w) + "x" + std::to_string(h);
+    ASSERT_TRUE(noticeShown()) << at;
+    const auto& text =
+        *app::findObject(runtime, "OutsideFileNoticeText").getComponent<engine::ui::Text>();
+    EXPECT_LE(text.preferredSize().y, text.rectTransform()->rect().size.y) << at;
+    auto rectOf = [&](const char* name) {
+      return app::findObject(runtime, name)
+          .getComponent<engine::ui::RectTransform>()
+          ->screenRect();
+    };
+    EXPECT_LE(rectOf("OutsideFileNotice").max().y, rectOf("MenuPanel").min.y) << at;
+    EXPECT_GE(rectOf("OutsideFileNotice").min.y, 0) << at;
+  }
+}
+
 TEST_F(OutsideFilesTest, ADroppedPaletteIsAddedToTheLibraryUnderItsNameAndApplied) {
   fs::path gpl = fs::path(BLOCKPAINT_FIXTURE_DIR) / "palettes" / "three.gpl";
   drop(gpl);
