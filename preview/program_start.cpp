@@ -8,6 +8,7 @@
 
 #include "editor/carried_work.h"
 #include "editor/edit_model.h"
+#include "editor/open_files.h"
 #include "editor/recovery_files.h"
 #include "engine/core/log.h"
 #include "program/scene_wiring.h"
@@ -126,6 +127,7 @@ void ProgramStart::BringBackEnded() {
           // What was last saved or loaded, or else the fresh picture: the work beyond it is
           // unsaved.
           model.KeepAsStored(found.stored ? *found.stored : fresh);
+          Editor::OpenFiles::Kept().Changed(kind, model.HasUnsavedChanges());
           RecoveryFiles::KeepNow(kind, *found.work);
           if (found.stored)
             RecoveryFiles::KeepNow(kind, *found.stored, RecoveryFiles::Copy::Stored);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/graphics/png.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/storage.h"
 #include "files/save_panel.h"
 #include "options/controller_laguage.h"
@@ -83,6 +84,24 @@ TEST_F(WindowTitleTest, NamesAFileOpenedFromOutsideTheStore) {
   click("SaveToOpenedFile");
   click("QuestionYes");
   EXPECT_EQ(title(), "my_skin — blockpaint");
+}
+
+}  // namespace
+
+namespace {
+
+// Work that an ended run had not saved comes back marked as such.
+TEST_F(WindowTitleTest, MarksWorkBroughtBackUnsaved) {
+  Program::UI::ControllerLaguage::StartIn("en");
+  paint();
+  EXPECT_EQ(title(), "untitled • — blockpaint");
+  runtime.startAFreshRun();
+  engine::storage::BackgroundWriter::instance().flush();
+  runtime.loadSceneNow(scenes::kEditorScene);
+  frames(2);
+  Program::UI::ControllerLaguage::StartIn("en");
+  frames(1);
+  EXPECT_EQ(title(), "untitled • — blockpaint");
 }
 
 }  // namespace
