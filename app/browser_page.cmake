@@ -25,9 +25,11 @@ file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET blockpaint APPEND PROPERTY LINK_DEPENDS ${page_assets} ${BLOCKPAINT_PAGE_FONT})
 # The web app's icons, drawn as the program's own by its icon script.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(page_icons ${page_dir}/blockpaint-192.png ${page_dir}/blockpaint-512.png)
+set(page_icons ${page_dir}/blockpaint-192.png ${page_dir}/blockpaint-512.png
+  ${page_dir}/blockpaint-maskable-512.png)
 add_custom_command(OUTPUT ${page_icons}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/make_app_icon.py 192 512 --out ${page_dir}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/make_app_icon.py 512 --maskable --out ${page_dir}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make_app_icon.py ${CMAKE_SOURCE_DIR}/scripts/make_icons.py
     ${CMAKE_SOURCE_DIR}/scripts/png_writer.py
   COMMENT "Drawing the web app's icons")
@@ -35,7 +37,8 @@ add_custom_command(OUTPUT ${page_icons}
 # keeps, and every file precompressed for the server (web/serve.mjs).
 find_program(BLOCKPAINT_NODE NAMES node nodejs REQUIRED)
 set(page_sources index.html manifest.webmanifest)
-set(program_files blockpaint.js blockpaint.wasm blockpaint.data blockpaint-192.png blockpaint-512.png)
+set(program_files blockpaint.js blockpaint.wasm blockpaint.data blockpaint-192.png blockpaint-512.png
+  blockpaint-maskable-512.png)
 list(TRANSFORM page_sources PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_source_paths)
 add_custom_command(OUTPUT ${page_dir}/service-worker.js
   COMMAND ${BLOCKPAINT_NODE} ${CMAKE_SOURCE_DIR}/web/finish_page.mjs ${CMAKE_SOURCE_DIR}/web ${page_dir}

@@ -8,6 +8,11 @@ below 24 the picture is averaged down instead.
 
     scripts/make_app_icon.py                      # the desktop's icons, desktop/icons/
     scripts/make_app_icon.py 192 512 --out DIR    # any sizes, as DIR/blockpaint-N.png
+    scripts/make_app_icon.py 512 --maskable --out DIR  # DIR/blockpaint-maskable-512.png
+
+A maskable icon is one that the system cuts to its own shape (a circle, a rounded square): the
+slate fills it to the edges and the cube and brush stay inside the central circle of 80 % of its
+side, which every such shape keeps.
 
 Legend beyond the interface's: "T" the tile, "t" its lit rim, "P" the brush's amber handle,
 "p" the handle in shade.
@@ -121,6 +126,33 @@ def picture():
     return render(TILE, CUBE, BRUSH, colour=colour)
 
 
+def maskable(size):
+    """The cube and brush on slate to the edges, at the largest whole scale that keeps every
+    picture pixel inside the central circle of 80 % of the side."""
+    art = render(CUBE, BRUSH, colour=colour)
+    drawn = [(x, y) for y in range(SIZE) for x in range(SIZE) if art[y][x][3] > 0]
+    radius = 0.4 * size
+
+    def fits(scale):
+        offset = (size - SIZE * scale) / 2
+        centre = size / 2
+        return all(((offset + (x + cx) * scale - centre) ** 2 + (offset + (y + cy) * scale - centre) ** 2)
+                   <= radius * radius for x, y in drawn for cx in (0, 1) for cy in (0, 1))
+
+    scale = max(1, size // SIZE)
+    while scale > 1 and not fits(scale):
+        scale -= 1
+    if not fits(scale):
+        raise SystemExit(f"a maskable icon of {size} pixels is too small for the picture")
+    border = (size - SIZE * scale) // 2
+    out = [[OWN_COLOURS["T"]] * size for _ in range(size)]
+    for y, x in ((y, x) for y in range(SIZE * scale) for x in range(SIZE * scale)):
+        pixel = art[y // scale][x // scale]
+        if pixel[3] > 0:
+            out[border + y][border + x] = pixel
+    return out
+
+
 def scaled(pixels, size):
     """The picture at size x size: whole-pixel squares centred on a clear border, or averaged down
     (alpha-weighted, so clear pixels do not darken the edges) when size is below the picture's."""
@@ -154,6 +186,8 @@ def main():
     parser = argparse.ArgumentParser(description="Draws the program's icon at the given sizes.")
     parser.add_argument("sizes", nargs="*", type=int, help=f"sizes in pixels (default: {DESKTOP_SIZES})")
     parser.add_argument("--out", type=Path, help="writes DIR/blockpaint-N.png for every size")
+    parser.add_argument("--maskable", action="store_true",
+                        help="draws maskable icons instead, as DIR/blockpaint-maskable-N.png")
     args = parser.parse_args()
     if any(size < 1 for size in args.sizes):
         parser.error("a size is a positive number of pixels")
@@ -168,7 +202,10 @@ def main():
     out = args.out or Path.cwd()
     out.mkdir(parents=True, exist_ok=True)
     for size in args.sizes or DESKTOP_SIZES:
-        write_png(out / f"blockpaint-{size}.png", size, size, scaled(pixels, size))
+        if args.maskable:
+            write_png(out / f"blockpaint-maskable-{size}.png", size, size, maskable(size))
+        else:
+            write_png(out / f"blockpaint-{size}.png", size, size, scaled(pixels, size))
 
 
 if __name__ == "__main__":

@@ -45,11 +45,45 @@ test('the browser can install the page as an app: its manifest, icons and worker
   assert.equal(manifest.orientation, 'any');
   assert.equal(manifest.theme_color, '#292b33');
   assert.equal(manifest.background_color, '#292b33');
-  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+  assert.deepEqual(manifest.icons.map((icon) => [icon.sizes, icon.purpose]),
+    [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]);
   for (const icon of manifest.icons) {
     const side = Number(icon.sizes.split('x')[0]);
     assert.deepEqual(pngSize(readFileSync(join(site.dir, icon.src))), [side, side], icon.src);
   }
+  // The maskable icon as the page serves it: slate to its edges, and the picture, every pixel of
+  // another colour, inside the circle of 80 % of its side that any mask keeps.
+  const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
+  const { outside, picture, edges } = await page.evaluate(async (src) => {
+    const response = await fetch(src);
+    if (!response.ok) throw new Error(`${src}: ${response.status}`);
+    const bitmap = await createImageBitmap(await response.blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { data, width, height } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const at = (x, y) => [...data.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)];
+    const slate = at(0, 0);
+    let outside = 0;
+    let picture = 0;
+    const edges = new Set();
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const pixel = at(x, y);
+        if (x === 0 || y === 0 || x === width - 1 || y === height - 1) edges.add(pixel.join());
+        if (pixel.every((v, i) => v === slate[i])) continue;
+        ++picture;
+        // The pixel's farthest corner from the centre.
+        const dx = Math.max(Math.abs(x - width / 2), Math.abs(x + 1 - width / 2));
+        const dy = Math.max(Math.abs(y - height / 2), Math.abs(y + 1 - height / 2));
+        if (Math.hypot(dx, dy) > 0.4 * width) ++outside;
+      }
+    }
+    return { outside, picture, edges: [...edges] };
+  }, maskable.src);
+  assert.deepEqual(edges, ['66,71,86,255'], 'the slate fills the maskable icon to its edges');
+  assert.ok(picture > 512 * 512 / 10, `the picture shows (${picture} pixels)`);
+  assert.equal(outside, 0, 'no pixel of the picture outside the safe circle');
   // The tests' browser profile is a private one, which alone keeps it from installing anything.
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), [],
@@ -98,7 +132,7 @@ test('a new build\'s worker takes over and drops the old build\'s files', async 
   copyFileSync(join(webDir, 'manifest.webmanifest'), join(source, 'manifest.webmanifest'));
   execFileSync(process.execPath, [join(webDir, 'finish_page.mjs'), source, site.dir,
     'blockpaint.js', 'blockpaint.wasm', 'blockpaint.data', 'blockpaint-192.png', 'blockpaint-512.png',
-    '--', 'index.html', 'manifest.webmanifest']);
+    'blockpaint-maskable-512.png', '--', 'index.html', 'manifest.webmanifest']);
   const next = versionOf(site.dir);
   assert.notEqual(next, old);
 
