@@ -107,6 +107,7 @@ void frame() {
     bool first = program == nullptr;
     if (first) program = new Program;
     showStorageProblem();
+    engine::web::tellPageLanguage(::Program::UI::ControllerLaguage::isActive() ? "en" : "ru");
     bool delivered = program->deviceFiles.deliver();
     if (delivered) {
       // The file's answer ran between frames, and may have changed the widgets.

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { widget } from './layout.mjs';
-import { colourAt, frames, gotoFirstFrame, openPhone, pageDir, phone, sharedByTests, stroke, tap } from './page.mjs';
+import { colourAt, frames, gotoFirstFrame, openPhone, pageDir, phone, screenshotPath, sharedByTests, stroke, tap } from './page.mjs';
 
 const webDir = new URL('../../web/', import.meta.url).pathname;
 const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
@@ -136,10 +136,22 @@ test('a new build\'s worker takes over and drops the old build\'s files', async 
   const next = versionOf(site.dir);
   assert.notEqual(next, old);
 
-  // The visit after a new build still runs the old files; the browser finds the new worker then.
-  await gotoFirstFrame(page, site.url);
+  // The old page, still running, finds the new worker (as the browser does on a visit): it says
+  // so in a note, and a tap on the note reloads into the new build.
+  const note = page.locator('#blockpaint-update');
+  assert.equal(await note.isVisible(), false, 'no note before a new version');
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await note.waitFor({ state: 'visible' });
+  assert.equal(await note.textContent(), 'A new version of blockpaint is ready: tap to reload');
+  const box = await note.boundingBox();
+  assert.ok(box.width >= 44 && box.height >= 44, `the note is a finger's target (${box.width} x ${box.height})`);
+  await page.screenshot({ path: screenshotPath('update-note-en.png') });
   await until(async () => (await keptVersions(page)).join() === `blockpaint-${next}`);
-  await gotoFirstFrame(page, site.url);
+  const reloaded = page.waitForEvent('load');
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await reloaded;
+  await page.waitForFunction(() => performance.getEntriesByName('blockpaint-first-frame').length > 0);
   assert.equal(await page.evaluate(() => document.querySelector('meta[name=build]')?.content), 'next');
+  assert.equal(await note.isVisible(), false, 'the new version shows no note');
   await page.context().close();
 });

@@ -21,9 +21,20 @@ EM_JS(void, setNotice, (const char* text), {
   // The canvas gave the strip its room or took it back: SDL sizes the canvas again on a resize.
   window.dispatchEvent(new Event("resize"));
 });
+
+EM_JS(void, setPageLanguage, (const char* tag), {
+  if (Module.setPageLanguage) Module.setPageLanguage(UTF8ToString(tag));
+});
 // clang-format on
 
 }  // namespace
+
+void tellPageLanguage(const std::string& tag) {
+  static std::string told;
+  if (tag == told) return;
+  told = tag;
+  setPageLanguage(tag.c_str());
+}
 
 void showPageNotice(const std::string& text) {
   static std::string shown;

@@ -9,4 +9,8 @@ namespace engine::web {
 // it hides nothing. Empty hides it, and the canvas takes the whole page again.
 void showPageNotice(const std::string& text);
 
+// Tells the page the program's language ("en", "ru") for the page's own texts (its loader, its
+// notes), which it keeps for the next visit's start.
+void tellPageLanguage(const std::string& tag);
+
 }  // namespace engine::web
