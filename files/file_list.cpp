@@ -33,6 +33,14 @@ std::size_t FileList::Rebuild(const std::vector<std::string>& listed, engine::Tr
         if (!picture) return false;
         row.Initialized(std::move(picture), name);
         return true;
+      },
+      [this](const std::string& name) {
+        if (pictures.contains(name)) return true;
+        engine::TexturePtr picture = Read(name);
+        if (!picture) return false;
+        // Kept while there is room, so that a row scrolled to soon after reads nothing again.
+        if (pictures.size() < PicturesKept()) pictures.emplace(name, std::move(picture));
+        return true;
       });
   return passed;
 }
@@ -43,16 +51,22 @@ void FileList::ScrollTo(const std::string& name) {
   if (found != names.end()) rows.ScrollToItem(static_cast<std::size_t>(found - names.begin()));
 }
 
+std::size_t FileList::PicturesKept() const {
+  return kPicturesPerRow * std::max(Rows().size(), kRowsAtLeast);
+}
+
 engine::TexturePtr FileList::Picture(const std::string& name) {
-  if (pictures.size() > kPicturesPerRow * std::max(Rows().size(), kRowsAtLeast)) pictures.clear();
+  if (pictures.size() > PicturesKept()) pictures.clear();
   auto known = pictures.find(name);
   if (known != pictures.end()) return known->second;
+  engine::TexturePtr picture = Read(name);
+  if (picture) pictures.emplace(name, picture);
+  return picture;
+}
+
+engine::TexturePtr FileList::Read(const std::string& name) {
   Program::Unreadable why{};
   engine::TexturePtr picture = FileSystem::ReadPicture(name, &why);
-  if (picture) {
-    pictures.emplace(name, picture);
-  } else if (Skipped) {
-    Skipped(name, why);
-  }
+  if (!picture && Skipped) Skipped(name, why);
   return picture;
 }

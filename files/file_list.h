@@ -11,7 +11,8 @@
 #include "files/item_file.h"
 
 // The stored files a panel lists, with rows only for those in view; a file's picture is read when
-// its row first shows it.
+// its row first shows it, and the rest are read a few a frame, so that every file that does not
+// read is known without scrolling to it.
 class FileList {
  public:
   // Lists the file names that pass the filter, in order, scrolled to the top, and says how many
@@ -22,6 +23,10 @@ class FileList {
   // Gives the rows in view their files; a file whose picture does not read leaves the list (the
   // log names it). Call once a frame, before the layout, while the list shows.
   void ShowInView() { rows.ShowInView(); }
+  // Reads the pictures of a few more listed files, those that do not read leaving the list; true
+  // while some are still to be read. Call once a frame while the list shows.
+  bool ReadAhead() { return rows.CheckAhead(); }
+  bool AllRead() const { return rows.AllChecked(); }
   // Scrolls the list to the named file's row, if it is listed.
   void ScrollTo(const std::string& name);
 
@@ -38,6 +43,10 @@ class FileList {
   engine::TexturePtr Picture(const std::string& name);
 
  private:
+  // Reads a file's picture, raising Skipped when it does not read.
+  engine::TexturePtr Read(const std::string& name);
+  std::size_t PicturesKept() const;
+
   engine::ui::VirtualRows<ItemFile, std::string> rows;
   std::unordered_map<std::string, engine::TexturePtr> pictures;  // of the files near the view
 };

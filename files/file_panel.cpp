@@ -8,6 +8,7 @@
 #include "editor/recovery_files.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/storage/file_manager.h"
 #include "engine/storage/storage.h"
 
@@ -56,12 +57,14 @@ void FilePanel::lateUpdate() {
   if (!IsOpen()) return;
   if (!scrollTo.empty()) rows.ScrollTo(std::exchange(scrollTo, {}));
   rows.ShowInView();
+  // Every file that does not read is counted, a few a frame; then the panel rests.
+  if (rows.ReadAhead()) runtime().wakeWithin(0);
   ShowWhetherEmpty();
 }
 
 void FilePanel::ShowWhetherEmpty() {
-  // A list the storage refused is explained by the notice; a damaged file leaves the list as its
-  // row first shows.
+  // A list the storage refused is explained by the notice; a damaged file leaves the list as it is
+  // read.
   bool empty = !listRefused && listedFiles().empty();
   if (emptyList->gameObject().activeSelf() != empty) emptyList->gameObject().setActive(empty);
 }

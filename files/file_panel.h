@@ -51,6 +51,9 @@ class FilePanel : public CenterPanel {
   const std::vector<std::string>& listedFiles() const { return rows.Names(); }
   // A listed file's picture, read once while its row is near the view; none when it does not read.
   engine::TexturePtr listedPicture(const std::string& fileName) { return rows.Picture(fileName); }
+  // Whether every listed file has been read once: those that do not read are counted as skipped.
+  bool allFilesRead() const { return rows.AllRead(); }
+  const SkippedFiles& skippedFiles() const { return *skipped; }
 
   // Shows the panel with the stored textures it lists, and where they are kept.
   void OpenCallBack() override;

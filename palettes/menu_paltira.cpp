@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/weak.h"
 #include "engine/storage/storage.h"
 #include "options/question.h"
@@ -70,7 +71,10 @@ void MenuPaltira::onCreate() {
 void MenuPaltira::onDestroy() { Registration::Unregister(*this); }
 
 void MenuPaltira::lateUpdate() {
-  if (IsOpen()) rows.ShowInView();
+  if (!IsOpen()) return;
+  rows.ShowInView();
+  // Every saved palette that does not read is counted, a few a frame; then the library rests.
+  if (rows.CheckAhead()) runtime().wakeWithin(0);
 }
 
 Palitra MenuPaltira::Current() {
@@ -262,24 +266,25 @@ std::vector<fs::path> MenuPaltira::SavedFiles() const {
   return files;
 }
 
-bool MenuPaltira::ShowRow(PalitraItem& row, const Listed& listed, std::size_t index) {
-  std::optional<Palitra> palitra = listed.builtIn;
-  if (!palitra) {
-    Unreadable why = Unreadable::Damaged;
-    try {
-      palitra = ReadPaletteFile(listed.file);
-    } catch (const engine::storage::StorageError& error) {
-      why = error.code() == engine::storage::StorageError::Code::TooLarge ? Unreadable::TooLarge
-                                                                          : Unreadable::CannotRead;
-      engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
-    } catch (const std::exception& error) {
-      engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
-    }
-    if (!palitra) {
-      skipped->Add(listed.file.filename().string(), UnreadableMessage(why));
-      return false;
-    }
+std::optional<Palitra> MenuPaltira::Read(const Listed& listed) {
+  if (listed.builtIn) return listed.builtIn;
+  Unreadable why = Unreadable::Damaged;
+  try {
+    return ReadPaletteFile(listed.file);
+  } catch (const engine::storage::StorageError& error) {
+    why = error.code() == engine::storage::StorageError::Code::TooLarge ? Unreadable::TooLarge
+                                                                        : Unreadable::CannotRead;
+    engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
+  } catch (const std::exception& error) {
+    engine::log::error("skipped the palette file " + listed.file.string() + ": " + error.what());
   }
+  skipped->Add(listed.file.filename().string(), UnreadableMessage(why));
+  return std::nullopt;
+}
+
+bool MenuPaltira::ShowRow(PalitraItem& row, const Listed& listed, std::size_t index) {
+  std::optional<Palitra> palitra = Read(listed);
+  if (!palitra) return false;
   row.Init(*palitra, *this, static_cast<int>(index) + 1);
   return true;
 }
@@ -297,7 +302,8 @@ void MenuPaltira::UpdateList() {
   rows.Reset(std::move(all), *content, rowTemplate,
              [this](PalitraItem& row, const Listed& listed, std::size_t index) {
                return ShowRow(row, listed, index);
-             });
+             },
+             [this](const Listed& listed) { return Read(listed).has_value(); });
 }
 
 void MenuPaltira::SavePalitra(const Palitra& palitra) {

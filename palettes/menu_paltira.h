@@ -61,6 +61,10 @@ class MenuPaltira : public CenterPanel {
   // The rows in view, and how many palettes are listed.
   const std::vector<PalitraItem*>& Rows() const { return rows.Rows(); }
   std::size_t ListedCount() const { return rows.Items().size(); }
+  // Whether every saved palette listed has been read once: those that do not read are counted
+  // as skipped.
+  bool AllRead() const { return rows.AllChecked(); }
+  const SkippedFiles& Skipped() const { return *skipped; }
   // Lists the stored palettes anew while the library is open (one was added from outside).
   void Refresh() {
     if (IsOpen()) UpdateList();
@@ -76,7 +80,8 @@ class MenuPaltira : public CenterPanel {
   void lateUpdate() override;
 
  private:
-  // A row's palette: a built-in one, or a file read when its row first shows.
+  // A row's palette: a built-in one, or a file read when its row first shows (and once before,
+  // a few files a frame, to find those that do not read).
   struct Listed {
     std::optional<Palitra> builtIn;
     std::filesystem::path file;
@@ -92,6 +97,8 @@ class MenuPaltira : public CenterPanel {
   std::filesystem::path CheckDirectory() const;
   // The palette files in the order of their numbers, none of them read.
   std::vector<std::filesystem::path> SavedFiles() const;
+  // A row's palette; none, and the file counted as skipped, when the file does not read.
+  std::optional<Palitra> Read(const Listed& listed);
   bool ShowRow(PalitraItem& row, const Listed& listed, std::size_t index);
   // The built-in palettes and the saved ones; a failure to read the saved ones is shown.
   void UpdateList();

@@ -25,13 +25,23 @@ class VirtualRows {
   using MakeRow = std::function<Row&(Transform& content)>;
   // Shows the item, the list's index-th, in the row; false when it cannot: the item leaves.
   using ShowItem = std::function<bool(Row& row, const Item& item, std::size_t index)>;
+  // Whether an item can be shown, found without a row; false: the item leaves.
+  using CheckItem = std::function<bool(const Item& item)>;
 
-  // Lists the items anew, scrolled to the top, and shows those in view.
-  void Reset(std::vector<Item> items, Transform& content, MakeRow makeRow, ShowItem showItem) {
+  // The items CheckAhead checks in one call: a frame's share of the pass over a long list.
+  static constexpr std::size_t kChecksPerCall = 16;
+
+  // Lists the items anew, scrolled to the top, and shows those in view. With a check, the items
+  // not in view are checked by CheckAhead, a few at a time, so that the list learns of every item
+  // that cannot show without being scrolled to it.
+  void Reset(std::vector<Item> items, Transform& content, MakeRow makeRow, ShowItem showItem,
+             CheckItem checkItem = nullptr) {
     items_ = std::move(items);
     content_ = &content;
     makeRow_ = std::move(makeRow);
     showItem_ = std::move(showItem);
+    checkItem_ = std::move(checkItem);
+    checked_ = checkItem_ ? 0 : items_.size();
     forgetShown();
     if (auto* rect = content.gameObject().getComponent<RectTransform>())
       rect->anchoredPosition.y = 0;
@@ -52,6 +62,26 @@ class VirtualRows {
     layout.cellCount = static_cast<int>(items_.size());
     layout.firstCell = span.first;
   }
+
+  // Checks the next few items not checked yet, those that cannot show leaving the list, and
+  // shows those in view again when one left; true while some are still to be checked.
+  bool CheckAhead() {
+    bool left = false;
+    for (std::size_t n = 0; n < kChecksPerCall && checked_ < items_.size(); ++n) {
+      if (checkItem_(items_[checked_])) {
+        ++checked_;
+      } else {
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked_));
+        left = true;
+      }
+    }
+    if (left) {
+      forgetShown();  // the items after it moved up
+      ShowInView();
+    }
+    return checked_ < items_.size();
+  }
+  bool AllChecked() const { return checked_ >= items_.size(); }
 
   // Scrolls the least that brings the row of the index-th item whole into view, and shows it.
   void ScrollToItem(std::size_t index) {
@@ -107,6 +137,7 @@ class VirtualRows {
       if (bound_[k] != index) {
         if (!showItem_(row, items_[index], index)) {
           items_.erase(items_.begin() + i);
+          if (index < checked_) --checked_;
           forgetShown();  // the items after it moved up
           return false;
         }
@@ -126,6 +157,8 @@ class VirtualRows {
   Transform* content_ = nullptr;
   MakeRow makeRow_;
   ShowItem showItem_;
+  CheckItem checkItem_;
+  std::size_t checked_ = 0;  // the items before it are checked
   std::vector<Row*> rows_;          // every row made, shown or hidden
   std::vector<std::size_t> bound_;  // the item each row shows, kNone for none
   std::vector<Row*> shown_;

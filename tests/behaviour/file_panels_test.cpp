@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/graphics/png.h"
 #include "engine/storage/storage.h"
@@ -540,6 +541,81 @@ TEST_F(FilePanelsTest, TheLastRowScrollsClearOfTheStripOfFilesNotRead) {
   engine::ui::Rect row = rectOf(last.gameObject());
   engine::ui::Rect strip = rectOf(loadPanel().skipped->strip->gameObject());
   EXPECT_GE(row.min.y, strip.max().y) << "the last row ends under the strip";
+}
+
+}  // namespace
+
+namespace {
+
+// At a small screen a file that does not read is counted whether or not its row was ever in
+// view: the lists read every file, a few a frame after opening, and then rest.
+TEST_F(FilePanelsTest, AFileThatDoesNotReadIsCountedWithoutScrollingToIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void()> fill;  // forty good files, then the damaged one last in the list
+    const char* open;
+    std::function<const Program::UI::SkippedFiles&()> skipped;
+    std::function<bool()> allRead;
+    std::string damaged;
+    std::function<std::size_t()> listed;
+  };
+  const fs::path palettes = dataDir.path() / "Palitres";
+  const std::vector<Case> cases = {
+      {"textures",
+       [this] {
+         for (int i = 10; i < 50; ++i)
+           FileSystem::SaveFile(engine::Texture(64, 64), "skin" + std::to_string(i));
+         std::ofstream(textures() / "zz_64x64.png") << "not a picture";
+       },
+       "LoadFile", [this]() -> const Program::UI::SkippedFiles& { return *loadPanel().skipped; },
+       [this] { return loadPanel().allFilesRead(); }, "zz_64x64.png",
+       [this] { return loadPanel().listedFiles().size(); }},
+      {"palettes",
+       [&palettes] {
+         fs::create_directories(palettes);
+         for (int i = 1; i <= 40; ++i)
+           fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "nrbf" / "palette-3-colours.pl",
+                         palettes / (std::to_string(i) + ".pl"));
+         std::ofstream(palettes / "41.pl") << "not a palette";
+       },
+       "OpenPalitras",
+       []() -> const Program::UI::SkippedFiles& {
+         return *Program::UI::MenuPaltira::Singleton()->skipped;
+       },
+       [] { return Program::UI::MenuPaltira::Singleton()->AllRead(); }, "41.pl",
+       [] { return Program::UI::MenuPaltira::Singleton()->ListedCount(); }},
+  };
+  runtime.screen() = {640, 360, 1};
+  Program::UI::ControllerLaguage::StartIn("en");
+  frames(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fill();
+    std::size_t listedAtFirst = 0;
+    int framesToReadAll = 0;
+    click(c.open);
+    listedAtFirst = c.listed();
+    while (!c.allRead() && framesToReadAll < 100) {
+      frames(1);
+      ++framesToReadAll;
+    }
+    EXPECT_TRUE(c.allRead());
+    EXPECT_GT(framesToReadAll, 0) << "the screen shows fewer than all, so some are read later";
+    const Program::UI::SkippedFiles& skipped = c.skipped();
+    ASSERT_TRUE(skipped.strip->gameObject().activeInHierarchy());
+    EXPECT_EQ(skipped.count->text, "Files not read: 1. Tap to see which.");
+    ASSERT_EQ(skipped.Files().size(), 1u);
+    EXPECT_EQ(skipped.Files().front().name, c.damaged);
+    EXPECT_EQ(c.listed(), listedAtFirst - 1) << "the damaged file has left the list";
+    // Every file read, the panel asks for no more frames.
+    frames(1);
+    EXPECT_FALSE(runtime.wakeRequested().has_value());
+    for (auto* panel : runtime.scene()->componentsOfType<Program::UI::CenterPanel>()) {
+      if (panel->IsOpen()) panel->ClosePanel();
+    }
+    frames(1);
+  }
 }
 
 }  // namespace

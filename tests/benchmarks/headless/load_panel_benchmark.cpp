@@ -64,11 +64,32 @@ void BM_OpenLoadPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLoadPanel)->Arg(5)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// A frame of the editor with the load panel open: the same however many files are stored.
-void BM_FrameWithLoadPanelOpen(benchmark::State& state) {
-  EditorWithSkins editor(static_cast<int>(state.range(0)));
+// Opens the panel and runs the frames that read every listed file once.
+void openAndReadAll(EditorWithSkins& editor) {
   editor.panel().OpenPanel();
   editor.runtime.frame(kFrameSeconds);
+  while (!editor.panel().allFilesRead()) editor.runtime.frame(kFrameSeconds);
+}
+
+// The frames after opening the panel that read every listed file once, a few a frame.
+void BM_ReadEveryFileOfTheLoadPanel(benchmark::State& state) {
+  EditorWithSkins editor(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    openAndReadAll(editor);
+    state.PauseTiming();
+    editor.panel().ClosePanel();
+    editor.runtime.frame(kFrameSeconds);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadEveryFileOfTheLoadPanel)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A frame of the editor with the load panel open, every file read: the same however many files
+// are stored.
+void BM_FrameWithLoadPanelOpen(benchmark::State& state) {
+  EditorWithSkins editor(static_cast<int>(state.range(0)));
+  openAndReadAll(editor);
   for (auto _ : state) editor.runtime.frame(kFrameSeconds);
 }
 BENCHMARK(BM_FrameWithLoadPanelOpen)->Arg(5)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -76,8 +97,7 @@ BENCHMARK(BM_FrameWithLoadPanelOpen)->Arg(5)->Arg(500)->Arg(5000)->Unit(benchmar
 // An open panel's frame over `count` files, in milliseconds.
 double frameWithPanelOpen(int count) {
   EditorWithSkins editor(count);
-  editor.panel().OpenPanel();
-  editor.runtime.frame(kFrameSeconds);
+  openAndReadAll(editor);
   return millisecondsOf([&editor] { editor.runtime.frame(kFrameSeconds); }, 300);
 }
 

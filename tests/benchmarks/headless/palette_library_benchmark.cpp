@@ -40,11 +40,27 @@ void BM_OpenPaletteLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPaletteLibrary)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// A frame of the editor with the library open: the same however many palettes are saved.
+// The frames after opening the library that read every saved palette once, a few a frame.
+void BM_ReadEveryPaletteOfTheLibrary(benchmark::State& state) {
+  EditorWithPalettes editor(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    editor.library().OpenPanel();
+    while (!editor.library().AllRead()) editor.runtime.frame(kFrameSeconds);
+    state.PauseTiming();
+    editor.library().ClosePanel();
+    editor.runtime.frame(kFrameSeconds);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ReadEveryPaletteOfTheLibrary)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A frame of the editor with the library open, every palette read: the same however many
+// palettes are saved.
 void BM_FrameWithPaletteLibraryOpen(benchmark::State& state) {
   EditorWithPalettes editor(static_cast<int>(state.range(0)));
   editor.library().OpenPanel();
   editor.runtime.frame(kFrameSeconds);
+  while (!editor.library().AllRead()) editor.runtime.frame(kFrameSeconds);
   for (auto _ : state) editor.runtime.frame(kFrameSeconds);
 }
 BENCHMARK(BM_FrameWithPaletteLibraryOpen)->Arg(5)->Arg(5000)->Unit(benchmark::kMillisecond);
