@@ -194,7 +194,7 @@ Program::UI::MenuPanel& buildMenuPanel(Scene& scene, Transform& canvas, const js
 }
 
 Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const json& config,
-                                       const json& texts, const Assets& assets) {
+                                       const Assets& assets) {
   float cell = config.at("buttonSize").get<float>();
   float gap = config.at("margin").get<float>();
   // A column at the right below the menu bar, two or more when the screen is too low for one.
@@ -260,17 +260,11 @@ Program::UI::BodyPanel& buildBodyPanel(Scene& scene, Transform& canvas, const js
     panel.layerImages[i] = &addButtonIcon(scene, *panel.layerDownButton, layerIcons[i].first,
                                           assets.icon(layerIcons[i].second));
   }
-  // The arms switch: the figure with the skin's arms lit, and their name below it.
-  Bilingual classic = Bilingual::from(texts.at("classicArms"));
-  Bilingual slim = Bilingual::from(texts.at("slimArms"));
-  panel.armsNames = {Program::Message{classic.russian, classic.english},
-                     Program::Message{slim.russian, slim.english}};
-  CaptionedButton arms = makeCaptionedIconButton(scene, grid.transform(), "ArmsButton",
-                                                 Place::fill(), cell, assets.icon("arms_classic"),
-                                                 classic);
-  bothArms(*arms.icon, "arms_classic", "arms_slim");
-  panel.armsButton = arms.button;
-  panel.armsLabel = arms.caption->gameObject().getComponent<Program::UI::EditText>();
+  // The arms switch: the figure with the skin's arms lit; its tip names both kinds.
+  panel.armsButton =
+      &makeButton(scene, grid.transform(), "ArmsButton", Place::fill(), style::kButton);
+  bothArms(addButtonIcon(scene, *panel.armsButton, "ArmsButtonIcon", assets.icon("arms_classic")),
+           "arms_classic", "arms_slim");
   panel.openUV =
       &makeIconButton(scene, grid.transform(), "UVButton", Place::fill(), assets.icon("uv"));
   panel.renderButton = &makeIconButton(scene, grid.transform(), "PreviewButton", Place::fill(),

@@ -25,8 +25,7 @@ Program::UI::PalitraPanel& buildToolPanel(engine::Scene& scene, engine::Transfor
 Program::UI::MenuPanel& buildMenuPanel(engine::Scene& scene, engine::Transform& canvas,
                                        const nlohmann::json& config, const Assets& assets);
 Program::UI::BodyPanel& buildBodyPanel(engine::Scene& scene, engine::Transform& canvas,
-                                       const nlohmann::json& config, const nlohmann::json& texts,
-                                       const Assets& assets);
+                                       const nlohmann::json& config, const Assets& assets);
 
 // Marks the current model's button in the menu, and dims the body panel's skin-only buttons while
 // another model is current.

@@ -214,7 +214,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   // the slots above it (in reach while the UV view or the picker is open), then the centre panels
   // in the room that the bars leave them.
   auto& menu = buildMenuPanel(scene, ui, config.at("menuPanel"), assets);
-  auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), config.at("texts"), assets);
+  auto& body = buildBodyPanel(scene, ui, config.at("bodyPanel"), assets);
   markCurrentModel(scene, menu, body);
   GameObject& veil = makeVeil(scene, ui);
   auto& toolPanel = buildToolPanel(scene, ui, config.at("toolPanel"), assets, body);

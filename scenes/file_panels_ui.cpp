@@ -284,8 +284,11 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   loadPanel.doubleTapSeconds = config.at("doubleTapSeconds").get<float>();
 
   float questionHeight = 2.6f * s.font;  // two lines
+  // The answers' captions as large as the file rows' names, under icons of a button's size.
+  float captionFont = s.font * 0.75f;
+  float answerSide = s.button + s.caption;
   Dialog fresh = makeDialog(scene, room, "NewFilePanel",
-                            {s.dialog.x, 3 * s.margin + s.button + questionHeight});
+                            {s.dialog.x, 3 * s.margin + answerSide + questionHeight});
   auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
   newPanel.panel = fresh.body;
   newPanel.programUI = &programUI;
@@ -308,18 +311,19 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
                                  Place::at({0.5f, 0}, {0, s.margin}, {}));
   auto& row = answers.addComponent<engine::ui::ListLayout>();
   row.flow = engine::ui::ListLayout::Flow::EvenRows;
-  row.cellSize = {s.button, s.button};
-  row.spacing = 2 * s.margin;
+  row.cellSize = {answerSide, answerSide};
+  row.spacing = s.margin;
+  row.padding = 0;
   CaptionedButton yes =
-      makeCaptionedIconButton(scene, answers.transform(), "NewFileYes", Place::fill(), s.button,
-                              assets.icon("check"), Bilingual::from(texts.at("yes")));
+      makeCaptionedIconButton(scene, answers.transform(), "NewFileYes", Place::fill(), answerSide,
+                              captionFont, assets.icon("check"), Bilingual::from(texts.at("yes")));
   newPanel.yes = yes.button;
   newPanel.yesIcon = yes.icon;
   newPanel.yesCaption = yes.caption->gameObject().getComponent<Program::UI::EditText>();
-  newPanel.slim =
-      makeCaptionedIconButton(scene, answers.transform(), "NewFileSlim", Place::fill(), s.button,
-                              assets.icon("arms_slim"), Bilingual::from(texts.at("slimArms")))
-          .button;
+  newPanel.slim = makeCaptionedIconButton(scene, answers.transform(), "NewFileSlim", Place::fill(),
+                                          answerSide, captionFont, assets.icon("arms_slim"),
+                                          Bilingual::from(texts.at("slimArms")))
+                      .button;
   newPanel.back = &makeIconButton(scene, answers.transform(), "NewFileBack", Place::fill(),
                                   assets.icon("close"));
 }

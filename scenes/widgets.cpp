@@ -173,16 +173,17 @@ engine::ui::Image& addButtonIcon(engine::Scene& scene, engine::ui::Button& butto
 
 CaptionedButton makeCaptionedIconButton(engine::Scene& scene, engine::Transform& parent,
                                         const std::string& name, const Place& place, float side,
-                                        engine::TexturePtr icon, const Bilingual& caption) {
+                                        float captionFont, engine::TexturePtr icon,
+                                        const Bilingual& caption) {
   engine::ui::Button& button = makeButton(scene, parent, name, place, style::kButton);
-  float captionHeight = side * 0.28f;
+  float captionHeight = captionFont * 1.25f;
   float iconSide = side - captionHeight - 2;
   engine::ui::Image& picture =
       makePicture(scene, button.transform(), name + "Icon",
                   Place::at({0.5f, 1}, {0, -1}, {iconSide, iconSide}), std::move(icon));
   engine::ui::Text& label = makeBilingualLabel(
       scene, button.transform(), name + "Label",
-      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 1}, {0, captionHeight}}, caption, captionHeight * 0.62f);
+      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 1}, {0, captionHeight}}, caption, captionFont);
   return {&button, &picture, &label};
 }
 

@@ -120,7 +120,7 @@ engine::ui::Button& makeIconButton(engine::Scene& scene, engine::Transform& pare
                                    std::string name, const Place& place, engine::TexturePtr icon);
 
 // A square button of the given side with an icon above a caption in both languages
-// (NAMEIcon, NAMELabel).
+// (NAMEIcon, NAMELabel): the caption takes the height its font needs, the icon the rest.
 struct CaptionedButton {
   engine::ui::Button* button;
   engine::ui::Image* icon;
@@ -128,7 +128,8 @@ struct CaptionedButton {
 };
 CaptionedButton makeCaptionedIconButton(engine::Scene& scene, engine::Transform& parent,
                                         const std::string& name, const Place& place, float side,
-                                        engine::TexturePtr icon, const Bilingual& caption);
+                                        float captionFont, engine::TexturePtr icon,
+                                        const Bilingual& caption);
 // An icon on a button's face, where makeIconButton puts its own: a button that shows its state by
 // its icon gets one for each state.
 engine::ui::Image& addButtonIcon(engine::Scene& scene, engine::ui::Button& button, std::string name,

@@ -38,9 +38,7 @@ void BodyPanel::onCreate() {
       .Need("rfutButton", rfutButton)
       .Need("rfutImage", rfutImage)
       .Need("armsButton", armsButton)
-      .Need("armsLabel", armsLabel)
       .Need("armsPictures", !armsPictures.empty())
-      .Need("armsNames", !armsNames[0].english.empty() && !armsNames[1].english.empty())
       .Check();
   Holder<DownLayer>::Make();
   Holder<BodyParts>::Make();
@@ -113,8 +111,6 @@ void BodyPanel::ShowArms() {
   for (const ArmsPictures& shown : armsPictures) {
     shown.image->sprite = engine::ui::Sprite::whole(shown.pictures[static_cast<std::size_t>(arms)]);
   }
-  const Message& name = armsNames[static_cast<std::size_t>(arms)];
-  armsLabel->SetParams(name.russian, name.english);
 }
 
 void BodyPanel::onDestroy() {

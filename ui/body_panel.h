@@ -7,7 +7,6 @@
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "options/edit_text.h"
 #include "options/notice.h"
 #include "program/body_parts.h"
 #include "program/holder.h"
@@ -50,8 +49,6 @@ class BodyPanel : public engine::Component {
   engine::ui::Button* rfutButton = nullptr;
   engine::ui::Image* rfutImage = nullptr;
   engine::ui::Button* armsButton = nullptr;
-  EditText* armsLabel = nullptr;  // names the arms the skin has
-  std::array<Message, Editor::kSkinArms.size()> armsNames;  // in SkinArms order
   // The arms button's icon and the body-part icons, which show the figure with the skin's arms.
   std::vector<ArmsPictures> armsPictures;
 

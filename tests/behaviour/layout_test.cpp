@@ -321,19 +321,15 @@ class LegibilityTest : public LayoutTest {
   }
   // Every label shown with a text: at least 4.5 : 1 against what is behind it, and on a phone at
   // least 12 points high. Smaller still, for now: the list of keys (F1 shows it, a phone has no
-  // key for it) and the names under the arms' figures (their buttons' tips name them too).
+  // key for it).
   void checkLabels(const Screen& screen, bool phone, const std::string& where) {
-    const std::vector<std::string> smallForNow{"HelpText", "ArmsButtonLabel", "NewFileYesLabel",
-                                               "NewFileSlimLabel"};
     for (auto* label : runtime.scene()->componentsOfType<engine::ui::Text>()) {
       if (!label->isActiveAndEnabled() || label->text.find_first_not_of(' ') == std::string::npos)
         continue;
       std::string name = label->gameObject().name() + " \"" + label->text.substr(0, 30) +
                          "\" with " + where + " at " + describe(screen);
       EXPECT_GE(contrast(label->color, behind(*label)), 4.5) << name;
-      if (!phone || std::find(smallForNow.begin(), smallForNow.end(),
-                              label->gameObject().name()) != smallForNow.end())
-        continue;
+      if (!phone || label->gameObject().name() == "HelpText") continue;
       auto* rect = label->rectTransform();
       float units = rect->rect().size.y;
       if (units <= 0) continue;

@@ -168,17 +168,20 @@ TEST_F(SlimArmsTest, TheArmsButtonRedrawsTheArmsForTheOtherVariantTexelByTexel) 
 }
 
 TEST_F(SlimArmsTest, TheSwitchIsOneRecordThatUndoTakesBackWithTheArms) {
-  auto label = [this] {
-    return app::findObject(runtime, "ArmsButtonLabel").getComponent<engine::ui::Text>()->text;
+  // The arms button's figure: the one with slim arms, or not.
+  auto slimShown = [this] {
+    const auto& shown =
+        app::findObject(runtime, "ArmsButtonIcon").getComponent<engine::ui::Image>()->sprite;
+    return std::ranges::equal(shown.texture->pixels(), assets.icon("arms_slim")->pixels());
   };
   // The flat view shades what slim arms leave out, while the skin has them.
   auto gapShaded = [this] { return app::findObject(runtime, "SkinUVSlimGap").activeSelf(); };
-  EXPECT_EQ(label(), "Широкие");
+  EXPECT_FALSE(slimShown());
   EXPECT_FALSE(gapShaded());
   engine::Texture classic = textureNow("skin");
   click("ArmsButton");
   EXPECT_EQ(model("skin").Arms(), SkinArms::Slim);
-  EXPECT_EQ(label(), "Узкие");
+  EXPECT_TRUE(slimShown());
   EXPECT_TRUE(gapShaded());
   engine::Texture slim = textureNow("skin");
   // The picture the history starts from, and the switch.
@@ -186,7 +189,7 @@ TEST_F(SlimArmsTest, TheSwitchIsOneRecordThatUndoTakesBackWithTheArms) {
 
   click("BackHistory");
   EXPECT_EQ(model("skin").Arms(), SkinArms::Classic);
-  EXPECT_EQ(label(), "Широкие");
+  EXPECT_FALSE(slimShown());
   EXPECT_FALSE(gapShaded());
   EXPECT_TRUE(changedTexels(classic, *model("skin").GetTexture()).empty());
   EXPECT_EQ(app::findObject(runtime, "rhandD").getComponent<engine::MeshCollider>()->sharedMesh,
