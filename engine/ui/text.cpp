@@ -167,11 +167,15 @@ Text::Rendered Text::rendered(float scale) const {
 }
 
 Vec2 Text::preferredSize() const {
+  RectTransform* rt = rectTransform();
+  return preferredSizeAt(rt != nullptr ? rt->rect().size.x : 0);
+}
+
+Vec2 Text::preferredSizeAt(float width) const {
   const std::shared_ptr<text::Font>& font = defaultFont();
   if (font == nullptr || text.empty()) return {};
   float scale = pixelsPerUnit(canvasScale());
-  RectTransform* rt = rectTransform();
-  RenderKey key = keyFor(scale, rt != nullptr ? rt->rect().size.x * scale : 0);
+  RenderKey key = keyFor(scale, width * scale);
   text::TextLayout laid =
       font->layout(text, {key.pixelSize, fontAlignment(alignment), wrap ? key.wrapWidth : 0});
   return Vec2{static_cast<float>(laid.width), static_cast<float>(laid.height)} / scale;
@@ -184,6 +188,15 @@ float Text::widthOf(std::string_view line) const {
   RenderKey key = keyFor(scale, 0);
   return static_cast<float>(font->layout(line, {key.pixelSize, text::Alignment::Left, 0}).width) /
          scale;
+}
+
+void FitHeightToText::apply(const Rect& parentRect) {
+  auto* own = gameObject().getComponent<RectTransform>();
+  auto* label = gameObject().getComponent<Text>();
+  if (own == nullptr || label == nullptr) return;
+  // Laid out before its own rectangle is, so the width comes from the placement.
+  float width = parentRect.size.x * (own->anchorMax.x - own->anchorMin.x) + own->sizeDelta.x;
+  own->sizeDelta.y = label->preferredSizeAt(width).y;
 }
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/texture.h"
+#include "engine/ui/list_layout.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::text {
@@ -42,6 +43,8 @@ class Text : public Component {
 
   // The size the text needs in canvas units, to tell whether it fits its rectangle.
   Vec2 preferredSize() const;
+  // The same at another width of its rectangle, canvas units.
+  Vec2 preferredSizeAt(float width) const;
   // How wide another text would be on one line in this label's font and size, canvas units.
   float widthOf(std::string_view line) const;
 
@@ -73,6 +76,14 @@ class Text : public Component {
   mutable TexturePtr picture_;
   mutable std::string pictureText_;
   mutable RenderKey pictureKey_;
+};
+
+// Makes its label as tall as its wrapped text needs at the width its placement gives it: the text
+// of a scroll view, which then scrolls over all of it.
+class FitHeightToText : public LayoutRule {
+ public:
+  using LayoutRule::LayoutRule;
+  void apply(const Rect& parentRect) override;
 };
 
 }  // namespace engine::ui

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "files/save_panel.h"
@@ -17,6 +18,7 @@
 #include "program/program_ui.h"
 #include "program/recent_colors.h"
 #include "program/scene_index.h"
+#include "ui/help_panel.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -320,8 +322,7 @@ class LegibilityTest : public LayoutTest {
     return {0, 0, 0, 1};
   }
   // Every label shown with a text: at least 4.5 : 1 against what is behind it, and on a phone at
-  // least 12 points high. Smaller still, for now: the list of keys (F1 shows it, a phone has no
-  // key for it).
+  // least 12 points high.
   void checkLabels(const Screen& screen, bool phone, const std::string& where) {
     for (auto* label : runtime.scene()->componentsOfType<engine::ui::Text>()) {
       if (!label->isActiveAndEnabled() || label->text.find_first_not_of(' ') == std::string::npos)
@@ -329,7 +330,7 @@ class LegibilityTest : public LayoutTest {
       std::string name = label->gameObject().name() + " \"" + label->text.substr(0, 30) +
                          "\" with " + where + " at " + describe(screen);
       EXPECT_GE(contrast(label->color, behind(*label)), 4.5) << name;
-      if (!phone || label->gameObject().name() == "HelpText") continue;
+      if (!phone) continue;
       auto* rect = label->rectTransform();
       float units = rect->rect().size.y;
       if (units <= 0) continue;
@@ -360,6 +361,23 @@ TEST_F(LegibilityTest, EveryTextOfTheMainMenuAndThePreviewReads) {
     runtime.loadSceneNow(scene);
     checkScene(false);
   }
+}
+
+// On a phone held upright the keys, at a size it can read, run past the help panel's window; they
+// scroll, and at the end of their run the last line is in the window.
+TEST_F(LayoutTest, TheHelpPanelsKeysScrollToTheirLastLineOnAPhone) {
+  runtime.screen() = {360, 640, 1};
+  auto& help = *runtime.scene()->componentsOfType<Program::UI::HelpPanel>().front();
+  app::findObject(runtime, "Canvas").getComponent<Program::UI::ProgramUI>()->OpenCenterPanel(help);
+  frames(2);
+  Rect window = rectOf("HelpTextArea");
+  Rect keys = rectOf("HelpText");
+  EXPECT_GT(keys.size.y, window.size.y);
+  EXPECT_NEAR(keys.max().y, window.max().y, 0.5f);
+  app::findObject(runtime, "HelpTextArea").getComponent<engine::ui::ScrollView>()->scrollTo(1e6f);
+  frames(1);
+  keys = rectOf("HelpText");
+  EXPECT_NEAR(keys.min.y, window.min.y, 0.5f);
 }
 
 }  // namespace
