@@ -279,6 +279,8 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   placeTwoWays(previewArea, beside(Rows::of(s, true).list), beside(Rows::of(s, false).list));
   loadPanel.takeFile = &makeRow(scene, previewArea.transform(), s, false);
   loadPanel.takeFile->gameObject().setName("LoadPreview");
+  // The marked row beside it names the file: the tile shows the picture alone.
+  loadPanel.takeFile->text->gameObject().setActive(false);
   loadPanel.rowFace = style::kField;
   loadPanel.chosenRowFace = style::kFieldChosen;
   loadPanel.doubleTapSeconds = config.at("doubleTapSeconds").get<float>();

@@ -179,6 +179,10 @@ TEST_F(FilePanelsTest, TheLoadListMarksTheRowOfTheOfferedFile) {
   EXPECT_EQ(marked(), (std::vector<std::string>{"alpha_64x64.png"}));
   tap(1);
   EXPECT_EQ(marked(), (std::vector<std::string>{"beta_64x64.png"}));
+  // The marked row names the file; the preview beside it shows the picture without the name.
+  EXPECT_EQ(loadPanel().takeFile->Text(), "beta_64x64.png");
+  EXPECT_TRUE(loadPanel().takeFile->image->gameObject().activeInHierarchy());
+  EXPECT_FALSE(loadPanel().takeFile->text->gameObject().activeInHierarchy());
   tap(2);  // not the skin's size: the preview keeps beta
   EXPECT_EQ(marked(), (std::vector<std::string>{"beta_64x64.png"}));
   // Filtered to gamma alone, the row that showed alpha shows gamma, unmarked.
