@@ -100,6 +100,7 @@ void MenuPaltira::NewTakePalitra(const Palitra& palitra) {
 void MenuPaltira::Apply(const Palitra& palitra) {
   TakePalitra.raise(palitra);
   slotsKept = Current();
+  slotsKept->Name = palitra.Name;
 }
 
 bool MenuPaltira::SlotsAreKept() const {
@@ -140,7 +141,10 @@ void MenuPaltira::onStart() {
 }
 
 void MenuPaltira::ExportGpl() {
-  std::string text = PaletteFormats::WriteGpl(Current(), "blockpaint");
+  // The slots go under the name of the palette that filled them, while they still hold it.
+  Palitra slots = Current();
+  bool named = slotsKept && *slotsKept == slots && !slotsKept->Name.empty();
+  std::string text = PaletteFormats::WriteGpl(slots, named ? slotsKept->Name : "blockpaint");
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
   if (engine::storage::DeviceFiles* device = engine::storage::deviceFiles()) {
     device->offer("palette.gpl", bytes);

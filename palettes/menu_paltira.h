@@ -118,7 +118,7 @@ class MenuPaltira : public CenterPanel {
   engine::ui::VirtualRows<PalitraItem, Listed> rows;
   // The file the bin asked about, until it is deleted or the user does something else.
   std::optional<std::filesystem::path> armedDelete;
-  // The slots as the palette applied or saved last left them.
+  // The slots as the palette applied or saved last left them, with the name of the one applied.
   std::optional<Palitra> slotsKept;
 };
 

@@ -64,6 +64,8 @@ std::optional<int> Channel(std::string_view field) {
   return value;
 }
 
+constexpr std::size_t kMaxNameBytes = 64;
+
 class Builder {
  public:
   void Add(int r, int g, int b, int a = 255) {
@@ -74,6 +76,20 @@ class Builder {
          {std::pair{&palitra_.R, r}, {&palitra_.G, g}, {&palitra_.B, b}, {&palitra_.A, a}}) {
       channel->push_back(static_cast<float>(value) / 255.0f);
     }
+  }
+  // Outside text shown on a row and written into exports: control characters go, and a long
+  // name stops at a whole character.
+  void Name(std::string_view name) {
+    std::string kept;
+    for (char c : name) {
+      if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) kept += c;
+    }
+    if (kept.size() > kMaxNameBytes) {
+      std::size_t end = kMaxNameBytes;
+      while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;
+      kept.resize(end);
+    }
+    palitra_.Name = std::move(kept);
   }
   Palitra Take() {
     if (palitra_.A.empty()) throw Error("it holds no colours");
@@ -124,7 +140,9 @@ Palitra ReadGpl(const std::vector<std::string_view>& lines) {
                     std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon),
                                 [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     if (inHeader && isHeader) {
-      if (line.substr(0, colon) == "Channels") {
+      if (line.substr(0, colon) == "Name") {
+        colors.Name(Trimmed(line.substr(colon + 1)));
+      } else if (line.substr(0, colon) == "Channels") {
         std::string_view kind = Trimmed(line.substr(colon + 1));
         if (kind == "RGBA") {
           channels = 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/graphics/color.h"
@@ -10,8 +11,10 @@ struct Palitra {
   std::vector<float> G;
   std::vector<float> B;
   std::vector<float> A;
+  // The name its file gives it, where the format has one (GIMP's "Name:"); empty otherwise.
+  std::string Name;
 
-  // Exact: same number of colours (counted by A) and every channel bit-equal, alpha first.
+  // The colours alone count, and exactly: the same number of colours (counted by A) and every channel bit-equal, alpha first.
   friend bool operator==(const Palitra& left, const Palitra& right);
   friend bool operator!=(const Palitra& left, const Palitra& right) { return !(left == right); }
 };

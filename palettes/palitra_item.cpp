@@ -13,11 +13,18 @@ void PalitraItem::onCreate() {
       .Need("button", button)
       .Need("text", text)
       .Need("swatches", swatches)
+      .Need("name", name)
+      .Need("swatchStrip", swatchStrip)
       .Check();
+  stripHeight_ = swatchStrip->sizeDelta.y;
 }
 
 void PalitraItem::Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num) {
   text->text = std::to_string(num);
+  bool named = !palitra.Name.empty();
+  name->text = palitra.Name;
+  name->gameObject().setActive(named);
+  swatchStrip->sizeDelta.y = stripHeight_ - (named ? nameHeight : 0);
   for (std::size_t i = 0; i < swatches.size(); ++i) {
     bool shown = i < palitra.A.size();
     swatches[i]->gameObject().setActive(shown);

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "palettes/palitra.h"
 
@@ -21,8 +22,13 @@ class PalitraItem : public engine::Component {
   engine::ui::Button* button = nullptr;
   engine::ui::Text* text = nullptr;
   std::vector<engine::ui::Image*> swatches;  // show the palette's first colours; the rest hide
+  // The palette's own name over the swatches, shown for a palette that has one; the swatches
+  // give it nameHeight of theirs.
+  engine::ui::Text* name = nullptr;
+  engine::ui::RectTransform* swatchStrip = nullptr;
+  float nameHeight = 0;
 
-  // Shows the palette under its number; a click hands it to the library.
+  // Shows the palette under its number and its name, if any; a click hands it to the library.
   void Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num);
 
  protected:
@@ -30,6 +36,7 @@ class PalitraItem : public engine::Component {
 
  private:
   Palitra palitra_;
+  float stripHeight_ = 0;  // the swatches' height change with no name shown
   bool clickWired_ = false;
 };
 

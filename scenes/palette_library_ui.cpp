@@ -24,9 +24,18 @@ Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& conten
   row.button = &face;
   row.text = &makeLabel(scene, face.transform(), "PaletteNumber",
                         {{0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {height, 0}}, "", font);
-  // The colours in a strip after the number, sharing the row's width.
+  // The colours in a strip after the number, sharing the row's width, below the palette's name
+  // when it has one.
+  float nameHeight = font * 0.7f;
+  row.name = &makeLabel(scene, face.transform(), "PaletteName",
+                        {{0, 1}, {1, 1}, {1, 1}, {-6, -4}, {-(height + 18), nameHeight}}, "",
+                        font * 0.6f);
+  row.name->alignment = engine::ui::TextAlignment::Left;
+  row.name->ellipsis = true;
+  row.nameHeight = nameHeight;
   engine::GameObject& strip = makeRect(scene, face.transform(), "PaletteSwatches",
-                                       {{0, 0}, {1, 1}, {1, 0.5f}, {-6, 0}, {-(height + 18), -12}});
+                                       {{0, 0}, {1, 1}, {1, 0}, {-6, 6}, {-(height + 18), -12}});
+  row.swatchStrip = strip.getComponent<engine::ui::RectTransform>();
   for (int i = 0; i < swatchCount; ++i) {
     float from = static_cast<float>(i) / static_cast<float>(swatchCount);
     float to = static_cast<float>(i + 1) / static_cast<float>(swatchCount);

@@ -242,6 +242,45 @@ TEST_F(PaletteLibraryTest, ExportWritesTheSlotsAsAGimpPaletteBesideTheOthers) {
   }
 }
 
+// A GIMP palette's row shows the name its file gives it; .hex and .pal have none, so their rows
+// show the number alone. An export goes under the name of the palette applied last while the slots
+// still hold its colours, and under the program's name otherwise.
+TEST_F(PaletteLibraryTest, RowsAndExportsCarryTheNameAGimpPaletteGivesItself) {
+  fs::create_directories(palettes());
+  for (const char* name : {"three.gpl", "three.hex", "three.pal"}) {
+    fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "palettes" / name, palettes() / name);
+  }
+  click("OpenPalitras");
+  struct Shown {
+    int number;
+    bool named;
+    std::string name;
+  };
+  for (const Shown& expected :
+       {Shown{4, false, ""}, Shown{5, true, "Three"}, Shown{6, false, ""}, Shown{7, false, ""}}) {
+    Program::UI::PalitraItem& shown = row(expected.number);
+    EXPECT_EQ(shown.name->gameObject().activeInHierarchy(), expected.named) << expected.number;
+    EXPECT_EQ(shown.name->text, expected.name) << expected.number;
+  }
+
+  auto exportedName = [this](const std::string& file) {
+    std::ifstream in(palettes() / file);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("Name: ", 0) == 0) return line.substr(6);
+    return std::string("(none)");
+  };
+  row(5).button->onClick.raise();
+  click("PaletteExport");
+  EXPECT_EQ(exportedName("palette-1.gpl"), "Three");
+  PalitraPanel::ColorList()->SetColor(0, {0, 1, 0, 1});  // the slots no longer hold Three
+  click("PaletteExport");
+  EXPECT_EQ(exportedName("palette-2.gpl"), "blockpaint");
+  row(6).button->onClick.raise();  // the same colours from a .hex, which names none
+  click("PaletteExport");
+  EXPECT_EQ(exportedName("palette-3.gpl"), "blockpaint");
+}
+
 // GIMP's palettes have no alpha: the panel says how many slots lost their transparency.
 TEST_F(PaletteLibraryTest, ExportingSlotsThatAreNotOpaqueSaysTheirTransparencyIsNotKept) {
   PalitraPanel::ColorList()->SetColor(1, {1, 0, 0, 0.5f});

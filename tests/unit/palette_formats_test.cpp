@@ -57,6 +57,23 @@ TEST(PaletteFormats, TakesTheVariantsThatToolsWrite) {
               kThree);
 }
 
+// The name a GIMP palette gives itself, as a row shows it and an export writes it again: control
+// characters go, and a long one stops at a whole character within 64 bytes.
+TEST(PaletteFormats, KeepsTheNameAGimpPaletteGivesItself) {
+  const std::string sixtyThree(63, 'a');
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Name: Sunset  \n", "Sunset"},
+      {"Name:Закат\n", "Закат"},
+      {"Name: a\tb\x01" "c\n", "abc"},
+      {"Name: " + sixtyThree + "ж\n", sixtyThree},  // the two bytes of "ж" would pass 64
+      {"Columns: 4\n", ""},
+  };
+  for (const auto& [header, name] : cases) {
+    EXPECT_EQ(read(Format::Gpl, "GIMP Palette\n" + header + "1 2 3\n").Name, name) << header;
+  }
+  EXPECT_EQ(read(Format::Hex, "ff0000\n").Name, "");
+}
+
 TEST(PaletteFormats, RefusesDamagedAndForeignFilesWithAReason) {
   struct Case {
     Format format;
