@@ -73,8 +73,21 @@ void MenuPaltira::onDestroy() { Registration::Unregister(*this); }
 void MenuPaltira::lateUpdate() {
   if (!IsOpen()) return;
   rows.ShowInView();
+  MarkChosen();
   // Every saved palette that does not read is counted, a few a frame; then the library rests.
   if (rows.CheckAhead()) runtime().wakeWithin(0);
+}
+
+void MenuPaltira::MarkChosen() {
+  for (PalitraItem* row : rows.Rows()) {
+    engine::Color face = marked == row->Number() ? chosenRowFace : rowFace;
+    if (!(row->face->color == face)) row->face->color = face;
+  }
+}
+
+void MenuPaltira::RowTapped(int number, const Palitra& palitra) {
+  marked = number;
+  NewTakePalitra(palitra);
 }
 
 Palitra MenuPaltira::Current() {
@@ -120,9 +133,11 @@ bool MenuPaltira::SlotsAreKept() const {
 
 void MenuPaltira::onStart() {
   breakBut->onClick.add([this] { ClosePanel(); });
-  deletFile->onClick.add([this] { DeletPalitra(Current()); });
+  deletFile->onClick.add([this] { DeletPalitra(); });
+  // A list that changes numbers its rows anew: what the bin deletes is tapped again.
   saveFile->onClick.add([this] {
     armedDelete.reset();
+    marked.reset();
     Act(FileAction::SavePalette, [this] {
       SavePalitra(Current());
       slotsKept = Current();
@@ -130,11 +145,13 @@ void MenuPaltira::onStart() {
   });
   exportGpl->onClick.add([this] {
     armedDelete.reset();
+    marked.reset();
     ExportGpl();
   });
   if (fromDevice != nullptr) {
     fromDevice->onClick.add([this] {
       armedDelete.reset();
+      marked.reset();
       FromDevice();
     });
   }
@@ -210,6 +227,7 @@ void MenuPaltira::Took(const engine::storage::PickedFile& file) {
   }
   PaletteImport imported = ImportPalette(file.name, file.bytes);
   if (imported.palitra) {
+    marked.reset();
     NewTakePalitra(*imported.palitra);
     Refresh();
     notice->ShowPlain(Message{imported.russian, imported.english});
@@ -220,6 +238,7 @@ void MenuPaltira::Took(const engine::storage::PickedFile& file) {
 
 void MenuPaltira::OpenCallBack() {
   armedDelete.reset();
+  marked.reset();
   panel->setActive(true);
   notice->ShowPlain("");
   UpdateList();
@@ -338,11 +357,22 @@ std::optional<std::pair<fs::path, int>> MenuPaltira::SavedMatching(const Palitra
   return std::nullopt;
 }
 
-void MenuPaltira::DeletPalitra(const Palitra& palitra) {
+void MenuPaltira::DeletPalitra() {
   std::optional<std::pair<fs::path, int>> match;
+  if (marked) {
+    const auto index = static_cast<std::size_t>(*marked - 1);
+    if (index < rows.Items().size() && rows.Items()[index].builtIn) {
+      armedDelete.reset();
+      notice->ShowWarning(
+          {"Палитра " + std::to_string(*marked) + " встроена: её не удалить.",
+           "Palette " + std::to_string(*marked) + " is built in: it cannot be deleted."});
+      return;
+    }
+    if (index < rows.Items().size()) match = std::pair{rows.Items()[index].file, *marked};
+  }
   bool deleted = false;
   Act(FileAction::DeletePalette, [&] {
-    match = SavedMatching(palitra);
+    if (!marked) match = SavedMatching(Current());
     // The second tap on the palette the first one named deletes its file.
     if (match && armedDelete == match->first) {
       engine::storage::removeFile(match->first);
@@ -363,6 +393,7 @@ void MenuPaltira::DeletPalitra(const Palitra& palitra) {
   std::string number = std::to_string(match->second);
   if (deleted) {
     armedDelete.reset();
+    marked.reset();
     notice->ShowPlain({"Палитра " + number + " удалена.", "Palette " + number + " deleted."});
     return;
   }

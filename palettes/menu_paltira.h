@@ -25,7 +25,9 @@ using PalitraItemTemplate = std::function<PalitraItem&(engine::Transform& conten
 // The palette library: numbered rows of the built-in palettes and then the saved ones, ours and
 // those of other tools (.gpl, .hex, .pal) placed beside them; a row applies its palette; save
 // stores the slots' colours as a new file; delete removes the saved file equal to them, asking
-// once: the bin's first tap names the palette it would delete, the second deletes it. A save,
+// once: the bin's first tap names the palette it would delete, the second deletes it. The bin
+// deletes the row tapped last, which is marked; with none tapped since the library opened, the
+// saved palette equal to the slots. A save,
 // delete or listing that the storage refuses says so on the panel, which stays open.
 class MenuPaltira : public CenterPanel {
  public:
@@ -47,6 +49,8 @@ class MenuPaltira : public CenterPanel {
   // The saved palettes the list could not read.
   SkippedFiles* skipped = nullptr;
   std::shared_ptr<const PalitraDataBase> palitraData;
+  engine::Color rowFace;        // of a row in the list
+  engine::Color chosenRowFace;  // of the row tapped last, whose file the bin deletes
 
   static constexpr const char* nameDirectory = "Palitres";
   static constexpr const char* typeFile = ".pl";
@@ -58,6 +62,8 @@ class MenuPaltira : public CenterPanel {
   static MenuPaltira& Required();
   // Applies a palette to the slots, asking first when their colours are kept in no palette.
   void NewTakePalitra(const Palitra& palitra);
+  // A row's tap: marks the row, for the bin, and applies its palette.
+  void RowTapped(int number, const Palitra& palitra);
   // The rows in view, and how many palettes are listed.
   const std::vector<PalitraItem*>& Rows() const { return rows.Rows(); }
   std::size_t ListedCount() const { return rows.Items().size(); }
@@ -103,8 +109,10 @@ class MenuPaltira : public CenterPanel {
   // The built-in palettes and the saved ones; a failure to read the saved ones is shown.
   void UpdateList();
   void SavePalitra(const Palitra& palitra);
-  // The bin: asks first, deletes the saved file equal to the palette on the second tap.
-  void DeletPalitra(const Palitra& palitra);
+  // The bin: asks first, deletes the marked row's file, or else the saved file equal to the slots,
+  // on the second tap.
+  void DeletPalitra();
+  void MarkChosen();
   // The first saved palette equal to the given one, with its number in the list.
   std::optional<std::pair<std::filesystem::path, int>> SavedMatching(const Palitra& palitra) const;
   static Palitra Current();
@@ -118,6 +126,8 @@ class MenuPaltira : public CenterPanel {
   engine::ui::VirtualRows<PalitraItem, Listed> rows;
   // The file the bin asked about, until it is deleted or the user does something else.
   std::optional<std::filesystem::path> armedDelete;
+  // The number of the row tapped last while the library is open.
+  std::optional<int> marked;
   // The slots as the palette applied or saved last left them, with the name of the one applied.
   std::optional<Palitra> slotsKept;
 };

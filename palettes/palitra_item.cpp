@@ -11,6 +11,7 @@ namespace Program::UI {
 void PalitraItem::onCreate() {
   SceneReferences(*this, "scenes/palette_library_ui.cpp")
       .Need("button", button)
+      .Need("face", face)
       .Need("text", text)
       .Need("swatches", swatches)
       .Need("name", name)
@@ -31,9 +32,10 @@ void PalitraItem::Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num
     if (shown) swatches[i]->color = {palitra.R[i], palitra.G[i], palitra.B[i], 1};
   }
   palitra_ = palitra;
+  number_ = num;
   // A row of the library shows one palette after another as the list scrolls.
   if (!clickWired_) {
-    button->onClick.add([this, &menuPaltira] { menuPaltira.NewTakePalitra(palitra_); });
+    button->onClick.add([this, &menuPaltira] { menuPaltira.RowTapped(number_, palitra_); });
     clickWired_ = true;
   }
 }

@@ -13,13 +13,15 @@ namespace Program::UI {
 
 class MenuPaltira;
 
-// One row of the palette library: its number, a strip of its colours, and a button that applies it.
+// One row of the palette library: its number, a strip of its colours, and a button that marks it
+// and applies it.
 class PalitraItem : public engine::Component {
  public:
   using Component::Component;
 
   // Set in the row template.
   engine::ui::Button* button = nullptr;
+  engine::ui::Image* face = nullptr;  // the background, which the library marks the tapped row on
   engine::ui::Text* text = nullptr;
   std::vector<engine::ui::Image*> swatches;  // show the palette's first colours; the rest hide
   // The palette's own name over the swatches, shown for a palette that has one; the swatches
@@ -30,12 +32,14 @@ class PalitraItem : public engine::Component {
 
   // Shows the palette under its number and its name, if any; a click hands it to the library.
   void Init(const Palitra& palitra, MenuPaltira& menuPaltira, int num);
+  int Number() const { return number_; }
 
  protected:
   void onCreate() override;
 
  private:
   Palitra palitra_;
+  int number_ = 0;
   float stripHeight_ = 0;  // the swatches' height change with no name shown
   bool clickWired_ = false;
 };

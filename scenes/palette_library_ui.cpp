@@ -22,14 +22,15 @@ Program::UI::PalitraItem& makePaletteRow(engine::Scene& scene, Transform& conten
   face.gameObject().setActive(false);
   auto& row = face.gameObject().addComponent<Program::UI::PalitraItem>();
   row.button = &face;
+  row.face = face.gameObject().getComponent<engine::ui::Image>();
   row.text = &makeLabel(scene, face.transform(), "PaletteNumber",
                         {{0, 0}, {0, 1}, {0, 0.5f}, {8, 0}, {height, 0}}, "", font);
   // The colours in a strip after the number, sharing the row's width, below the palette's name
   // when it has one.
   float nameHeight = font * 0.7f;
-  row.name = &makeLabel(scene, face.transform(), "PaletteName",
-                        {{0, 1}, {1, 1}, {1, 1}, {-6, -4}, {-(height + 18), nameHeight}}, "",
-                        font * 0.6f);
+  row.name =
+      &makeLabel(scene, face.transform(), "PaletteName",
+                 {{0, 1}, {1, 1}, {1, 1}, {-6, -4}, {-(height + 18), nameHeight}}, "", font * 0.6f);
   row.name->alignment = engine::ui::TextAlignment::Left;
   row.name->ellipsis = true;
   row.nameHeight = nameHeight;
@@ -64,6 +65,8 @@ Program::UI::MenuPaltira& buildPaletteLibrary(engine::Scene& scene, Transform& r
   auto& library = dialog.root->addComponent<Program::UI::MenuPaltira>();
   library.panel = dialog.body;
   library.palitraData = assets.palettes();
+  library.rowFace = style::kField;
+  library.chosenRowFace = style::kFieldChosen;
   auto corner = [&](int fromRight, const char* name, const char* icon) {
     float x = -(margin + static_cast<float>(fromRight) * (button + margin));
     return &makeIconButton(scene, *dialog.frame, name,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "palettes/palitra_file.h"
 #include "palettes/palitra_panel.h"
 #include "program/storage_message.h"
+#include "scenes/widgets.h"
 #include "tests/behaviour/editor_fixture.h"
 
 namespace {
@@ -110,6 +112,56 @@ TEST_F(PaletteLibraryTest, ListsTheBuiltInPalettesThenSavesAndDeletesTheSlotsCol
   EXPECT_EQ(files().size(), 2u);
   EXPECT_EQ(library().notice->Shown().english,
             "No saved palette has the slots' colours: there is nothing to delete.");
+}
+
+// A tapped row is marked, and the bin deletes its file: even one whose colours the slots cannot
+// hold all of, and never a built-in palette.
+TEST_F(PaletteLibraryTest, TheBinDeletesTheTappedRowWhichIsMarked) {
+  fs::create_directories(palettes());
+  for (const char* name : {"three.gpl", "three.hex"}) {
+    fs::copy_file(fs::path(BLOCKPAINT_FIXTURE_DIR) / "palettes" / name, palettes() / name);
+  }
+  {
+    std::ofstream twelve(palettes() / "twelve.hex");  // longer than the ten slots
+    for (int i = 1; i <= 12; ++i) twelve << "0000" << (i < 16 ? "0" : "") << std::hex << i << "\n";
+  }
+  click("OpenPalitras");
+  auto markedRows = [this] {
+    frames(1);
+    std::vector<int> out;
+    for (const Program::UI::PalitraItem* shown : library().Rows())
+      if (shown->face->color == scenes::style::kFieldChosen) out.push_back(shown->Number());
+    return out;
+  };
+  auto listed = [this] {
+    std::vector<std::string> out;
+    for (const auto& f : engine::storage::listFiles(palettes(), ""))
+      out.push_back(f.filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(markedRows(), (std::vector<int>{}));
+  row(7).button->onClick.raise();  // twelve.hex, after the four built in, three.gpl and three.hex
+  EXPECT_EQ(markedRows(), (std::vector<int>{7}));
+  click("PaletteDelete");
+  EXPECT_EQ(library().notice->Shown().english, "Delete palette 7? Tap the bin again.");
+  click("PaletteDelete");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"three.gpl", "three.hex"}));
+  EXPECT_EQ(markedRows(), (std::vector<int>{}));
+
+  // three.gpl and three.hex hold the same colours: the tapped one goes, not the first equal one.
+  row(6).button->onClick.raise();
+  click("PaletteDelete");
+  click("PaletteDelete");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"three.gpl"}));
+
+  row(2).button->onClick.raise();
+  EXPECT_EQ(markedRows(), (std::vector<int>{2}));
+  click("PaletteDelete");
+  click("PaletteDelete");
+  EXPECT_EQ(library().notice->Shown().english, "Palette 2 is built in: it cannot be deleted.");
+  EXPECT_EQ(library().notice->Shown().russian, "Палитра 2 встроена: её не удалить.");
+  EXPECT_EQ(listed(), (std::vector<std::string>{"three.gpl"}));
 }
 
 TEST_F(PaletteLibraryTest, ARowAppliesItsPaletteAndDamagedOrForeignFilesAreSkipped) {

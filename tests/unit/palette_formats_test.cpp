@@ -64,7 +64,7 @@ TEST(PaletteFormats, KeepsTheNameAGimpPaletteGivesItself) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"Name: Sunset  \n", "Sunset"},
       {"Name:Закат\n", "Закат"},
-      {"Name: a\tb\x01" "c\n", "abc"},
+      {std::string("Name: a\tb") + '\x01' + "c\n", "abc"},
       {"Name: " + sixtyThree + "ж\n", sixtyThree},  // the two bytes of "ж" would pass 64
       {"Columns: 4\n", ""},
   };
