@@ -35,10 +35,17 @@ namespace {
 // Packed into the page's data file at this path.
 constexpr const char* kAssetDirectory = "/assets";
 
+// Whether the browser's main pointer is a finger: a phone's or a tablet's.
+// The JavaScript inside is not C++: the formatter must leave it alone.
+// clang-format off
+EM_JS(int, coarsePointer, (), { return matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+// clang-format on
+
 struct Program {
   Program() : assets(kAssetDirectory), textEntry(runtime) {
     engine::storage::setDeviceFiles(&deviceFiles);
     runtime.setCanQuit(false);
+    runtime.setTouchScreen(coarsePointer() != 0);
     scenes::removeUnfinishedWrites();
     scenes::registerScenes(runtime, assets);
     ::Program::UI::ControllerLaguage::StartIn(engine::web::browserLanguage());

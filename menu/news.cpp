@@ -1,5 +1,6 @@
 #include "menu/news.h"
 
+#include "engine/core/runtime.h"
 #include "program/scene_wiring.h"
 #include "program/singleton.h"
 
@@ -20,6 +21,15 @@ void ItemNews::Init(const std::string& russian, const std::string& english, int 
   editText->SetParams(russian, english);
   // As wide as its anchors make it, as high as its lines.
   panel->sizeDelta = {0, static_cast<float>(countLine) * lineHeight};
+}
+
+void CreateNews::onStart() {
+  if (!runtime().touchScreen() && !EnglishMouse.empty()) {
+    RussianNews = RussianMouse;
+    EnglishNews = EnglishMouse;
+    CountLine = CountLineMouse;
+  }
+  ListNews::Required().AddNews(*this);
 }
 
 ListNews* ListNews::Singleton() { return Registration::Get(); }

@@ -56,9 +56,13 @@ class CreateNews : public engine::Component {
   std::string RussianNews;
   std::string EnglishNews;
   int CountLine = 0;
+  // Where the entry tells what fingers do: what the mouse does, for a desktop; else empty.
+  std::string RussianMouse;
+  std::string EnglishMouse;
+  int CountLineMouse = 0;
 
  protected:
-  void onStart() override { ListNews::Required().AddNews(*this); }
+  void onStart() override;
 };
 
 }  // namespace Program::Menu

@@ -164,6 +164,12 @@ void buildNews(Scene& scene, Transform& canvas, Program::Menu::UIMenu& menu,
     item.RussianNews = entry.at("russian").get<std::string>();
     item.EnglishNews = entry.at("english").get<std::string>();
     item.CountLine = entry.at("lines").get<int>();
+    if (entry.contains("mouse")) {
+      const json& mouse = entry.at("mouse");
+      item.RussianMouse = mouse.at("russian").get<std::string>();
+      item.EnglishMouse = mouse.at("english").get<std::string>();
+      item.CountLineMouse = mouse.at("lines").get<int>();
+    }
   }
 }
 

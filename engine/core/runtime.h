@@ -82,6 +82,10 @@ class Runtime {
   // no way out that would do nothing.
   bool canQuit() const { return canQuit_; }
   void setCanQuit(bool canQuit) { canQuit_ = canQuit; }
+  // Whether the user points with fingers (a phone's or a tablet's browser) rather than a mouse:
+  // a text that tells how to do something speaks of the one the user has.
+  bool touchScreen() const { return touchScreen_; }
+  void setTouchScreen(bool touchScreen) { touchScreen_ = touchScreen; }
 
   // One frame: input, the event system, updates, fixed steps, late updates, render, deferred
   // destruction, then a pending scene load.
@@ -129,6 +133,7 @@ class Runtime {
   std::optional<float> wake_;
   bool quitRequested_ = false;
   bool canQuit_ = true;
+  bool touchScreen_ = false;
   FrameRenderer* renderer_ = nullptr;
   FrameInputHandler* inputHandler_ = nullptr;
 };

@@ -232,4 +232,32 @@ TEST_F(MainMenuTest, NewsRowsFollowTheirLineCountsAndTheButtonsLeadOnAndOut) {
   EXPECT_TRUE(runtime->quitRequested());
 }
 
+// The news tells a phone's user what fingers do and a desktop's user what the mouse does, in both
+// languages.
+TEST_F(MainMenuTest, TheNewsSpeaksOfFingersOnATouchScreenAndOfTheMouseElsewhere) {
+  struct Case {
+    bool touchScreen;
+    std::string russian;
+    std::string english;
+  };
+  const std::vector<Case> cases{
+      {true, "Одним пальцем поворачивайте модель, двумя — сдвигайте и приближайте.",
+       "Turn the model with one finger; slide and zoom it with two."},
+      {false, "Поворачивайте модель мышью; правая кнопка её сдвигает, колёсико приближает.",
+       "Turn the model with the mouse; the right button slides it, the wheel zooms."},
+  };
+  for (const Case& c : cases) {
+    runtime = std::make_unique<engine::Runtime>();
+    runtime->setTouchScreen(c.touchScreen);
+    scenes::registerScenes(*runtime, assets);
+    runtime->loadSceneNow(runtime->firstScene());
+    frames(1);
+    const auto rows = runtime->scene()->componentsOfType<Program::Menu::ItemNews>();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1]->editText->russian, c.russian) << c.touchScreen;
+    EXPECT_EQ(rows[1]->editText->english, c.english) << c.touchScreen;
+    EXPECT_FLOAT_EQ(rows[1]->panel->sizeDelta.y, 2 * rows[1]->lineHeight);
+  }
+}
+
 }  // namespace
