@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A model's picture is a few kilobytes; far more is not one of ours.
-constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 // Names tried for this run's folder before giving up: each clashes only with a copy started in
 // the same instant.
 constexpr int kFolderTries = 100;
@@ -91,8 +89,8 @@ const fs::path& RunFolder() {
 engine::TexturePtr ReadPicture(const fs::path& path, engine::Vec2Int size, std::string& problem) {
   try {
     auto picture = std::make_shared<engine::Texture>(size.x, size.y);
-    if (engine::png::decodeInto(engine::storage::readFile(path, kMaxFileBytes), *picture, &problem,
-                                std::max(size.x, size.y))) {
+    if (engine::png::decodeInto(engine::storage::readFile(path, engine::storage::kLargestReadFile),
+                                *picture, &problem, std::max(size.x, size.y))) {
       if (picture->width() == size.x && picture->height() == size.y) return picture;
       problem = "it is not " + std::to_string(size.x) + " x " + std::to_string(size.y);
     }

@@ -12,9 +12,6 @@
 #include "engine/text/utf8.h"
 
 namespace {
-// Far above any texture this program makes (a 64 x 64 picture is at most 16 KiB); a bigger file
-// is not one of ours, and is refused from its size, unread.
-constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 // As many characters as the name fields take.
 constexpr std::size_t kMaxNameCharacters = 40;
 // Numbers tried for a name that is taken, before giving up.
@@ -132,8 +129,8 @@ engine::TexturePtr FileSystem::ReadPicture(const std::string& fileName, Program:
   std::string problem;
   Program::Unreadable reason = Program::Unreadable::CannotRead;
   try {
-    auto decoded =
-        engine::png::decode(engine::storage::readFile(path, kMaxFileBytes), MaxImportSide);
+    auto decoded = engine::png::decode(
+        engine::storage::readFile(path, engine::storage::kLargestReadFile), MaxImportSide);
     if (auto* image = std::get_if<engine::png::Image>(&decoded)) {
       auto texture = std::make_shared<engine::Texture>(image->width, image->height);
       texture->setPixels(image->width, image->height, std::move(image->rgbaBottomUp));
@@ -158,7 +155,7 @@ bool FileSystem::Exists(const std::string& fileName) {
 }
 
 std::vector<std::uint8_t> FileSystem::ReadFile(const std::string& fileName) {
-  return engine::storage::readFile(Directory() + "/" + fileName, kMaxFileBytes);
+  return engine::storage::readFile(Directory() + "/" + fileName, engine::storage::kLargestReadFile);
 }
 
 std::string FileSystem::FileName(const std::string& name, int width, int height) {

@@ -70,7 +70,7 @@ class FileSystem {
 
   // Taking files from the user's device: at most this many bytes, and pictures of at most
   // MaxImportSide pixels a side (the largest texture a model has).
-  static constexpr std::size_t MaxImportBytes = 1u << 20;
+  static constexpr std::size_t MaxImportBytes = engine::storage::kLargestReadFile;
   static constexpr int MaxImportSide = Program::Editor::kLargestTextureSide;
 
   // Stores a picture from the user's device. The bytes must decode as a PNG within the limits; what

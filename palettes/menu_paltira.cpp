@@ -28,8 +28,6 @@ using Registration = Program::Singleton<MenuPaltira>;
 
 namespace {
 
-// A palette file holds a few hundred bytes; anything far larger is not one.
-constexpr std::uintmax_t kMaxPaletteFileBytes = 1u << 20;
 constexpr int kMaxExportNumber = 9999;
 
 // The number in a name such as "12.pl", if it is one.
@@ -42,7 +40,8 @@ std::optional<long long> NumberOf(const fs::path& file) {
 }
 
 Palitra ReadPaletteFile(const fs::path& file) {
-  return ReadPalette(file.string(), engine::storage::readFile(file, kMaxPaletteFileBytes));
+  return ReadPalette(file.string(),
+                     engine::storage::readFile(file, engine::storage::kLargestReadFile));
 }
 
 }  // namespace
@@ -208,7 +207,7 @@ void MenuPaltira::FromDevice() {
   if (device == nullptr) return;
   // The answer comes frames later, when the library may be gone with its scene.
   engine::Weak<MenuPaltira> self(this);
-  device->pick(".gpl,.hex,.pal,.pl", kMaxPaletteFileBytes,
+  device->pick(".gpl,.hex,.pal,.pl", engine::storage::kLargestReadFile,
                [self](engine::storage::PickedFile file) {
                  if (MenuPaltira* alive = self.get()) alive->Took(file);
                });

@@ -19,8 +19,6 @@ mkdir -p "$root/src" "$prefix"
 # The system's compiler: no wrappers.
 configure_with=
 cmake_with=
-# zlib as a shared library: libspng and the fuzz targets' PNG mutator must share one copy.
-configure_options=
 make_with=
 # zlib as a shared library: libspng and the fuzz targets' PNG mutator must share one copy.
 configure_options=

@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxShownCharacters = 60;
-// No picture of a model's size, nor any palette, comes near this; larger files are not read.
-constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
 // The file's name as messages show it: no folders, no control characters, not too long.
 std::string Shown(const fs::path& path) {
@@ -72,7 +70,7 @@ void OutsideFiles::Open(const std::string& pathText) {
   std::string shown = Shown(path);
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = engine::storage::readFile(path, kMaxFileBytes);
+    bytes = engine::storage::readFile(path, engine::storage::kLargestReadFile);
   } catch (const engine::storage::StorageError& error) {
     engine::log::error(error.what());
     notice->ShowWarning(

@@ -91,6 +91,11 @@ std::optional<std::string> writeNewFile(const std::filesystem::path& directory,
 // The whole file; refuses files larger than maxBytes before reading them.
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// The largest picture or palette file the program reads: far above any it makes (a 64 x 64
+// picture is at most 16 KiB, a palette a few hundred bytes), so a larger file is not one of ours
+// and is refused from its size, unread.
+inline constexpr std::uintmax_t kLargestReadFile = 1u << 20;
+
 // The regular files directly in a directory whose names end with the suffix, sorted by name.
 std::vector<std::filesystem::path> listFiles(const std::filesystem::path& directory,
                                              std::string_view suffix);
