@@ -2,9 +2,7 @@
 
 namespace Program::Editor {
 
-void ShadeTassel::Work(const engine::RaycastHit& hit) { ShadeAt(PixelUnderHit(Edited(), hit)); }
-void ShadeTassel::WorkUV(engine::Vec2 pos) { ShadeAt(PixelOfTexel(pos)); }
-void ShadeTassel::ShadeAt(engine::Vec2Int pixel) {
+void ShadeTassel::WorkAt(engine::Vec2Int pixel) {
   ShadeSquare(Edited(), pixel, Direction() * valueStep, changed);
 }
 
@@ -23,9 +21,7 @@ void Noise::SetParams() {
   SetIsSaveHistory(true);
   random.seed(seed);
 }
-void Noise::Work(const engine::RaycastHit& hit) { NoiseAt(PixelUnderHit(Edited(), hit)); }
-void Noise::WorkUV(engine::Vec2 pos) { NoiseAt(PixelOfTexel(pos)); }
-void Noise::NoiseAt(engine::Vec2Int pixel) {
+void Noise::WorkAt(engine::Vec2Int pixel) {
   NoiseSquare(Edited(), pixel, valueStep, random, changed);
 }
 
@@ -33,9 +29,7 @@ void Replace::SetParams() {
   SetTypeInstrument(Instrument::Replace);
   SetIsSaveHistory(true);
 }
-void Replace::Work(const engine::RaycastHit& hit) { ReplaceAt(PixelUnderHit(Edited(), hit)); }
-void Replace::WorkUV(engine::Vec2 pos) { ReplaceAt(PixelOfTexel(pos)); }
-void Replace::ReplaceAt(engine::Vec2Int pixel) {
+void Replace::WorkAt(engine::Vec2Int pixel) {
   if (replaced) return;
   replaced = true;
   ReplaceColour(Edited(), pixel);

@@ -3,30 +3,27 @@
 #include <cstdint>
 #include <random>
 
-#include "editor/tassel.h"
+#include "editor/texel_tassel.h"
 #include "editor/tool_actions.h"
 
 namespace Program::Editor {
 
 // A shading brush: moves the HSV value of the texels under its square, each at most once a stroke,
 // so that going over a texel again in the same stroke does not shade it further.
-class ShadeTassel : public Tassel {
+class ShadeTassel : public TexelTassel {
  public:
-  using Tassel::Tassel;
+  using TexelTassel::TexelTassel;
 
   // Set in the scene: how far one stroke moves a texel's value, of the full range 0..1.
   float valueStep = 0;
 
  protected:
-  void Work(const engine::RaycastHit& hit) override;
-  void WorkUV(engine::Vec2 pos) override;
+  void WorkAt(engine::Vec2Int pixel) override;
   void StrokeBegan() override { changed.Clear(); }
   // +1 lightens, -1 darkens.
   virtual float Direction() const = 0;
 
  private:
-  void ShadeAt(engine::Vec2Int pixel);
-
   StrokeTexels changed;
 };
 
@@ -53,9 +50,9 @@ class Darken : public ShadeTassel {
 // Noise: writes the selected slot's colour with its value moved by a random amount within one
 // step either way, each texel once a stroke. The random source starts from the scene's seed, so
 // the same touches give the same picture.
-class Noise : public Tassel {
+class Noise : public TexelTassel {
  public:
-  using Tassel::Tassel;
+  using TexelTassel::TexelTassel;
 
   // Set in the scene.
   float valueStep = 0;
@@ -63,32 +60,26 @@ class Noise : public Tassel {
 
  protected:
   void SetParams() override;
-  void Work(const engine::RaycastHit& hit) override;
-  void WorkUV(engine::Vec2 pos) override;
+  void WorkAt(engine::Vec2Int pixel) override;
   void StrokeBegan() override { changed.Clear(); }
 
  private:
-  void NoiseAt(engine::Vec2Int pixel);
-
   std::mt19937 random;
   StrokeTexels changed;
 };
 
 // Replace colour: a tap gives every texel of the picture that has exactly the tapped texel's
 // colour the selected slot's colour, once a stroke.
-class Replace : public Tassel {
+class Replace : public TexelTassel {
  public:
-  using Tassel::Tassel;
+  using TexelTassel::TexelTassel;
 
  protected:
   void SetParams() override;
-  void Work(const engine::RaycastHit& hit) override;
-  void WorkUV(engine::Vec2 pos) override;
+  void WorkAt(engine::Vec2Int pixel) override;
   void StrokeBegan() override { replaced = false; }
 
  private:
-  void ReplaceAt(engine::Vec2Int pixel);
-
   bool replaced = false;
 };
 

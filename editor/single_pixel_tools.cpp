@@ -10,27 +10,18 @@ void PaintTassel::SetParams() {
   SetTypeInstrument(Instrument::Paint);
   SetIsSaveHistory(true);
 }
-void PaintTassel::Work(const engine::RaycastHit& hit) {
-  PaintSquare(Edited(), PixelUnderHit(Edited(), hit));
-}
-void PaintTassel::WorkUV(engine::Vec2 pos) { PaintSquare(Edited(), PixelOfTexel(pos)); }
+void PaintTassel::WorkAt(engine::Vec2Int pixel) { PaintSquare(Edited(), pixel); }
 
 void Erase::SetParams() {
   SetTypeInstrument(Instrument::Erase);
   SetIsSaveHistory(true);
 }
-void Erase::Work(const engine::RaycastHit& hit) {
-  EraseSquare(Edited(), PixelUnderHit(Edited(), hit));
-}
-void Erase::WorkUV(engine::Vec2 pos) { EraseSquare(Edited(), PixelOfTexel(pos)); }
+void Erase::WorkAt(engine::Vec2Int pixel) { EraseSquare(Edited(), pixel); }
 
 void TakeColor::SetParams() {
   SetTypeInstrument(Instrument::TakeColor);
   SetIsSaveHistory(false);
 }
-void TakeColor::Work(const engine::RaycastHit& hit) {
-  PickPixel(Edited(), PixelUnderHit(Edited(), hit));
-}
-void TakeColor::WorkUV(engine::Vec2 pos) { PickPixel(Edited(), PixelOfTexel(pos)); }
+void TakeColor::WorkAt(engine::Vec2Int pixel) { PickPixel(Edited(), pixel); }
 
 }  // namespace Program::Editor
