@@ -28,9 +28,9 @@
 #include "scenes/uv_views_ui.h"
 #include "scenes/widgets.h"
 #include "ui/keyboard_shortcuts.h"
-#include "ui/window_title.h"
 #include "ui/modal_veil.h"
 #include "ui/outside_files.h"
+#include "ui/window_title.h"
 
 namespace scenes {
 
@@ -95,7 +95,8 @@ void buildTools(Scene& scene, const json& config, Program::Editor::CameraMove& m
   mark.mask = engine::Layers::mask({"EditModel"});
   const auto& c = config.at("markColour");
   mark.colour = std::make_shared<engine::Texture>(1, 1);
-  mark.colour->setPixel(0, 0, {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), 1});
+  mark.colour->setPixel(0, 0,
+                        {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), 1});
   mark.colour->apply();
   mark.lineWidth = config.at("markWidth").get<float>();
   mark.lift = config.at("markLift").get<float>();
@@ -231,7 +232,7 @@ void buildEditorScene(Scene& scene, const Assets& assets) {
   toolPanel.colorPickerPanel = &buildColorPicker(scene, room, config.at("colorPicker"), assets);
   toolPanel.menuPaltira = &buildPaletteLibrary(scene, room, config.at("paletteLibrary"), assets,
                                                static_cast<int>(toolPanel.colorItems.size()));
-  buildFilePanels(scene, room, programUI, note, config.at("filePanels"), config.at("texts"),
+  buildFilePanels(scene, room, ui, programUI, note, config.at("filePanels"), config.at("texts"),
                   assets);
   buildUVViews(scene, room, programUI, skin, item, block, config.at("uvViews"), assets);
   keys.help = &buildHelpPanel(scene, room, programUI, config.at("help"),

@@ -231,11 +231,63 @@ Panel& makeListPanel(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   return panel;
 }
 
+// The question asked before starting afresh: over the whole screen, as the other questions, since
+// the centre room of a small turned phone is too narrow for its answers beside one another.
+void buildNewFilePanel(Scene& scene, Transform& screen, Program::UI::ProgramUI& programUI,
+                       const Sizes& s, const json& texts, const Assets& assets) {
+  float questionHeight = 2.6f * s.font;  // two lines
+  // The answers' captions as large as the file rows' names, under icons of a button's size.
+  float captionFont = s.font * 0.75f;
+  float answerSide = s.button + s.caption;
+  // As wide as its three answers side by side: the question wraps above them.
+  float answersWidth = 3 * answerSide + 2 * s.margin;
+  Dialog fresh =
+      makeDialog(scene, screen, "NewFilePanel",
+                 {answersWidth + 2 * s.margin, 3 * s.margin + answerSide + questionHeight});
+  auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
+  newPanel.panel = fresh.body;
+  newPanel.programUI = &programUI;
+  auto& question = makeBilingualLabel(
+      scene, *fresh.frame, "NewFileQuestion",
+      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, questionHeight}},
+      Bilingual::from(texts.at("newFile")), s.font);
+  question.wrap = true;
+  newPanel.question = question.gameObject().getComponent<Program::UI::EditText>();
+  auto asking = [&](const char* text, const char* icon, const char* answer) {
+    Bilingual said = Bilingual::from(texts.at(text));
+    Bilingual yes = Bilingual::from(texts.at(answer));
+    return Program::UI::NewFilePanel::Asking{
+        {said.russian, said.english}, assets.icon(icon), {yes.russian, yes.english}};
+  };
+  newPanel.forSkin = asking("newSkin", "arms_classic", "classicArms");
+  newPanel.forOthers = asking("newFile", "check", "yes");
+  // A row of the answers shown, centred at the bottom.
+  GameObject& answers =
+      makeRect(scene, *fresh.frame, "NewFileAnswers", Place::at({0.5f, 0}, {0, s.margin}, {}));
+  auto& row = answers.addComponent<engine::ui::ListLayout>();
+  row.flow = engine::ui::ListLayout::Flow::EvenRows;
+  row.cellSize = {answerSide, answerSide};
+  row.spacing = s.margin;
+  row.padding = 0;
+  CaptionedButton yes =
+      makeCaptionedIconButton(scene, answers.transform(), "NewFileYes", Place::fill(), answerSide,
+                              captionFont, assets.icon("check"), Bilingual::from(texts.at("yes")));
+  newPanel.yes = yes.button;
+  newPanel.yesIcon = yes.icon;
+  newPanel.yesCaption = yes.caption->gameObject().getComponent<Program::UI::EditText>();
+  newPanel.slim = makeCaptionedIconButton(scene, answers.transform(), "NewFileSlim", Place::fill(),
+                                          answerSide, captionFont, assets.icon("arms_slim"),
+                                          Bilingual::from(texts.at("slimArms")))
+                      .button;
+  newPanel.back = &makeIconButton(scene, answers.transform(), "NewFileBack", Place::fill(),
+                                  assets.icon("close"));
+}
+
 }  // namespace
 
-void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& programUI,
-                     Program::UI::Notice& editorNote, const json& config, const json& texts,
-                     const Assets& assets) {
+void buildFilePanels(Scene& scene, Transform& room, Transform& screen,
+                     Program::UI::ProgramUI& programUI, Program::UI::Notice& editorNote,
+                     const json& config, const json& texts, const Assets& assets) {
   Sizes s(config);
 
   Dialog save{};
@@ -284,50 +336,7 @@ void buildFilePanels(Scene& scene, Transform& room, Program::UI::ProgramUI& prog
   loadPanel.rowFace = style::kField;
   loadPanel.chosenRowFace = style::kFieldChosen;
   loadPanel.doubleTapSeconds = config.at("doubleTapSeconds").get<float>();
-
-  float questionHeight = 2.6f * s.font;  // two lines
-  // The answers' captions as large as the file rows' names, under icons of a button's size.
-  float captionFont = s.font * 0.75f;
-  float answerSide = s.button + s.caption;
-  Dialog fresh = makeDialog(scene, room, "NewFilePanel",
-                            {s.dialog.x, 3 * s.margin + answerSide + questionHeight});
-  auto& newPanel = fresh.root->addComponent<Program::UI::NewFilePanel>();
-  newPanel.panel = fresh.body;
-  newPanel.programUI = &programUI;
-  auto& question = makeBilingualLabel(
-      scene, *fresh.frame, "NewFileQuestion",
-      {{0, 1}, {1, 1}, {0.5f, 1}, {0, -s.margin}, {-2 * s.margin, questionHeight}},
-      Bilingual::from(texts.at("newFile")), s.font);
-  question.wrap = true;
-  newPanel.question = question.gameObject().getComponent<Program::UI::EditText>();
-  auto asking = [&](const char* text, const char* icon, const char* answer) {
-    Bilingual said = Bilingual::from(texts.at(text));
-    Bilingual yes = Bilingual::from(texts.at(answer));
-    return Program::UI::NewFilePanel::Asking{
-        {said.russian, said.english}, assets.icon(icon), {yes.russian, yes.english}};
-  };
-  newPanel.forSkin = asking("newSkin", "arms_classic", "classicArms");
-  newPanel.forOthers = asking("newFile", "check", "yes");
-  // A row of the answers shown, centred at the bottom.
-  GameObject& answers = makeRect(scene, *fresh.frame, "NewFileAnswers",
-                                 Place::at({0.5f, 0}, {0, s.margin}, {}));
-  auto& row = answers.addComponent<engine::ui::ListLayout>();
-  row.flow = engine::ui::ListLayout::Flow::EvenRows;
-  row.cellSize = {answerSide, answerSide};
-  row.spacing = s.margin;
-  row.padding = 0;
-  CaptionedButton yes =
-      makeCaptionedIconButton(scene, answers.transform(), "NewFileYes", Place::fill(), answerSide,
-                              captionFont, assets.icon("check"), Bilingual::from(texts.at("yes")));
-  newPanel.yes = yes.button;
-  newPanel.yesIcon = yes.icon;
-  newPanel.yesCaption = yes.caption->gameObject().getComponent<Program::UI::EditText>();
-  newPanel.slim = makeCaptionedIconButton(scene, answers.transform(), "NewFileSlim", Place::fill(),
-                                          answerSide, captionFont, assets.icon("arms_slim"),
-                                          Bilingual::from(texts.at("slimArms")))
-                      .button;
-  newPanel.back = &makeIconButton(scene, answers.transform(), "NewFileBack", Place::fill(),
-                                  assets.icon("close"));
+  buildNewFilePanel(scene, screen, programUI, s, texts, assets);
 }
 
 }  // namespace scenes

@@ -12,8 +12,8 @@
 namespace scenes {
 
 // The save, load and new-file centre panels, shut at first; what outlasts a panel is said on the
-// editor's note.
-void buildFilePanels(engine::Scene& scene, engine::Transform& room,
+// editor's note. The save and load panels take the centre room, the new-file question the screen.
+void buildFilePanels(engine::Scene& scene, engine::Transform& room, engine::Transform& screen,
                      Program::UI::ProgramUI& programUI, Program::UI::Notice& editorNote,
                      const nlohmann::json& config, const nlohmann::json& texts,
                      const Assets& assets);

@@ -217,6 +217,30 @@ TEST_F(LayoutTest, ThePanelsDoNotOverlapAtPhoneAndDesktopSizes) {
   }
 }
 
+// The question asked before starting afresh shows its text whole above its answers, from a small
+// turned phone, whose centre room is narrower than the three answers, to the desktop.
+TEST_F(LayoutTest, TheNewFileQuestionsAnswersLeaveItsTextFree) {
+  const char* const kAnswers[] = {"NewFileYes", "NewFileSlim", "NewFileBack"};
+  for (const Screen& s : {Screen{320, 480, 1}, Screen{480, 320, 1}, Screen{360, 640, 1},
+                          Screen{640, 360, 1}, Screen{1280, 720, 1}}) {
+    runtime.screen() = {s.w, s.h, s.perPoint};
+    frames(1);
+    click("NewFile");
+    Rect question = rectOf("NewFileQuestion");
+    auto& text = *app::findObject(runtime, "NewFileQuestion").getComponent<engine::ui::Text>();
+    EXPECT_LE(text.preferredSize().y, text.rectTransform()->rect().size.y + 0.5f) << describe(s);
+    Rect frame = rectOf("NewFilePanelFrame");
+    for (const char* answer : kAnswers) {
+      Rect r = rectOf(answer);
+      EXPECT_TRUE(apart(r, question)) << answer << " covers the question at " << describe(s);
+      EXPECT_TRUE(r.min.x >= frame.min.x && r.max().x <= frame.max().x && r.min.y >= frame.min.y &&
+                  r.max().y <= frame.max().y)
+          << answer << " leaves the frame at " << describe(s);
+    }
+    click("NewFileBack");
+  }
+}
+
 // The picker gives its colour field what the room leaves the other parts at their sizes (bars and
 // buttons of 59 units, margins of 6): under the field the top row and two rows of recent colours
 // upright, beside it the bars and two columns of recent colours turned, at most 320 units. No two
