@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -210,11 +211,24 @@ bool createAndFill(Disk& disk, const fs::path& path, std::span<const std::uint8_
   return true;
 }
 
+// The file a link leads to, where it leads to one: renaming over the link itself would cut it, and
+// leave the file the user meant as it was. A link that leads nowhere is replaced itself.
+fs::path throughLinks(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_symlink(path, error)) return path;
+  fs::path target = fs::canonical(path, error);
+  return error ? path : target;
+}
+
 }  // namespace
 
-void writeFileReplacing(const fs::path& path, std::span<const std::uint8_t> bytes) {
+void writeFileReplacing(const fs::path& named, std::span<const std::uint8_t> bytes) {
   Disk& disk = storage::disk();
+  fs::path path = throughLinks(named);
   fs::path temporary = writeTemporary(disk, path, bytes);
+  // The file keeps who may read it: a private one must not come back readable by everyone.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) ::chmod(temporary.c_str(), old.st_mode & 07777);
   if (disk.rename(temporary, path) != 0) {
     int error = errno;
     ::unlink(temporary.c_str());

@@ -75,7 +75,8 @@ const Directories& directories();
 // Replaces a file whole: the bytes go to a temporary file beside it (named as
 // isTemporaryFileName tells), which is flushed to disk and then renamed over the old one, and the
 // directory is flushed after the rename; so a failed or interrupted write leaves the old file as it
-// was, and a finished one stays after a power loss.
+// was, and a finished one stays after a power loss. A symbolic link is written through to its
+// file, and the file replaced keeps its permissions.
 void writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Writes a new file under the first of the names nameFor(first), nameFor(first + 1), ...,

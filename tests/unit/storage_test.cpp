@@ -151,6 +151,22 @@ TEST_F(StorageTest, AFinishedWriteIsFlushedThenRenamedAndItsDirectoryFlushedAfte
   EXPECT_EQ(bytesOf(file), (Bytes{1, 2, 3, 4, 5}));
 }
 
+// Saving over a link writes the file it leads to and leaves the link; a private file stays private.
+TEST_F(StorageTest, AReplacedFileKeepsItsLinkAndItsPermissions) {
+  fs::create_directory(dir.path() / "kept");
+  const fs::path target = dir.path() / "kept" / "skin.png";
+  const fs::path link = dir.path() / "current.png";
+  write(target, {1});
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(fs::path("kept") / "skin.png", link);
+  write(link, {2, 3});
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(bytesOf(target), (Bytes{2, 3}));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(namesIn(dir.path() / "kept"), std::vector<std::string>{"skin.png"});
+}
+
 std::string numbered(int n) { return "p-" + std::to_string(n) + ".bin"; }
 
 // A new numbered file takes the first name that nothing holds, whole or not at all, on a file
