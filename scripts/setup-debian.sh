@@ -7,11 +7,12 @@
 set -euo pipefail
 
 job=${1:-test}
-# The compilers, CMake and the libraries of the desktop program, and Mesa's GL drivers.
+# The compilers, CMake and the libraries of the desktop program, and Mesa's GL drivers (Xlib and
+# GLX make the window's context on X11).
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libspng-dev zlib1g-dev libfreetype-dev nlohmann-json3-dev fonts-dejavu-core
-  libsdl2-dev libegl-dev libgles-dev libgl1-mesa-dri
+  libsdl2-dev libegl-dev libgles-dev libglx-dev libx11-dev libgl1-mesa-dri
 )
 # Debian's emscripten, and what scripts/build-web-deps.sh needs to fetch and build the web
 # libraries from source packages; python3's fonttools cut the page's font; node finishes the page

@@ -5,4 +5,5 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "skipped: xvfb-run is missing (install the packages xvfb and xauth)" >&2
   exit 77
 fi
-exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
+# -noreset: a server that resets when its last client leaves refuses the next window for a moment.
+exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" "$@"

@@ -1,10 +1,15 @@
 #include "engine/backend/sdl/window.h"
 
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/backend/sdl/desktop_scale.h"
+#ifdef BLOCKPAINT_HAS_GLX
+#include "engine/backend/sdl/glx_context.h"
+#endif
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -16,6 +21,25 @@ namespace {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error(message);
 }
+
+// The context SDL makes in a window it made for GL.
+class SdlContext : public GlContext {
+ public:
+  SdlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  ~SdlContext() override { SDL_GL_DeleteContext(context_); }
+  SdlContext(const SdlContext&) = delete;
+  SdlContext& operator=(const SdlContext&) = delete;
+
+  void swap() override { SDL_GL_SwapWindow(window_); }
+  std::optional<std::string> setSwapInterval(int interval) override {
+    if (SDL_GL_SetSwapInterval(interval) == 0) return std::nullopt;
+    return SDL_GetError();
+  }
+
+ private:
+  SDL_Window* window_;
+  SDL_GLContext context_;
+};
 
 }  // namespace
 
@@ -35,10 +59,42 @@ SurfacePtr surfaceOf(const Texture& picture) {
   return surface;
 }
 
-Window::Window(const WindowSettings& settings) {
+Window::Window(const WindowSettings& settings) : title_(settings.title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no video: ") + SDL_GetError());
   }
+#ifdef BLOCKPAINT_HAS_GLX
+  // On X11 the window is made without GL, so that it shows at once; its context is made on it
+  // after.
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    open(settings, 0);
+    try {
+      context_ = std::make_unique<GlxContext>(window_, settings.depthBuffer);
+    } catch (const std::runtime_error& error) {
+      log::info(std::string("GL through SDL's own window: ") + error.what());
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+    }
+  }
+#endif
+  if (!context_) openForSdlContext(settings);
+  std::optional<std::string> refused = context_->setSwapInterval(settings.vsync ? 1 : 0);
+  vsync_ = settings.vsync && !refused;
+  if (settings.vsync && refused) log::info("no vsync: " + *refused);
+  desktopScale_ = desktopScale(window_);
+}
+
+void Window::open(const WindowSettings& settings, Uint32 glFlag) {
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height,
+                             glFlag | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) fail("cannot open a window");
+  if (settings.icon) {
+    if (SurfacePtr icon = surfaceOf(*settings.icon)) SDL_SetWindowIcon(window_, icon.get());
+  }
+}
+
+void Window::openForSdlContext(const WindowSettings& settings) {
   // GL ES on the desktop too, so the desktop runs the shaders that WebGL 2 runs. SDL makes the
   // context through GLX where it can: on X11 with software GL that shows frames through shared
   // memory, while EGL sends every frame's pixels down the X socket.
@@ -50,26 +106,17 @@ Window::Window(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, settings.depthBuffer ? 24 : 0);
-  title_ = settings.title;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             settings.width, settings.height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ == nullptr) fail("cannot open a window");
-  if (settings.icon) {
-    if (SurfacePtr icon = surfaceOf(*settings.icon)) SDL_SetWindowIcon(window_, icon.get());
-  }
-  context_ = SDL_GL_CreateContext(window_);
-  if (context_ == nullptr) {
+  open(settings, SDL_WINDOW_OPENGL);
+  SDL_GLContext context = SDL_GL_CreateContext(window_);
+  if (context == nullptr) {
     SDL_DestroyWindow(window_);
     fail("cannot make a GL ES 3.0 context");
   }
-  vsync_ = SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) == 0 && settings.vsync;
-  desktopScale_ = desktopScale(window_);
-  if (settings.vsync && !vsync_) log::info(std::string("no vsync: ") + SDL_GetError());
+  context_ = std::make_unique<SdlContext>(window_, context);
 }
 
 Window::~Window() {
-  SDL_GL_DeleteContext(context_);
+  context_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -93,7 +140,7 @@ Vec2 Window::pointSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() { context_->swap(); }
 
 double Window::refreshSeconds() const {
   // The display's own mode: the window's "display mode" is the one a fullscreen window of its

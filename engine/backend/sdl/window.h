@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/gl_context.h"
 #include "engine/backend/sdl/platform.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/vector.h"
@@ -38,9 +39,13 @@ class Window {
   double refreshSeconds() const;
 
  private:
+  // A window with SDL's own GL context in it.
+  void openForSdlContext(const WindowSettings& settings);
+  void open(const WindowSettings& settings, Uint32 glFlag);
+
   SDL_Window* window_ = nullptr;
   std::string title_;
-  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<GlContext> context_;
   bool vsync_ = false;
   // The desktop's own scale, where SDL's drawable does not show it.
   std::optional<float> desktopScale_;
