@@ -150,9 +150,9 @@ float CameraMove::NearLimit() const {
     if (!renderer->gameObject().activeInHierarchy()) continue;
     auto* filter = renderer->gameObject().getComponent<engine::MeshFilter>();
     if (filter == nullptr || !filter->mesh) continue;
-    const engine::Transform& t = renderer->transform();
+    const engine::Mat4 toWorld = renderer->transform().localToWorld();
     for (engine::Vec3 v : filter->mesh->vertices()) {
-      float depth = engine::dot(t.transformPoint(v) - pivot, towardsCamera);
+      float depth = engine::dot(toWorld.transformPoint(v) - pivot, towardsCamera);
       deepest = any ? std::max(deepest, depth) : depth;
       any = true;
     }

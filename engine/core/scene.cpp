@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/guard.h"
 
@@ -67,6 +68,7 @@ void Scene::refreshLiveness(Component& c) {
   bool shouldLive = objectActive && c.enabled_;
   if (shouldLive && !c.live_) {
     c.live_ = true;
+    if (!c.started_) startsDue_ = true;
     guarded(c, [&c] { c.onEnable(); });
   } else if (!shouldLive && c.live_) {
     c.live_ = false;
@@ -75,6 +77,8 @@ void Scene::refreshLiveness(Component& c) {
 }
 
 void Scene::runStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   std::vector<Component*> all = components_;
   for (Component* c : all) {
     if (c->live_ && !c->started_ && !c->destroyed_) {
@@ -86,9 +90,11 @@ void Scene::runStarts() {
 
 template <class Hook>
 void Scene::callEachLive(Hook hook) {
-  // A copy, so components added or removed by a callback do not disturb this pass.
-  std::vector<Component*> all = components_;
-  for (Component* c : all) {
+  // Components added by a callback wait for the next pass; none leaves the list before the
+  // frame's deferred destroys.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
     if (c->live_ && c->started_ && !c->destroyed_) guarded(*c, [c, &hook] { hook(*c); });
   }
 }

@@ -77,6 +77,7 @@ class Scene {
   Runtime& runtime_;
   int buildIndex_;
   bool alive_ = false;
+  bool startsDue_ = false;  // a component came to life that has not started yet
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in creation order
   TypeMemo<std::vector<Component*>> ofType_;  // of components_

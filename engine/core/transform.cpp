@@ -9,12 +9,46 @@ namespace engine {
 
 Transform::~Transform() {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
-  for (Transform* child : children_) child->parent_ = nullptr;
+  for (Transform* child : children_) {
+    child->parent_ = nullptr;
+    child->forgetLocalToWorld();
+  }
+}
+
+void Transform::forgetLocalToWorld() {
+  if (!localToWorldKnown_) return;
+  localToWorldKnown_ = false;
+  for (Transform* child : children_) child->forgetLocalToWorld();
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  forgetLocalToWorld();
+}
+
+void Transform::setLocalRotation(Quat q) {
+  if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z &&
+      q.w == localRotation_.w) {
+    return;
+  }
+  localRotation_ = q;
+  forgetLocalToWorld();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  forgetLocalToWorld();
 }
 
 Mat4 Transform::localToWorld() const {
-  Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ != nullptr ? parent_->localToWorld() * local : local;
+  if (!localToWorldKnown_) {
+    Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    localToWorld_ = parent_ != nullptr ? parent_->localToWorld() * local : local;
+    localToWorldKnown_ = true;
+  }
+  return localToWorld_;
 }
 
 Vec3 Transform::position() const {
@@ -22,7 +56,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
-  localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
+  setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -30,7 +64,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::setRotation(Quat world) {
-  localRotation_ = parent_ != nullptr ? parent_->rotation().inverse() * world : world;
+  setLocalRotation(parent_ != nullptr ? parent_->rotation().inverse() * world : world);
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
@@ -43,6 +77,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  forgetLocalToWorld();
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);

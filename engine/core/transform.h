@@ -22,12 +22,12 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q; }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+  void setLocalRotation(Quat q);
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -39,6 +39,7 @@ class Transform {
   Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
   Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
 
+  // Kept from the last time it was asked for until this transform or one above it changes.
   Mat4 localToWorld() const;
   Mat4 worldToLocal() const { return localToWorld().inverse(); }
   Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
@@ -58,6 +59,12 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // A transform's world matrix is known only while its parent's is: one not known has none known
+  // below it, so forgetting stops there.
+  mutable Mat4 localToWorld_;
+  mutable bool localToWorldKnown_ = false;
+
+  void forgetLocalToWorld();
 };
 
 }  // namespace engine

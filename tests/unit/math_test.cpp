@@ -53,4 +53,32 @@ TEST(Transform, WorldAndLocalAgreeThroughParents) {
   expectNear(child.transform().localPosition(), {10, 0, -2});
 }
 
+// World places are kept between reads: each change above a transform must reach it, however
+// deep, and whichever was read last.
+TEST(Transform, WorldPlaceFollowsEveryChangeAbove) {
+  engine::Runtime runtime;
+  engine::Scene scene(runtime, 0);
+  engine::Transform& top = scene.createObject("top").transform();
+  engine::Transform& middle = scene.createObject("middle", &top).transform();
+  engine::Transform& leaf = scene.createObject("leaf", &middle).transform();
+  leaf.setLocalPosition({1, 0, 0});
+  expectNear(leaf.position(), {1, 0, 0});
+  top.setLocalPosition({0, 5, 0});
+  expectNear(leaf.position(), {1, 5, 0});
+  expectNear(middle.position(), {0, 5, 0});
+  top.setLocalEulerAngles({0, 90, 0});
+  expectNear(leaf.position(), {0, 5, -1});
+  middle.setLocalScale({3, 3, 3});
+  expectNear(leaf.position(), {0, 5, -3});
+  leaf.setLocalPosition({0, 1, 0});
+  expectNear(leaf.position(), {0, 8, 0});
+  // A new parent above the middle one, and the leaf's place read through it.
+  engine::Transform& other = scene.createObject("other").transform();
+  other.setLocalPosition({100, 0, 0});
+  middle.setParent(&other, false);
+  expectNear(leaf.position(), {100, 3, 0});
+  other.setPosition({0, 0, 0});
+  expectNear(leaf.transformPoint({0, 0, 0}), {0, 3, 0});
+}
+
 }  // namespace
