@@ -19,6 +19,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (active && activeInHierarchy()) scene_.objectShown(*this);
   scene_.refreshLiveness(*this);
 }
 

@@ -44,6 +44,9 @@ class FrameInputHandler {
   virtual ~FrameInputHandler() = default;
   virtual void handleFrameInput() = 0;
   virtual void beforeRender() = 0;
+  // An object was switched on, and it and all above it are on: widgets switched off are not laid
+  // out, so it is laid out now, before its components wake and look at their rectangles.
+  virtual void objectShown(GameObject& object) = 0;
 };
 
 // Scenes by build index, the frame loop and the services that components reach.

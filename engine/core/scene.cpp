@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/guard.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
@@ -47,6 +48,10 @@ void Scene::bringToLife() {
   alive_ = true;
   std::vector<Component*> all = components_;
   for (Component* c : all) refreshLiveness(*c);
+}
+
+void Scene::objectShown(GameObject& object) {
+  if (FrameInputHandler* handler = runtime_.frameInputHandler()) handler->objectShown(object);
 }
 
 void Scene::refreshLiveness(GameObject& object) {

@@ -63,6 +63,7 @@ class Scene {
   void flushDestroyed();
 
   // Called when an object or component changes its active or enabled state.
+  void objectShown(GameObject& object);
   void refreshLiveness(GameObject& object);
   void refreshLiveness(Component& component);
   void componentAdded(Component& component);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
@@ -21,11 +23,17 @@ class Canvas : public Component {
   int sortingOrder = 0;  // canvases with a higher order draw, and take touches, on top
 
   float scaleFactor() const { return scale_; }
-  // Sizes the canvas to the screen and lays out every rectangle below it, parents first.
+  // Sizes the canvas to the screen and lays out every rectangle below it, parents first, but for
+  // those switched off with all below them: most are in closed panels, and each is laid out as
+  // it comes to show (layoutShown).
   void layout(const Screen& screen);
+  // Lays out an object below the canvas that has just come to show, and what shows below it, in
+  // its parent's present rectangle. Nothing before the canvas's first layout.
+  void layoutShown(Transform& object);
 
  private:
   float scale_ = 1;
+  std::optional<Rect> rect_;  // at the last layout
 };
 
 }  // namespace engine::ui

@@ -66,6 +66,10 @@ void EventSystem::layoutCanvases() {
   laidOutFor_ = screen;
 }
 
+void EventSystem::objectShown(GameObject& object) {
+  for (Canvas* canvas : canvasesInOrder(scene())) canvas->layoutShown(object.transform());
+}
+
 Image* EventSystem::imageAt(Vec2 p) const {
   std::vector<Canvas*> canvases = canvasesInOrder(scene());
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {

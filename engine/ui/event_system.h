@@ -35,6 +35,7 @@ class EventSystem : public Component, public FrameInputHandler {
 
   void handleFrameInput() override;
   void beforeRender() override { layoutCanvases(); }
+  void objectShown(GameObject& object) override;
   // For code that changed the widgets between frames: the next frame's pointer meets them laid
   // out anew, not where the frame before showed them.
   void forgetLayout() { laidOutFor_.reset(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -106,6 +107,64 @@ TEST(LayoutRules, EvenRowsAreAsFewAsTheWidthAllowsAndFilledEvenly) {
     EXPECT_FLOAT_EQ(last.max().x, r.max().x - 4);
     EXPECT_FLOAT_EQ(last.min.y, r.min.y + 4);
   }
+}
+
+// What a component sees of its rectangle as it wakes.
+class RectAtWake : public engine::Component {
+ public:
+  using Component::Component;
+  std::optional<Rect> seen;
+
+ protected:
+  void onEnable() override {
+    seen = gameObject().getComponent<engine::ui::RectTransform>()->screenRect();
+  }
+};
+
+// A closed panel is not laid out with the rest, but as it opens, before its components wake: they
+// find their rectangles where a fresh layout puts them, after the screen turned and a text above
+// them grew while it was closed.
+TEST(CanvasLayout, APanelComingToShowIsLaidOutBeforeItWakes) {
+  engine::GameObject* panel = nullptr;
+  engine::ui::Text* note = nullptr;
+  uitest::UiScene ui([&](engine::Scene& scene, engine::Transform& canvas) {
+    panel = &uitest::makeFill(scene, canvas, "Panel");
+    engine::GameObject& corner = uitest::makeRect(scene, panel->transform(), "Corner", {});
+    auto& place = *corner.getComponent<engine::ui::RectTransform>();
+    place.anchorMin = place.anchorMax = place.pivot = {1, 1};
+    place.anchoredPosition = {-10, -10};
+    place.sizeDelta = {100, 50};
+    corner.addComponent<RectAtWake>();
+    // A column whose text is as tall as it needs, with a row below it.
+    engine::GameObject& column = uitest::makeFill(scene, panel->transform(), "Column");
+    column.addComponent<engine::ui::ListLayout>().flow = engine::ui::ListLayout::Flow::Stack;
+    engine::GameObject& label = uitest::makeRect(scene, column.transform(), "Note", {{}, {0, 20}});
+    note = &label.addComponent<engine::ui::Text>();
+    note->wrap = true;
+    label.addComponent<engine::ui::FitHeightToText>();
+    engine::GameObject& row = uitest::makeRect(scene, column.transform(), "Row", {{}, {0, 40}});
+    row.addComponent<RectAtWake>();
+    panel->setActive(false);
+  });
+  auto seenBy = [&](const char* name) {
+    return ui.runtime.scene()->find(name)->getComponent<RectAtWake>()->seen;
+  };
+  ui.runtime.screen() = {360, 640};
+  ui.frame();
+  note->text = "A note long enough to take several lines on a phone held upright, and more";
+  ui.frame();
+  ASSERT_FALSE(seenBy("Corner").has_value());
+
+  panel->setActive(true);
+  // At 360 x 640 the canvas is 480 units wide (its least zoom, 3/4), 853 1/3 high.
+  ASSERT_TRUE(seenBy("Corner").has_value());
+  expectRect(*seenBy("Corner"), {{277.5f, 595}, {75, 37.5f}});
+  Rect rowAtWake = *seenBy("Row");
+  ui.runtime.scene()->find("Canvas")->getComponent<engine::ui::Canvas>()->layout(ui.runtime.screen());
+  Rect rowLaidOut = ui.runtime.scene()->find("Row")->getComponent<engine::ui::RectTransform>()->screenRect();
+  expectRect(rowAtWake, rowLaidOut);
+  // Below three lines of the text at least.
+  EXPECT_LT(rowLaidOut.max().y, 640 - 3 * note->fontSize * 0.75f);
 }
 
 }  // namespace
