@@ -143,7 +143,9 @@ int MeshPass::draw(const Frame& frame, TextureCache& textures, MeshCache& meshes
   glDepthMask(GL_TRUE);
   glClearColor(background.x, background.y, background.z, background.w);
   glClearDepthf(1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The stencil too, though nothing draws with it: where it shares its words with the depth
+  // buffer (the window's on X11), clearing the depth alone keeps it, word by word.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (!frame.hasCamera) return 0;
 
   glUseProgram(program_.get());
