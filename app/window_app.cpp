@@ -32,7 +32,7 @@ void WindowApp::frame(float deltaTime) {
   bool input = platform_.pumpEvents();
   runtime_.frame(deltaTime);
   platform_.showTitle();
-  platform_.mixAudio();
+  platform_.updateSound();
   bool drawn = renderer_.stats().drawn;
   swapped_ = drawn || platform_.takeExposed();
   if (swapped_) {
@@ -40,7 +40,7 @@ void WindowApp::frame(float deltaTime) {
     renderer_.present(window.width, window.height);
     platform_.swapBuffers();
   }
-  bool quiet = !input && !drawn && !runtime_.input().hasQueuedEvents() && !platform_.soundPlaying();
+  bool quiet = !input && !drawn && !runtime_.input().hasQueuedEvents();
   quietFrames_ = quiet ? quietFrames_ + 1 : 0;
 }
 

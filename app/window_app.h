@@ -11,8 +11,8 @@
 namespace app {
 
 // The program in its window: the window's input, frames of the runtime drawn by the GL renderer,
-// and the scene's sound. When a few frames in a row had no input, no sound and showed nothing
-// new, the program is at rest: it makes no frames until an event comes.
+// and the scene's sound. When a few frames in a row had no input and showed nothing new, the
+// program is at rest: it makes no frames until an event comes (a sound plays on meanwhile).
 class WindowApp {
  public:
   enum class ScreenSize {

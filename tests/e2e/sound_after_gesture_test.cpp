@@ -21,7 +21,7 @@ class SoundAfterGestureTest : public ::testing::Test, public window_tests::TestD
     for (SDL_Event event : events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     platform.pumpEvents();
     runtime.frame(1.0f / 60);
-    platform.mixAudio();
+    platform.updateSound();
   }
 
   engine::Runtime runtime;

@@ -3,10 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -137,18 +144,46 @@ TEST_F(WindowAppTest, WakesForWhatCanChangeTheFrameAndRestsAgain) {
   }
 }
 
-TEST_F(WindowAppTest, StaysAwakeWhileSomethingAnimatesOrSounds) {
+TEST_F(WindowAppTest, StaysAwakeWhileSomethingAnimates) {
   start(/*drifting=*/true);
   EXPECT_EQ(framesUntilRest(), -1) << "an image moving every frame";
-  window.reset();
+}
 
+// The sound device plays on by itself: a sound needs no frames. SDL's disk driver writes what the
+// device plays to a file.
+TEST_F(WindowAppTest, RestsWhileASoundPlaysOn) {
+  const std::string played = ::testing::TempDir() + "window_app_played.raw";
+  std::remove(played.c_str());
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string previousDriver = driver != nullptr ? driver : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
   start(/*drifting=*/false);
   ASSERT_NE(framesUntilRest(), -1);
   sound().play();
   window->timedFrame();
-  EXPECT_EQ(framesUntilRest(), -1) << "a sound playing";
-  sound().stop();
-  EXPECT_NE(framesUntilRest(), -1) << "the sound stopped";
+  EXPECT_NE(framesUntilRest(), -1) << "a sound playing";
+  const long frames = runtime.time().frameCount;
+
+  // A tenth of a second of the clip (every sample 0.1) played while the program rests.
+  const std::size_t wanted = engine::AudioClip::kSampleRate / 10;
+  std::size_t heard = 0;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (heard < wanted && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream file(played, std::ios::binary);
+    std::vector<float> samples;
+    float sample = 0;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    heard = static_cast<std::size_t>(std::count(samples.begin(), samples.end(), 0.1f));
+  }
+  EXPECT_GE(heard, wanted) << "the sound went silent while the program rested";
+  EXPECT_TRUE(window->idle());
+  EXPECT_EQ(runtime.time().frameCount, frames) << "frames ran for the sound";
+  window.reset();
+  unsetenv("SDL_DISKAUDIOFILE");
+  setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+  std::remove(played.c_str());
 }
 
 // The program rests while a note counts its seconds, but wakes in time for its end, and the time
@@ -159,8 +194,7 @@ TEST_F(WindowAppTest, ARestEndsInTimeForWhatCountsItsSeconds) {
   ASSERT_TRUE(window->restTimeout());
   EXPECT_LE(*window->restTimeout(), app::WindowApp::kMaxFrameSeconds);
 
-  const Countdown& countdown =
-      *runtime.scene()->find("image")->getComponent<Countdown>();
+  const Countdown& countdown = *runtime.scene()->find("image")->getComponent<Countdown>();
   const auto began = std::chrono::steady_clock::now();
   const auto limit = began + std::chrono::seconds(10);
   while (!countdown.done && std::chrono::steady_clock::now() < limit) {

@@ -43,9 +43,11 @@ async function mainThreadMs(cdp) {
 }
 
 // The frames the page shows while `work` runs, and those in which the program drew: an animation
-// frame callback counts them, and the WebGL context notes the frames it drew in.
-async function framesWhile(page, work) {
-  await page.evaluate(() => {
+// frame callback counts them, and the WebGL context notes the frames it drew in. Without
+// `countShown` only the frames drawn are counted: a callback in every animation frame keeps the
+// page making frames, which costs the main thread about as much as the program does at rest.
+async function framesWhile(page, work, { countShown = true } = {}) {
+  await page.evaluate((countShown) => {
     const counts = { frames: 0, drawnAt: new Set(), counting: true };
     window.benchmarkFrames = counts;
     const count = () => {
@@ -53,14 +55,14 @@ async function framesWhile(page, work) {
       ++counts.frames;
       requestAnimationFrame(count);
     };
-    requestAnimationFrame(count);
+    if (countShown) requestAnimationFrame(count);
     const drawElements = WebGL2RenderingContext.prototype.drawElements;
     counts.stop = () => { WebGL2RenderingContext.prototype.drawElements = drawElements; };
     WebGL2RenderingContext.prototype.drawElements = function (...args) {
       counts.drawnAt.add(document.timeline.currentTime);
       return drawElements.apply(this, args);
     };
-  });
+  }, countShown);
   await work();
   return page.evaluate(() => {
     const counts = window.benchmarkFrames;
@@ -116,7 +118,7 @@ async function turning(page, cdp) {
 }
 
 // A finger put on the model and held still there: after its first frames it paints nothing new,
-// so the program draws nothing more.
+// so the program draws nothing more, and the paint sound plays on without it.
 async function heldStill(page, cdp) {
   const touch = touchOf(cdp);
   await touch('touchStart', onTheModel);
@@ -126,7 +128,7 @@ async function heldStill(page, cdp) {
     const start = await mainThreadMs(cdp);
     await page.waitForTimeout(seconds * 1000);
     heldMs = await mainThreadMs(cdp) - start;
-  });
+  }, { countShown: false });
   await touch('touchEnd');
   await frames(page, 5);
   return { drawn: shown.drawn, msPerSecond: heldMs / seconds };

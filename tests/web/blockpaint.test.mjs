@@ -205,6 +205,29 @@ describe('the page on a phone', () => {
     await page.context().close();
   });
 
+  test('sound starts with the first touch, and the paint sound loops on the page\'s audio nodes while a finger stays on the model', async () => {
+    const page = await openPhone(shared.browser, shared.url);
+    const voices = () => page.evaluate(() => {
+      const sound = Module.blockpaintSound;
+      return sound ? { state: sound.context.state, loops: [...sound.voices.values()].filter((v) => v.node.loop).length } : null;
+    });
+    assert.equal(await voices(), null, 'no sound before the first gesture');
+    await openEditor(page);
+    await page.waitForFunction(() => Module.blockpaintSound?.context.state === 'running');
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ ...p, id: 1 }] : [] });
+    await touch('touchStart', centre(phone));
+    await frames(page, 10);
+    // Long after the program has drawn its last frame of the stroke and rests.
+    await page.waitForTimeout(1000);
+    assert.deepEqual(await voices(), { state: 'running', loops: 1 }, 'the paint sound plays while the finger rests');
+    await touch('touchEnd');
+    await frames(page, 5);
+    assert.deepEqual(await voices(), { state: 'running', loops: 0 }, 'the paint sound stops as the finger lifts');
+    await cdp.detach();
+    await page.context().close();
+  });
+
   test('the canvas fills the screen in both orientations; screenshots to look at', async () => {
     const landscape = { width: phone.height, height: phone.width };
     for (const [name, viewport] of [['portrait', phone], ['landscape', landscape]]) {

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdint>
 #include <future>
-#include <optional>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/backend/sdl/voice_mixer.h"
+#include "engine/audio/voice_handover.h"
 #include "engine/core/scene.h"
 
 namespace engine::sdl {
 
-// The sound device, fed from the main thread: each frame queues the mix of the runtime time since
-// the previous frame. The device is opened on a thread of its own (finding one can take a tenth of
-// a second), so the first frames are drawn meanwhile, silent. The device plays a little behind the
-// runtime's clock (about kLead), so a sound that starts in a frame is heard from its first sample.
-// Without a device it does nothing.
+// The scene's sound. Each frame hands the sound device what changed in the voices that the
+// scene's audio sources sound (a source that plays, stops or changes its volume); the device plays
+// them on by itself, so a sound needs no frames while it lasts. On the desktop the device is SDL's,
+// opened on a thread of its own (finding one can take a tenth of a second), so the first frames are
+// drawn meanwhile, silent; in a browser it is the page's audio nodes. Without a device it does
+// nothing.
 class AudioOutput {
  public:
   AudioOutput();
@@ -27,34 +24,21 @@ class AudioOutput {
 
   // Waits for the opening to end.
   bool hasDevice();
-  // Whether what it mixes may be heard: the device is open, or still being opened.
-  bool mayBeHeard() const { return opening_.valid() || device_ != 0; }
-  // Queues the scene's voices from the end of the previous call up to `now` on the runtime clock.
-  void mix(const Scene& scene, double now);
+  // Hands the device the changes in the scene's voices at `now` on the runtime's clock.
+  void follow(const Scene& scene, double now);
 
  private:
-  static constexpr int kRate = AudioClip::kSampleRate;
-  static constexpr int kLead = kRate * 60 / 1000;
-  // Below this the device is about to run dry (after a stall): it gets silence up to kLead.
-  static constexpr int kLowWater = kRate * 20 / 1000;
-  // Above this the runtime's clock runs slower than the device's: the frame's share is skipped.
-  static constexpr int kHighWater = kRate * 150 / 1000;
-
   struct Opened {
-    SDL_AudioDeviceID device = 0;
+    std::unique_ptr<VoicePlayer> player;
     std::string problem;  // for the log, when there is no device
   };
   static Opened open();
   // Takes the device once the opening has ended; with `wait`, waits for it.
   void takeOpened(bool wait);
-  int queuedSamples() const;
-  void queue(const std::vector<float>& samples);
 
   std::future<Opened> opening_;
-  SDL_AudioDeviceID device_ = 0;
-  VoiceMixer mixer_;
-  std::optional<std::int64_t> nextSample_;
-  std::vector<float> buffer_;
+  std::unique_ptr<VoicePlayer> player_;
+  VoiceHandover handover_;
 };
 
 }  // namespace engine::sdl

@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "engine/audio/audio_source.h"
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/backend/sdl/event_pump.h"
 #include "engine/backend/sdl/window.h"
@@ -75,21 +73,13 @@ void Platform::waitForEvent(std::optional<float> timeoutSeconds) const {
 
 bool Platform::takeExposed() { return parts_->events.takeExposed(); }
 
-void Platform::mixAudio() {
+void Platform::updateSound() {
   if (!parts_->audio && parts_->events.sawUserGesture()) parts_->audio.emplace();
   if (!parts_->audio) return;
-  if (const Scene* scene = runtime_.scene()) parts_->audio->mix(*scene, runtime_.time().time);
+  if (const Scene* scene = runtime_.scene()) parts_->audio->follow(*scene, runtime_.time().time);
 }
 
 bool Platform::soundIsOn() const { return parts_->audio && parts_->audio->hasDevice(); }
-
-bool Platform::soundPlaying() const {
-  const Scene* scene = runtime_.scene();
-  if (scene == nullptr || !parts_->audio || !parts_->audio->mayBeHeard()) return false;
-  const auto sources = scene->componentsOfType<AudioSource>();
-  return std::any_of(sources.begin(), sources.end(),
-                     [](const AudioSource* source) { return !source->activeVoices().empty(); });
-}
 
 Screen Platform::drawableSize() const { return parts_->window.drawableSize(); }
 

@@ -32,7 +32,7 @@ struct WindowSettings {
 
 // The real program's platform: a resizable, high-DPI aware window with a current GL ES 3.0
 // context, the window's input fed to the runtime, and the sound of the running scene. Everything
-// runs on the calling thread.
+// runs on the calling thread but the sound device, which mixes on SDL's sound thread.
 class Platform {
  public:
   // Throws std::runtime_error when no window or context can be made. Without a sound device the
@@ -51,13 +51,11 @@ class Platform {
   void waitForEvent(std::optional<float> timeoutSeconds = std::nullopt) const;
   // Whether the window showed again since the last call and lost its picture.
   bool takeExposed();
-  // Queues the sound of the running scene's audio sources up to the runtime's present time.
-  void mixAudio();
+  // Hands the sound device what changed in the running scene's sounds; the device plays them on
+  // by itself between frames.
+  void updateSound();
   // Whether the sound device is open.
   bool soundIsOn() const;
-  // Whether a sound of the running scene is playing where it may be heard: with no sound device
-  // (none found, or none opened yet) nothing needs mixing.
-  bool soundPlaying() const;
   // The size of the window's framebuffer in pixels.
   Screen drawableSize() const;
   // Shows the runtime's window title, when it changed.

@@ -23,18 +23,6 @@ EM_JS(void, watchForInput, (), {
     window.addEventListener(type, function() { _blockpaint_wake(); }, {capture : true, passive : true});
   }
 });
-
-// The sound context pulls its samples on the main thread even when they are silence: it sleeps
-// with the loop. (SDL keeps it on Module.SDL2 once the sound device is open.)
-EM_JS(void, setSoundAsleep, (int asleep), {
-  const context = Module.SDL2 && Module.SDL2.audioContext;
-  if (!context) return;
-  if (asleep) {
-    context.suspend();
-  } else {
-    context.resume();
-  }
-});
 // clang-format on
 
 void wakeLater(void*) { wake(); }
@@ -52,13 +40,11 @@ void rest(std::optional<float> timeoutSeconds) {
   }
   resting = true;
   emscripten_pause_main_loop();
-  setSoundAsleep(1);
 }
 
 void wake() {
   if (!resting) return;
   resting = false;
-  setSoundAsleep(0);
   emscripten_resume_main_loop();
 }
 
