@@ -19,6 +19,7 @@
 #include "engine/backend/web/page_notice.h"
 #include "engine/backend/web/persistent_storage.h"
 #include "engine/backend/web/text_entry.h"
+#include "engine/backend/web/touch_input.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/event_system.h"
@@ -51,6 +52,7 @@ struct Program {
     ::Program::UI::ControllerLaguage::StartIn(engine::web::browserLanguage());
     runtime.loadSceneNow(runtime.firstScene());
     window.emplace(runtime, app::WindowApp::ScreenSize::FollowWindow);
+    engine::web::takeOverTouches();
   }
 
   engine::web::BrowserFiles deviceFiles;
