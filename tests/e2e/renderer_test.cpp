@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <functional>
 
 #include "engine/core/game_object.h"
@@ -238,6 +239,94 @@ TEST_F(RendererTest, ImagesOfOneColourJoinTheDrawCallOfThePicturesAroundThem) {
   EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
   EXPECT_EQ(pixel(1, 1), (Color32{0, 0, 255, 255}));
   EXPECT_EQ(pixel(17, 5), (Color32{255, 0, 0, 255}));
+}
+
+// Buttons as the editor has them, each icon a picture of its own: the icons are drawn from one
+// texture in one call, each showing its own texels; one whose texels change shows them, drawn
+// on its own.
+TEST_F(RendererTest, IconsShareOneDrawCallAndEachShowsItsOwnTexels) {
+  const Color kWhite{1, 1, 1, 1};
+  const Color colours[] = {kRed, kGreen, kBlue, kWhite};
+  const Color32 shown[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  constexpr int kIcons = 6;
+  std::vector<engine::TexturePtr> pictures;
+  for (int i = 0; i < kIcons; ++i) {
+    pictures.push_back(texels(colours[i % 4], colours[(i + 1) % 4], colours[(i + 2) % 4],
+                              colours[(i + 3) % 4]));
+  }
+  show([&pictures](Scene& s) {
+    addCamera(s);
+    s.createObject("events").addComponent<engine::ui::EventSystem>();
+    GameObject& canvas = addCanvas(s, "canvas", 0).gameObject();
+    for (int i = 0; i < kIcons; ++i) {
+      float left = static_cast<float>(i * 10);
+      addImage(s, canvas, "background", {left, 0}, {10, 10}, {0.5f, 0.5f, 0.5f, 1});
+      auto& icon = addImage(s, canvas, "icon", {left + 1, 1}, {8, 8}, {1, 1, 1, 1});
+      icon.sprite = engine::ui::Sprite::whole(pictures[i]);
+    }
+  });
+  EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
+  // Each texel of an icon is 4 x 4 pixels; the icon's lower left at (10 i + 1, 1).
+  auto expectIcon = [&](int i, const Color32 (&texel)[4]) {
+    int left = i * 10 + 1;
+    EXPECT_EQ(pixel(left + 1, 2), texel[0]) << "icon " << i << ", lower left";
+    EXPECT_EQ(pixel(left + 6, 2), texel[1]) << "icon " << i << ", lower right";
+    EXPECT_EQ(pixel(left + 1, 6), texel[2]) << "icon " << i << ", upper left";
+    EXPECT_EQ(pixel(left + 6, 6), texel[3]) << "icon " << i << ", upper right";
+  };
+  for (int i = 0; i < kIcons; ++i) {
+    expectIcon(i, {shown[i % 4], shown[(i + 1) % 4], shown[(i + 2) % 4], shown[(i + 3) % 4]});
+  }
+
+  pictures[2]->setPixel(0, 0, {0, 0, 0, 1});
+  pictures[2]->apply();
+  draw();
+  expectIcon(2, {{0, 0, 0, 255}, shown[3], shown[0], shown[1]});
+  expectIcon(3, {shown[3], shown[0], shown[1], shown[2]});
+  // The icons before it, the changed one, and those after it.
+  EXPECT_EQ(renderer.stats().uiDrawCalls, 3);
+}
+
+// More icons than one texture holds over two frames: each frame's icons show their own colours,
+// the second's and the first's again after it.
+TEST_F(RendererTest, IconsOfFramesTooManyForOneTextureEachShowTheirOwn) {
+  constexpr int kIcons = 40;  // of 32 x 32 texels: more than half the atlas each set
+  auto pictureOf = [](int i) {
+    auto picture = std::make_shared<engine::Texture>(32, 32);
+    picture->setFilterMode(engine::FilterMode::Point);
+    Color c{static_cast<float>(i * 3) / 255, static_cast<float>(255 - i * 3) / 255, 0.5f, 1};
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) picture->setPixel(x, y, c);
+    }
+    return picture;
+  };
+  std::vector<engine::TexturePtr> sets[2];
+  for (int i = 0; i < kIcons; ++i) {
+    sets[0].push_back(pictureOf(i));
+    sets[1].push_back(pictureOf(i + kIcons));
+  }
+  std::vector<engine::ui::Image*> icons;
+  show([&](Scene& s) {
+    addCamera(s);
+    s.createObject("events").addComponent<engine::ui::EventSystem>();
+    GameObject& canvas = addCanvas(s, "canvas", 0).gameObject();
+    for (int i = 0; i < kIcons; ++i) {
+      Vec2 at{static_cast<float>(i % 16 * 4), static_cast<float>(i / 16 * 4)};
+      icons.push_back(&addImage(s, canvas, "icon", at, {4, 4}, {1, 1, 1, 1}));
+      icons.back()->sprite = engine::ui::Sprite::whole(sets[0][i]);
+    }
+  });
+  for (int set : {0, 1, 0}) {
+    for (int i = 0; i < kIcons; ++i) icons[i]->sprite = engine::ui::Sprite::whole(sets[set][i]);
+    draw();
+    for (int i = 0; i < kIcons; ++i) {
+      int n = i + set * kIcons;
+      EXPECT_EQ(pixel(i % 16 * 4 + 2, i / 16 * 4 + 2),
+                (Color32{static_cast<std::uint8_t>(n * 3), static_cast<std::uint8_t>(255 - n * 3),
+                         128, 255}))
+          << "icon " << i << " of set " << set;
+    }
+  }
 }
 
 TEST_F(RendererTest, DrawsAFrameOnlyWhenWhatItShowsDiffersFromTheLastOne) {

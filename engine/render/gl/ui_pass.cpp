@@ -41,7 +41,7 @@ ui::Rect intersect(const ui::Rect& a, const ui::Rect& b) {
 }
 
 // Adds a quad cut to the clip rectangle, its picture cut with it.
-void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color,
+void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color color, bool sprite,
                 const std::optional<ui::Rect>& clip, UiPass::Frame& frame) {
   if (clip) {
     ui::Rect cut = intersect(rect, *clip);
@@ -55,7 +55,13 @@ void addClipped(const TexturePtr& texture, ui::Rect rect, ui::Rect uv, Color col
     }
     rect = cut;
   }
-  frame.push_back({TextureUse::of(texture), rect, uv, color});
+  frame.push_back({TextureUse::of(texture), rect, uv, color, sprite});
+}
+
+// Texture coordinates of a picture (0..1 across it) as those of the place it has in an atlas.
+ui::Rect within(const ui::Rect& place, const ui::Rect& uv) {
+  return {{place.min.x + uv.min.x * place.size.x, place.min.y + uv.min.y * place.size.y},
+          {uv.size.x * place.size.x, uv.size.y * place.size.y}};
 }
 
 }  // namespace
@@ -72,11 +78,33 @@ UiPass::Frame UiPass::gather(const Scene& scene) const {
   return frame;
 }
 
+void UiPass::placeSprites(const Frame& frame) {
+  auto placeAll = [&] {
+    atlas_.beginPlacing();
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+      const Quad& quad = frame[i];
+      bool placeable = quad.sprite && quad.picture.texture != white_;
+      placed_[i] = placeable ? atlas_.place(quad.picture.texture) : std::nullopt;
+    }
+  };
+  placed_.resize(frame.size());
+  placeAll();
+  if (atlas_.ranOutOfRoom()) {
+    // The sprites of frames before make room for this one's.
+    atlas_.empty();
+    placeAll();
+  }
+}
+
 int UiPass::draw(const Frame& frame, const Screen& screen, TextureCache& textures) {
+  placeSprites(frame);
   batch_.begin(screen.width, screen.height, textures);
-  for (const Quad& quad : frame) {
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const Quad& quad = frame[i];
     if (quad.picture.texture == white_) {
       batch_.addSolid(quad.rect, quad.color);
+    } else if (placed_[i]) {
+      batch_.add(atlas_.texture(), quad.rect, within(*placed_[i], quad.uv), quad.color);
     } else {
       batch_.add(quad.picture.texture, quad.rect, quad.uv, quad.color);
     }
@@ -95,15 +123,17 @@ void UiPass::gatherObject(const Transform& object, float canvasScale,
       if (rect == nullptr || image->color.a <= 0) continue;
       const ui::Sprite& sprite = image->sprite;
       if (sprite.texture) {
-        addClipped(sprite.texture, rect->screenRect(), spriteUv(sprite), image->color, clip, frame);
+        addClipped(sprite.texture, rect->screenRect(), spriteUv(sprite), image->color, true, clip,
+                   frame);
       } else {
-        addClipped(white_, rect->screenRect(), kWholePicture, image->color, clip, frame);
+        addClipped(white_, rect->screenRect(), kWholePicture, image->color, false, clip, frame);
       }
     }
     if (const auto* text = dynamic_cast<const ui::Text*>(component.get())) {
       ui::Text::Rendered rendered = text->rendered(canvasScale);
       if (rendered.texture) {
-        addClipped(rendered.texture, rendered.screenRect, kWholePicture, text->color, clip, frame);
+        addClipped(rendered.texture, rendered.screenRect, kWholePicture, text->color, false, clip,
+                   frame);
       }
     }
   }

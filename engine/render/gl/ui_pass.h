@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/render/gl/picture_atlas.h"
 #include "engine/render/gl/quad_batch.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -22,6 +23,9 @@ class UiPass {
     ui::Rect rect;  // screen pixels
     ui::Rect uv;
     Color color;
+    // An image's sprite, which mostly stays as it is; a label's picture is made anew as its text
+    // changes.
+    bool sprite = false;
     friend bool operator==(const Quad&, const Quad&) = default;
   };
   // What the pass draws in a frame, in order, gathered before any GL call.
@@ -37,8 +41,14 @@ class UiPass {
   void gatherObject(const Transform& object, float canvasScale, const std::optional<ui::Rect>& clip,
                     Frame& frame) const;
 
+  // Finds the frame's sprites their places in the atlas: where one finds no room, the atlas is
+  // emptied for this frame's once.
+  void placeSprites(const Frame& frame);
+
   TexturePtr white_;  // the picture of an image without a sprite
   QuadBatch batch_;
+  PictureAtlas atlas_;
+  std::vector<std::optional<ui::Rect>> placed_;  // of each quad of the frame drawn, in the atlas
 };
 
 }  // namespace engine::gl
