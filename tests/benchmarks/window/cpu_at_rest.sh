@@ -15,7 +15,7 @@ if [ "${1:-}" = "--on-screen" ]; then
   start() {
     "$program" --data-dir "$data" "$@" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --name '^blockpaint' >/dev/null
+    xdotool search --sync --name 'blockpaint$' >/dev/null
   }
   start
   ticks=$(getconf CLK_TCK)
