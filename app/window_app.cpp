@@ -1,14 +1,27 @@
 #include "app/window_app.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <utility>
+
+#include "engine/graphics/camera.h"
 
 namespace app {
 
 namespace {
 
 bool followsWindow(WindowApp::ScreenSize size) { return size == WindowApp::ScreenSize::FollowWindow; }
+
+// What the scene's camera clears its frames to; none without a scene or a camera.
+std::optional<engine::Color> backgroundOf(const engine::Runtime& runtime) {
+  if (runtime.scene() == nullptr) return std::nullopt;
+  for (const engine::Camera* camera : runtime.scene()->componentsOfType<engine::Camera>()) {
+    if (camera->isActiveAndEnabled())
+      return engine::Color{camera->background.x, camera->background.y, camera->background.z, 1};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -20,7 +33,8 @@ WindowApp::WindowApp(engine::Runtime& runtime, ScreenSize screenSize, bool vsync
       platform_(runtime, {.screenFollowsWindow = followsWindow(screenSize),
                           .depthBuffer = followsWindow(screenSize),
                           .vsync = vsync,
-                          .icon = std::move(icon)}),
+                          .icon = std::move(icon),
+                          .background = backgroundOf(runtime)}),
       renderer_(followsWindow(screenSize) ? engine::gl::Renderer::Target::Window
                                           : engine::gl::Renderer::Target::OwnPicture) {
   runtime_.setRenderer(&renderer_);

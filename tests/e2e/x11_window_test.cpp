@@ -10,15 +10,20 @@
 #include "engine/core/runtime.h"
 #include "window_fixture.h"
 
+// Last: Xlib's macros (None, Bool, Status) would clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
+
+bool onX11() { return std::string_view(std::getenv("SDL_VIDEODRIVER")) == "x11"; }
 
 // On an X server SDL makes the window without GL, so that it shows at once, and the GL ES 3.0
 // context is made on it after: SDL holds none, and the one current draws into the window's own
 // framebuffer, with the depth buffer asked for. (The renderer's tests run there too.)
 TEST(X11WindowTest, TheContextIsMadeOnTheWindowThatSdlMadeWithoutGl) {
   window_tests::TestDrivers drivers;
-  if (std::string_view(std::getenv("SDL_VIDEODRIVER")) != "x11")
-    GTEST_SKIP() << "runs on an X server, with SDL_VIDEODRIVER=x11";
+  if (!onX11()) GTEST_SKIP() << "runs on an X server, with SDL_VIDEODRIVER=x11";
   for (bool depthBuffer : {true, false}) {
     SCOPED_TRACE(depthBuffer ? "with a depth buffer" : "without one");
     engine::Runtime runtime;
@@ -41,6 +46,29 @@ TEST(X11WindowTest, TheContextIsMadeOnTheWindowThatSdlMadeWithoutGl) {
     EXPECT_EQ(platform.drawableSize().width, 320);
     EXPECT_EQ(platform.drawableSize().height, 200);
   }
+}
+
+// Between appearing and its first frame the window shows the colour the scene clears to, not
+// what the screen held there.
+TEST(X11WindowTest, UntilItsFirstFrameTheWindowShowsTheScenesColour) {
+  window_tests::TestDrivers drivers;
+  if (!onX11()) GTEST_SKIP() << "runs on an X server, with SDL_VIDEODRIVER=x11";
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  engine::Runtime runtime;
+  engine::sdl::Platform platform(runtime, {.width = 320,
+                                           .height = 200,
+                                           .vsync = false,
+                                           .background = engine::Color{0.2f, 0.4f, 0.6f, 1}});
+  // The window stands in the middle of the screen, with nothing over it.
+  Screen* screen = DefaultScreenOfDisplay(display);
+  XImage* image = XGetImage(display, RootWindowOfScreen(screen), WidthOfScreen(screen) / 2,
+                            HeightOfScreen(screen) / 2, 1, 1, AllPlanes, ZPixmap);
+  ASSERT_NE(image, nullptr);
+  unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  XCloseDisplay(display);
+  EXPECT_EQ(pixel & 0xFFFFFF, 0x336699u);
 }
 
 }  // namespace

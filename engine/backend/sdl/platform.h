@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/graphics/color.h"
 #include "engine/graphics/texture.h"
 
 namespace engine::sdl {
@@ -21,6 +22,9 @@ struct WindowSettings {
   bool vsync = true;
   // The window's own icon, for the desktop's task bar and window switcher; none: the system's.
   TexturePtr icon;
+  // What the window shows from when it appears until its first frame (on X11): the colour the
+  // first scene's frames are cleared to. None: what the system shows there.
+  std::optional<Color> background;
   // Opens the sound device only once the user has touched, clicked or typed: a browser refuses
   // sound before that (and opening it early stalled the page). Silent until then.
 #ifdef __EMSCRIPTEN__

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/desktop_scale.h"
 #ifdef BLOCKPAINT_HAS_GLX
 #include "engine/backend/sdl/glx_context.h"
+#include "engine/backend/sdl/x11_background.h"
 #endif
 #include "engine/core/log.h"
 
@@ -67,7 +68,10 @@ Window::Window(const WindowSettings& settings) : title_(settings.title) {
   // On X11 the window is made without GL, so that it shows at once; its context is made on it
   // after.
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
-    open(settings, 0);
+    // Hidden until it has its colour, so that it appears in it.
+    open(settings, SDL_WINDOW_HIDDEN);
+    if (settings.background) coloured_ = setX11Background(window_, settings.background);
+    SDL_ShowWindow(window_);
     try {
       context_ = std::make_unique<GlxContext>(window_, settings.depthBuffer);
     } catch (const std::runtime_error& error) {
@@ -140,7 +144,13 @@ Vec2 Window::pointSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Window::swap() { context_->swap(); }
+void Window::swap() {
+  context_->swap();
+#ifdef BLOCKPAINT_HAS_GLX
+  // Once a frame shows, a resize keeps it in place instead of clearing the window to the colour.
+  if (coloured_) coloured_ = !setX11Background(window_, std::nullopt);
+#endif
+}
 
 double Window::refreshSeconds() const {
   // The display's own mode: the window's "display mode" is the one a fullscreen window of its
