@@ -60,7 +60,9 @@ class XErrorTrap {
 
 // The double-buffered RGB configuration of the window's own visual, with a depth buffer when asked.
 GLXFBConfig configForVisual(Display* display, int screen, VisualID visual, bool depthBuffer) {
-  const int wanted[] = {GLX_X_RENDERABLE, True,
+  // Attributes and their values, a pair a line.
+  // clang-format off
+  const int wanted[] = {GLX_X_RENDERABLE,  True,
                         GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
                         GLX_RENDER_TYPE,   GLX_RGBA_BIT,
                         GLX_DOUBLEBUFFER,  True,
@@ -69,6 +71,7 @@ GLXFBConfig configForVisual(Display* display, int screen, VisualID visual, bool 
                         GLX_BLUE_SIZE,     8,
                         GLX_DEPTH_SIZE,    depthBuffer ? 24 : 0,
                         None};
+  // clang-format on
   int count = 0;
   GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count);
   GLXFBConfig found = nullptr;
@@ -91,7 +94,8 @@ struct GlxContext::Handles {
   std::string extensions;
 };
 
-GlxContext::GlxContext(SDL_Window* window, bool depthBuffer) : handles_(std::make_unique<Handles>()) {
+GlxContext::GlxContext(SDL_Window* window, bool depthBuffer)
+    : handles_(std::make_unique<Handles>()) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -117,10 +121,13 @@ GlxContext::GlxContext(SDL_Window* window, bool depthBuffer) : handles_(std::mak
                              std::string(depthBuffer ? " with a depth buffer" : "") +
                              " for the window's visual");
 
-  auto createContext =
-      glxFunction<PFNGLXCREATECONTEXTATTRIBSARBPROC>("glXCreateContextAttribsARB");
-  const int version[] = {GLX_CONTEXT_MAJOR_VERSION_ARB, 3, GLX_CONTEXT_MINOR_VERSION_ARB, 0,
-                         GLX_CONTEXT_PROFILE_MASK_ARB,  GLX_CONTEXT_ES2_PROFILE_BIT_EXT, None};
+  auto createContext = glxFunction<PFNGLXCREATECONTEXTATTRIBSARBPROC>("glXCreateContextAttribsARB");
+  // clang-format off
+  const int version[] = {GLX_CONTEXT_MAJOR_VERSION_ARB, 3,
+                         GLX_CONTEXT_MINOR_VERSION_ARB, 0,
+                         GLX_CONTEXT_PROFILE_MASK_ARB,  GLX_CONTEXT_ES2_PROFILE_BIT_EXT,
+                         None};
+  // clang-format on
   {
     XErrorTrap trap(display);
     handles_->context = createContext(display, config, nullptr, True, version);
@@ -150,7 +157,7 @@ std::optional<std::string> GlxContext::setSwapInterval(int interval) {
   if (hasExtension(extensions, "GLX_EXT_swap_control")) {
     XErrorTrap trap(handles_->display);
     glxFunction<PFNGLXSWAPINTERVALEXTPROC>("glXSwapIntervalEXT")(handles_->display,
-                                                                handles_->window, interval);
+                                                                 handles_->window, interval);
     if (trap.failed()) return "the X server refused the swap interval";
     return std::nullopt;
   }

@@ -78,6 +78,7 @@ Window::Window(const WindowSettings& settings) : title_(settings.title) {
       log::info(std::string("GL through SDL's own window: ") + error.what());
       SDL_DestroyWindow(window_);
       window_ = nullptr;
+      coloured_ = false;
     }
   }
 #endif
@@ -88,10 +89,10 @@ Window::Window(const WindowSettings& settings) : title_(settings.title) {
   desktopScale_ = desktopScale(window_);
 }
 
-void Window::open(const WindowSettings& settings, Uint32 glFlag) {
+void Window::open(const WindowSettings& settings, Uint32 flags) {
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height,
-                             glFlag | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
   if (settings.icon) {
     if (SurfacePtr icon = surfaceOf(*settings.icon)) SDL_SetWindowIcon(window_, icon.get());

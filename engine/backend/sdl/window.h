@@ -41,7 +41,8 @@ class Window {
  private:
   // A window with SDL's own GL context in it.
   void openForSdlContext(const WindowSettings& settings);
-  void open(const WindowSettings& settings, Uint32 glFlag);
+  // A resizable window with the settings' title and icon, and these flags of SDL's besides.
+  void open(const WindowSettings& settings, Uint32 flags);
 
   SDL_Window* window_ = nullptr;
   std::string title_;
