@@ -53,7 +53,24 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
 
+  // The per-frame hooks a kind of component has of its own: the scene calls no other. A hook
+  // named through T that is Component's own is one T does not override; one that cannot be named
+  // here (an override out of reach) counts as overridden.
+  struct FrameHooks {
+    bool update = true;
+    bool fixedUpdate = true;
+    bool lateUpdate = true;
+  };
+  template <class T>
+  static constexpr FrameHooks frameHooksOf() {
+    using Hook = void (Component::*)();
+    return {.update = !requires { requires std::is_same_v<decltype(&T::update), Hook>; },
+            .fixedUpdate = !requires { requires std::is_same_v<decltype(&T::fixedUpdate), Hook>; },
+            .lateUpdate = !requires { requires std::is_same_v<decltype(&T::lateUpdate), Hook>; }};
+  }
+
   GameObject& owner_;
+  FrameHooks hooks_;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

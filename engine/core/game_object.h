@@ -39,6 +39,7 @@ class GameObject : public Object {
   T& addComponent(Args&&... args) {
     auto component = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& added = *component;
+    added.hooks_ = Component::frameHooksOf<T>();
     components_.push_back(std::move(component));
     firstOfType_.forget();
     componentAdded(added);

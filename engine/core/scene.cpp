@@ -94,26 +94,27 @@ void Scene::runStarts() {
 }
 
 template <class Hook>
-void Scene::callEachLive(Hook hook) {
+void Scene::callEachLive(bool Component::FrameHooks::*has, Hook hook) {
   // Components added by a callback wait for the next pass; none leaves the list before the
   // frame's deferred destroys.
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c->live_ && c->started_ && !c->destroyed_) guarded(*c, [c, &hook] { hook(*c); });
+    if (c->hooks_.*has && c->live_ && c->started_ && !c->destroyed_)
+      guarded(*c, [c, &hook] { hook(*c); });
   }
 }
 
 void Scene::runUpdates() {
-  callEachLive([](Component& c) { c.update(); });
+  callEachLive(&Component::FrameHooks::update, [](Component& c) { c.update(); });
 }
 
 void Scene::runFixedUpdates() {
-  callEachLive([](Component& c) { c.fixedUpdate(); });
+  callEachLive(&Component::FrameHooks::fixedUpdate, [](Component& c) { c.fixedUpdate(); });
 }
 
 void Scene::runLateUpdates() {
-  callEachLive([](Component& c) { c.lateUpdate(); });
+  callEachLive(&Component::FrameHooks::lateUpdate, [](Component& c) { c.lateUpdate(); });
 }
 
 void Scene::destroy(GameObject& object) {

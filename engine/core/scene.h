@@ -69,8 +69,9 @@ class Scene {
   void componentAdded(Component& component);
 
  private:
+  // The hook of every live component whose kind has it.
   template <class Hook>
-  void callEachLive(Hook hook);
+  void callEachLive(bool Component::FrameHooks::*has, Hook hook);
   void markDestroyed(GameObject& object);
   void retire(Component& component);
   void erase(GameObject& object);

@@ -69,6 +69,37 @@ TEST_F(LifecycleTest, ASceneComesToLifeInOrderAndRunsTheFramePhases) {
                                              "a:fixed", "b:fixed", "a:late", "b:late"}));
 }
 
+// Hooks overridden in public, inherited from a class that overrides them, or calling the one they
+// override: each is called; a component without hooks of its own takes no part.
+class PublicHooks : public Component {
+ public:
+  using Component::Component;
+  void update() override { calls.push_back(name() + ":update"); }
+  void lateUpdate() override {
+    Component::lateUpdate();
+    calls.push_back(name() + ":late");
+  }
+};
+class Heir : public Recorder {
+ public:
+  using Recorder::Recorder;
+};
+class Quiet : public Component {
+ public:
+  using Component::Component;
+};
+
+TEST_F(LifecycleTest, EveryFrameHookAComponentHasIsCalledWhereverItIsDeclared) {
+  load([](Scene& s) {
+    s.createObject("pub").addComponent<PublicHooks>();
+    s.createObject("quiet").addComponent<Quiet>();
+    s.createObject("heir").addComponent<Heir>();
+  });
+  runtime.frame(0.5f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"heir:start", "pub:update", "heir:update",
+                                             "heir:fixed", "pub:late", "heir:late"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowAnAccumulator) {
   load([](Scene& s) { s.createObject("a").addComponent<Recorder>(); });
   std::vector<int> stepsPerFrame;
