@@ -303,12 +303,13 @@ EM_JS(int, loaded, (), {
   return state && state.ready && state.locksKnown ? 1 : 0;
 });
 
-// The records skipped so far, one "path<tab>why" a line.
+// The records skipped so far, one "path<tab>why" a line; null while there are none.
 EM_JS(char*, skippedNow, (), {
   const skipped = Module.blockpaintStorage ? Module.blockpaintStorage.skipped : {};
   const tab = String.fromCharCode(9), line = String.fromCharCode(10);
-  const lines = Object.keys(skipped).sort().map((path) => path + tab + skipped[path]).join(line);
-  return allocateUTF8(lines);
+  const paths = Object.keys(skipped);
+  if (paths.length === 0) return 0;  // asked every frame, and mostly there are none
+  return allocateUTF8(paths.sort().map((path) => path + tab + skipped[path]).join(line));
 });
 
 EM_JS(void, mergeAgain, (), { if (Module.blockpaintStorage) Module.blockpaintStorage.merge(); });
@@ -332,6 +333,7 @@ bool persistentStorageReady() { return loaded() != 0; }
 
 std::vector<SkippedRecord> persistentStorageSkipped() {
   char* lines = skippedNow();
+  if (lines == nullptr) return {};
   std::string text = lines;
   std::free(lines);
   std::vector<SkippedRecord> skipped;

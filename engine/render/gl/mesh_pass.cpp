@@ -108,7 +108,11 @@ MeshPass::MeshPass()
       lightColor_(uniformLocation(program_, "uLightColor")),
       ambient_(uniformLocation(program_, "uAmbient")),
       white_(solidTexture({255, 255, 255, 255})),
-      black_(solidTexture({0, 0, 0, 255})) {}
+      black_(solidTexture({0, 0, 0, 255})) {
+  glUseProgram(program_.get());
+  glUniform1i(albedo_, 0);
+  glUniform1i(emission_, 1);
+}
 
 MeshPass::Frame MeshPass::gather(const Scene& scene, const Screen& screen) const {
   Frame frame;
@@ -149,28 +153,28 @@ int MeshPass::draw(const Frame& frame, TextureCache& textures, MeshCache& meshes
   if (!frame.hasCamera) return 0;
 
   glUseProgram(program_.get());
-  glUniform1i(albedo_, 0);
-  glUniform1i(emission_, 1);
-  glUniform3f(towardLight_, frame.towardLight.x, frame.towardLight.y, frame.towardLight.z);
-  setColor(lightColor_, frame.lightColor);
-  setColor(ambient_, frame.ambient);
-  // The parts of a model mostly share their turn and their emission: a uniform is sent only when
-  // it differs from the draw before.
-  std::optional<std::array<float, 9>> normalsSent;
-  std::optional<Color> emissionSent;
+  // The program keeps its uniforms from frame to frame, and the parts of a model mostly share
+  // their turn and their emission: a uniform is sent only when it differs from what it holds.
+  Light light{frame.towardLight, frame.lightColor, frame.ambient};
+  if (light != lightSent_) {
+    glUniform3f(towardLight_, light.towardLight.x, light.towardLight.y, light.towardLight.z);
+    setColor(lightColor_, light.color);
+    setColor(ambient_, light.ambient);
+    lightSent_ = light;
+  }
   for (const Frame::Draw& draw : frame.draws) {
     textures.bind(draw.albedo.texture, 0);
     textures.bind(draw.emission.texture, 1);
     Mat4 modelViewProjection = frame.viewProjection * draw.model;
     glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, modelViewProjection.m.data());
     std::array<float, 9> normals = normalMatrix(draw.model);
-    if (normals != normalsSent) {
+    if (normals != normalsSent_) {
       glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normals.data());
-      normalsSent = normals;
+      normalsSent_ = normals;
     }
-    if (draw.emissionColor != emissionSent) {
+    if (draw.emissionColor != emissionSent_) {
       setColor(emissionColor_, draw.emissionColor);
-      emissionSent = draw.emissionColor;
+      emissionSent_ = draw.emissionColor;
     }
     glDrawElements(GL_TRIANGLES, meshes.bind(draw.mesh), GL_UNSIGNED_INT, nullptr);
   }

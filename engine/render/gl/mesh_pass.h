@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -60,6 +62,16 @@ class MeshPass {
   GLint ambient_;
   TexturePtr white_;  // the albedo of a material without a main texture
   TexturePtr black_;  // the emission of a material without an emission map
+  // What the program's uniforms hold.
+  struct Light {
+    Vec3 towardLight;
+    Color color;
+    Color ambient;
+    friend bool operator==(const Light&, const Light&) = default;
+  };
+  std::optional<Light> lightSent_;
+  std::optional<std::array<float, 9>> normalsSent_;
+  std::optional<Color> emissionSent_;
 };
 
 }  // namespace engine::gl

@@ -64,6 +64,8 @@ QuadBatch::QuadBatch(TexturePtr placeholder)
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, textured)));
   glBindVertexArray(0);
+  glUseProgram(program_.get());
+  glUniform1i(picture_, 0);
 }
 
 void QuadBatch::begin(int screenWidth, int screenHeight, TextureCache& textures) {
@@ -76,10 +78,13 @@ void QuadBatch::begin(int screenWidth, int screenHeight, TextureCache& textures)
   // Colour blends by alpha; the frame's alpha stays opaque, so screenshots are too.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_.get());
-  glUniform1i(picture_, 0);
-  Mat4 projection = Mat4::orthographic(0, static_cast<float>(screenWidth), 0,
-                                       static_cast<float>(screenHeight), -1, 1);
-  glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.m.data());
+  // The program keeps the projection from frame to frame.
+  if (projectedFor_ != std::pair{screenWidth, screenHeight}) {
+    Mat4 projection = Mat4::orthographic(0, static_cast<float>(screenWidth), 0,
+                                         static_cast<float>(screenHeight), -1, 1);
+    glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.m.data());
+    projectedFor_ = {screenWidth, screenHeight};
+  }
 }
 
 void QuadBatch::add(const TexturePtr& texture, const ui::Rect& screenRect, const ui::Rect& uv,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/color.h"
@@ -51,6 +53,7 @@ class QuadBatch {
   std::vector<Run> runs_;
   TextureCache* textures_ = nullptr;
   TexturePtr placeholder_;
+  std::optional<std::pair<int, int>> projectedFor_;  // the screen size the projection is for
 };
 
 }  // namespace engine::gl
