@@ -56,4 +56,14 @@ VoiceChanges VoiceHandover::follow(const std::vector<SoundingVoice>& sounding,
   return changes;
 }
 
+VoiceChanges VoiceHandover::release(const std::vector<SoundingVoice>& sounding,
+                                    std::int64_t nowSample) {
+  VoiceChanges changes = follow(sounding, nowSample);
+  for (const Handed& handed : handed_) {
+    if (handed.voice.loop) changes.stopped.push_back(handed.id);
+  }
+  handed_.clear();
+  return changes;
+}
+
 }  // namespace engine

@@ -55,6 +55,10 @@ class VoiceHandover {
   // clock. A voice gone because its clip ran out on that clock is left to end by itself; one gone
   // before its end was stopped.
   VoiceChanges follow(const std::vector<SoundingVoice>& sounding, std::int64_t nowSample);
+  // The changes as the sources sounding `sounding` go with their scene: what they started is
+  // handed over, the one-shots play out (a click of the button that left the scene) and the
+  // loops stop. The next scene's voices are all new.
+  VoiceChanges release(const std::vector<SoundingVoice>& sounding, std::int64_t nowSample);
 
  private:
   struct Handed {

@@ -62,6 +62,7 @@ void Runtime::loadSceneNow(int buildIndex) {
 
 void Runtime::unloadScene() {
   pendingLoad_.reset();
+  if (scene_ && sceneEnding_) sceneEnding_(*scene_);
   scene_.reset();
   inputHandler_ = nullptr;
 }

@@ -112,6 +112,10 @@ class Runtime {
   void setFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
   Screen& screen() { return screen_; }
   void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  // Told of a scene just before its components go, while they still hold what they did in its
+  // last frame: a click of the button that loads the next scene has yet to reach the speakers.
+  using SceneEnding = std::function<void(const Scene&)>;
+  void setSceneEnding(SceneEnding sceneEnding) { sceneEnding_ = std::move(sceneEnding); }
 
   // The event system of the running scene registers itself here while it is enabled.
   void setFrameInputHandler(FrameInputHandler* handler) { inputHandler_ = handler; }
@@ -125,6 +129,7 @@ class Runtime {
   RunState runState_;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
+  SceneEnding sceneEnding_;
   std::optional<int> pendingLoad_;
   Input input_;
   std::string windowTitle_ = "blockpaint";

@@ -131,6 +131,34 @@ TEST(VoiceMixerTest, AVoicePlayedAgainIsANewVoiceAndOneThatStaysIsHandedOverOnce
   EXPECT_EQ(restarted.started[0].fromSample, 0);
 }
 
+// The button that loads the next scene clicks in the frame its scene ends: the click is heard
+// whole, and the scene's looping paint sound stops with it.
+TEST(VoiceMixerTest, TheClickOfAButtonThatLeavesTheScenePlaysOutAndTheScenesLoopsStop) {
+  Sound sound;  // outlives the runtime, which tells of its last scene's end as it goes
+  engine::Runtime runtime;
+  engine::AudioSource* paint = nullptr;
+  engine::AudioSource* click = nullptr;
+  runtime.registerScene(0, [&](engine::Scene& s) {
+    paint = &s.createObject("paint").addComponent<engine::AudioSource>();
+    paint->clip = clip({0.1f, 0.2f, 0.3f});
+    paint->loop = true;
+    click = &s.createObject("click").addComponent<engine::AudioSource>();
+    click->clip = clip({0.7f, 0.8f});
+  });
+  runtime.registerScene(1, [](engine::Scene&) {});
+  runtime.setSceneEnding([&sound](const engine::Scene& ending) {
+    sound.mixer.apply(sound.handover.release(engine::soundingVoices(ending), 0));
+  });
+  runtime.loadSceneNow(0);
+  paint->play();
+  sound.frame(engine::soundingVoices(*runtime.scene()), 0);
+  click->playOneShot();
+  runtime.loadScene(1);
+  runtime.frame(0);
+  sound.frame(engine::soundingVoices(*runtime.scene()), 0);
+  expectSamples(sound.pull(4), {0.7f, 0.8f, 0, 0}, "the click alone");
+}
+
 TEST(VoiceMixerTest, SourcesSoundFromTheirStartOnTheRuntimesClockAtTheirVolume) {
   engine::Runtime runtime;
   engine::AudioSource* source = nullptr;

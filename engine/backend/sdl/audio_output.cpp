@@ -21,6 +21,8 @@ constexpr std::launch kOpening = std::launch::deferred;  // no threads in a brow
 constexpr std::launch kOpening = std::launch::async;
 #endif
 
+std::int64_t sampleAt(double seconds) { return std::llround(seconds * AudioClip::kSampleRate); }
+
 }  // namespace
 
 AudioOutput::AudioOutput() : opening_(std::async(kOpening, &AudioOutput::open)) {}
@@ -53,10 +55,19 @@ bool AudioOutput::hasDevice() {
 }
 
 void AudioOutput::follow(const Scene& scene, double now) {
+  if (ready()) play(handover_.follow(soundingVoices(scene), sampleAt(now)));
+}
+
+void AudioOutput::release(const Scene& scene, double now) {
+  if (ready()) play(handover_.release(soundingVoices(scene), sampleAt(now)));
+}
+
+bool AudioOutput::ready() {
   takeOpened(/*wait=*/false);
-  if (!player_) return;
-  VoiceChanges changes =
-      handover_.follow(soundingVoices(scene), std::llround(now * AudioClip::kSampleRate));
+  return player_ != nullptr;
+}
+
+void AudioOutput::play(const VoiceChanges& changes) {
   if (!changes.empty()) player_->apply(changes);
 }
 

@@ -26,6 +26,8 @@ class AudioOutput {
   bool hasDevice();
   // Hands the device the changes in the scene's voices at `now` on the runtime's clock.
   void follow(const Scene& scene, double now);
+  // The same for a scene whose sources are about to go: their one-shots play out, their loops stop.
+  void release(const Scene& scene, double now);
 
  private:
   struct Opened {
@@ -35,6 +37,9 @@ class AudioOutput {
   static Opened open();
   // Takes the device once the opening has ended; with `wait`, waits for it.
   void takeOpened(bool wait);
+  // Whether a device is open, taking it if it has opened since.
+  bool ready();
+  void play(const VoiceChanges& changes);
 
   std::future<Opened> opening_;
   std::unique_ptr<VoicePlayer> player_;

@@ -46,10 +46,14 @@ Platform::Platform(Runtime& runtime, const WindowSettings& settings)
     : runtime_(runtime), parts_(std::make_unique<Parts>(runtime, settings)) {
   if (settings.screenFollowsWindow) runtime.screen() = parts_->window.drawableSize();
   runtime.setClipboard(&parts_->clipboard);
+  runtime.setSceneEnding([this](const Scene& scene) {
+    if (parts_->audio) parts_->audio->release(scene, runtime_.time().time);
+  });
 }
 
 Platform::~Platform() {
   runtime_.setClipboard(nullptr);
+  runtime_.setSceneEnding(nullptr);
   parts_.reset();
   SDL_Quit();
 }
