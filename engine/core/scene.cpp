@@ -26,6 +26,9 @@ Scene::~Scene() {
   }
   for (auto& object : objects_) object->expire();
   components_.clear();
+  updating_.clear();
+  fixedUpdating_.clear();
+  lateUpdating_.clear();
   ofType_.forget();
   // Children first would not matter: transforms only unlink, they free nothing.
   objects_.clear();
@@ -40,6 +43,9 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 
 void Scene::componentAdded(Component& component) {
   components_.push_back(&component);
+  if (component.hooks_.update) updating_.push_back(&component);
+  if (component.hooks_.fixedUpdate) fixedUpdating_.push_back(&component);
+  if (component.hooks_.lateUpdate) lateUpdating_.push_back(&component);
   ofType_.forget();
   refreshLiveness(component);
 }
@@ -94,27 +100,26 @@ void Scene::runStarts() {
 }
 
 template <class Hook>
-void Scene::callEachLive(bool Component::FrameHooks::*has, Hook hook) {
+void Scene::callEachLive(const std::vector<Component*>& having, Hook hook) {
   // Components added by a callback wait for the next pass; none leaves the list before the
   // frame's deferred destroys.
-  const std::size_t count = components_.size();
+  const std::size_t count = having.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->hooks_.*has && c->live_ && c->started_ && !c->destroyed_)
-      guarded(*c, [c, &hook] { hook(*c); });
+    Component* c = having[i];
+    if (c->live_ && c->started_ && !c->destroyed_) guarded(*c, [c, &hook] { hook(*c); });
   }
 }
 
 void Scene::runUpdates() {
-  callEachLive(&Component::FrameHooks::update, [](Component& c) { c.update(); });
+  callEachLive(updating_, [](Component& c) { c.update(); });
 }
 
 void Scene::runFixedUpdates() {
-  callEachLive(&Component::FrameHooks::fixedUpdate, [](Component& c) { c.fixedUpdate(); });
+  callEachLive(fixedUpdating_, [](Component& c) { c.fixedUpdate(); });
 }
 
 void Scene::runLateUpdates() {
-  callEachLive(&Component::FrameHooks::lateUpdate, [](Component& c) { c.lateUpdate(); });
+  callEachLive(lateUpdating_, [](Component& c) { c.lateUpdate(); });
 }
 
 void Scene::destroy(GameObject& object) {
@@ -143,6 +148,7 @@ void Scene::retire(Component& c) {
   if (c.created_) guarded(c, [&c] { c.onDestroy(); });
   c.expire();
   std::erase(components_, &c);
+  for (auto* having : {&updating_, &fixedUpdating_, &lateUpdating_}) std::erase(*having, &c);
   ofType_.forget();
 }
 

@@ -69,9 +69,9 @@ class Scene {
   void componentAdded(Component& component);
 
  private:
-  // The hook of every live component whose kind has it.
+  // The hook of every live component of those whose kind has it.
   template <class Hook>
-  void callEachLive(bool Component::FrameHooks::*has, Hook hook);
+  void callEachLive(const std::vector<Component*>& having, Hook hook);
   void markDestroyed(GameObject& object);
   void retire(Component& component);
   void erase(GameObject& object);
@@ -82,6 +82,10 @@ class Scene {
   bool startsDue_ = false;  // a component came to life that has not started yet
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in creation order
+  // Those whose kind has an update, a fixed step or a late update of its own, in creation order.
+  std::vector<Component*> updating_;
+  std::vector<Component*> fixedUpdating_;
+  std::vector<Component*> lateUpdating_;
   TypeMemo<std::vector<Component*>> ofType_;  // of components_
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
