@@ -22,6 +22,8 @@ namespace {
 // Names tried for this run's folder before giving up: each clashes only with a copy started in
 // the same instant.
 constexpr int kFolderTries = 100;
+// Ends the hidden name an ended run's folder takes while it is removed.
+constexpr std::string_view kRemoving = "-removing";
 
 // This run's folder, and the process that made it: a process forked from this one makes its own.
 // Kept in the run's state: when the run ends, what is on its way there is written and the folder
@@ -187,6 +189,7 @@ RecoveryFiles::Ended RecoveryFiles::TakeEnded(
     const fs::path& folder = it->path();
     std::string name = folder.filename().string();
     std::error_code entryError;
+    if (name.starts_with(".") && name.ends_with(kRemoving)) fs::remove_all(folder, entryError);
     if (folder == own || name.starts_with(".") || !it->is_directory(entryError)) continue;
     try {
       if (engine::storage::heldByARunningCopy(folder) || !engine::storage::holdWhileRunning(folder))
@@ -214,7 +217,12 @@ void RecoveryFiles::RemoveEnded(const Ended& ended) {
           fs::remove(folder / FileNameOf(kind, copy), error);
       }
     } else {
-      fs::remove_all(folder, error);
+      // Out of sight in one step, then removed: a copy looking into the folders never finds this
+      // one half gone, and one left half removed by a crash is no ended run's.
+      fs::path removing =
+          folder.parent_path() / ("." + folder.filename().string() + std::string(kRemoving));
+      fs::rename(folder, removing, error);
+      fs::remove_all(error ? folder : removing, error);
       engine::storage::letGo(folder);
     }
     if (error) engine::log::error("cannot remove " + folder.string() + ": " + error.message());

@@ -129,6 +129,25 @@ TEST_F(RecoveryTest, TheNextRunShowsTheKeptWorkOfEachModelWithANote) {
   EXPECT_EQ(pixel("item", 4, 5), (Color32{0, 255, 0, 255}));
 }
 
+// An ended run's folder goes whole once its work is kept, and one that a crash left half removed
+// goes at the next start, without coming back as work.
+TEST_F(RecoveryTest, AnEndedRunsFolderGoesAndOneLeftHalfRemovedIsCleanedAway) {
+  paintRecord("skin", {2, 3}, {1, 0, 0, 1});
+  engine::storage::BackgroundWriter::instance().flush();
+  const fs::path recovery = dataDir.path() / "Recovery";
+  const fs::path halfRemoved = recovery / ".run-1-2-removing";
+  fs::create_directory(halfRemoved);
+  fs::copy_file(RecoveryFiles::PathOf(ModelKind::Skin), halfRemoved / "skin.png");
+  paintRecord("skin", {2, 3}, {0, 1, 0, 1});
+  restart();
+  EXPECT_EQ(pixel("skin", 2, 3), (Color32{0, 255, 0, 255}));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(recovery))
+    left.push_back(entry.path().filename().string());
+  ASSERT_EQ(left.size(), 1u) << "only this run's folder";
+  EXPECT_EQ(RecoveryFiles::PathOf(ModelKind::Skin).parent_path().filename().string(), left[0]);
+}
+
 TEST_F(RecoveryTest, WorkLastSavedOrLoadedComesBackWithoutTheUnsavedNote) {
   paintRecord("skin", {2, 3}, {1, 0, 0, 1});
   click("SaveFile");

@@ -43,28 +43,61 @@ std::string problemOf(const fs::path& file) {
   return "";
 }
 
+// The regular files under a directory, folder by folder, hidden folders left out. A folder below
+// it may go while it is listed (the other copy removes an ended run's recovery folder once it has
+// kept its work): what it held then counts as gone. Only the directory itself failing to list is
+// an error.
+std::vector<fs::directory_entry> filesUnder(const fs::path& root, std::error_code& error) {
+  std::vector<fs::directory_entry> files;
+  std::vector<fs::path> folders{root};
+  while (!folders.empty()) {
+    fs::path folder = std::move(folders.back());
+    folders.pop_back();
+    std::error_code listing;
+    for (fs::directory_iterator it(folder, listing), end; !listing && it != end;
+         it.increment(listing)) {
+      std::error_code entryError;
+      if (it->is_directory(entryError)) {
+        // A hidden folder is the program's own: an ended run's on its way out.
+        if (!it->path().filename().string().starts_with(".")) folders.push_back(it->path());
+      } else if (it->is_regular_file(entryError)) {
+        files.push_back(*it);
+      }
+    }
+    bool vanished = listing == std::errc::no_such_file_or_directory && folder != root;
+    if (listing && !vanished) {
+      error = listing;
+      break;
+    }
+  }
+  return files;
+}
+
 }  // namespace
 
 std::vector<std::string> StoredFiles::check(bool paletteMayBeDeleted) {
   std::vector<std::string> found;
   std::map<std::string, Seen> now;
   std::error_code error;
-  for (fs::recursive_directory_iterator it(root_, error), end; !error && it != end;
-       it.increment(error)) {
-    const fs::path& path = it->path();
+  for (const fs::directory_entry& entry : filesUnder(root_, error)) {
+    const fs::path& path = entry.path();
     std::error_code entryError;
-    if (!it->is_regular_file(entryError) ||
-        engine::storage::isTemporaryFileName(path.filename().string()))
+    if (engine::storage::isTemporaryFileName(path.filename().string()))
       continue;  // a write in progress, renamed over its file when whole
     const std::string relative = fs::relative(path, root_).string();
-    Seen seen{it->file_size(entryError), it->last_write_time(entryError)};
+    Seen seen{entry.file_size(entryError), entry.last_write_time(entryError)};
     now[relative] = seen;
     auto before = seen_.find(relative);
     bool unchanged = before != seen_.end() && before->second.size == seen.size &&
                      before->second.written == seen.written;
     if (unchanged) continue;
-    if (std::string problem = problemOf(path); !problem.empty())
+    if (std::string problem = problemOf(path); !problem.empty()) {
+      if (!fs::exists(path)) {
+        now.erase(relative);  // gone as it was read, with the folder the other copy removed
+        continue;
+      }
       found.push_back(relative + " does not read: " + problem);
+    }
   }
   if (error) found.push_back("the data directory cannot be listed: " + error.message());
   for (const auto& [relative, seen] : seen_) {
