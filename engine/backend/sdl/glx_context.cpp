@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/sdl/x11_background.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -94,8 +96,8 @@ struct GlxContext::Handles {
   std::string extensions;
 };
 
-GlxContext::GlxContext(SDL_Window* window, bool depthBuffer)
-    : handles_(std::make_unique<Handles>()) {
+GlxContext::GlxContext(SDL_Window* window, bool depthBuffer, bool coloured)
+    : handles_(std::make_unique<Handles>()), coloured_(coloured ? window : nullptr) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -150,7 +152,10 @@ GlxContext::~GlxContext() {
   glXDestroyContext(handles_->display, handles_->context);
 }
 
-void GlxContext::swap() { glXSwapBuffers(handles_->display, handles_->window); }
+void GlxContext::swap() {
+  glXSwapBuffers(handles_->display, handles_->window);
+  if (coloured_ && setX11Background(coloured_, std::nullopt)) coloured_ = nullptr;
+}
 
 std::optional<std::string> GlxContext::setSwapInterval(int interval) {
   const char* extensions = handles_->extensions.c_str();

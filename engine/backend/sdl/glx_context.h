@@ -18,8 +18,9 @@ class GlxContext : public GlContext {
   // Makes the context on the window's own visual and makes it current on this thread. Throws
   // std::runtime_error saying why when the window is not an X11 one, or its display offers no
   // double-buffered RGB visual of that kind (with a 24-bit depth buffer when asked) or no GL ES
-  // 3.0 context through GLX.
-  GlxContext(SDL_Window* window, bool depthBuffer);
+  // 3.0 context through GLX. A window `coloured` with the scene's colour until a frame shows
+  // loses it at the first swap, so that a resize keeps the frame in place instead of clearing it.
+  GlxContext(SDL_Window* window, bool depthBuffer, bool coloured);
   ~GlxContext() override;
   GlxContext(const GlxContext&) = delete;
   GlxContext& operator=(const GlxContext&) = delete;
@@ -30,6 +31,7 @@ class GlxContext : public GlContext {
  private:
   struct Handles;
   std::unique_ptr<Handles> handles_;
+  SDL_Window* coloured_;  // the window while it still shows its colour, else null
 };
 
 }  // namespace engine::sdl

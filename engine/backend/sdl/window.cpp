@@ -70,15 +70,14 @@ Window::Window(const WindowSettings& settings) : title_(settings.title) {
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     // Hidden until it has its colour, so that it appears in it.
     open(settings, SDL_WINDOW_HIDDEN);
-    if (settings.background) coloured_ = setX11Background(window_, settings.background);
+    bool coloured = settings.background && setX11Background(window_, settings.background);
     SDL_ShowWindow(window_);
     try {
-      context_ = std::make_unique<GlxContext>(window_, settings.depthBuffer);
+      context_ = std::make_unique<GlxContext>(window_, settings.depthBuffer, coloured);
     } catch (const std::runtime_error& error) {
       log::info(std::string("GL through SDL's own window: ") + error.what());
       SDL_DestroyWindow(window_);
       window_ = nullptr;
-      coloured_ = false;
     }
   }
 #endif
@@ -145,13 +144,7 @@ Vec2 Window::pointSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Window::swap() {
-  context_->swap();
-#ifdef BLOCKPAINT_HAS_GLX
-  // Once a frame shows, a resize keeps it in place instead of clearing the window to the colour.
-  if (coloured_) coloured_ = !setX11Background(window_, std::nullopt);
-#endif
-}
+void Window::swap() { context_->swap(); }
 
 double Window::refreshSeconds() const {
   // The display's own mode: the window's "display mode" is the one a fullscreen window of its

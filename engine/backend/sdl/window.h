@@ -48,8 +48,6 @@ class Window {
   std::string title_;
   std::unique_ptr<GlContext> context_;
   bool vsync_ = false;
-  // Whether the window shows its colour where nothing has been drawn yet.
-  bool coloured_ = false;
   // The desktop's own scale, where SDL's drawable does not show it.
   std::optional<float> desktopScale_;
 };
