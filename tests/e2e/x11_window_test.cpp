@@ -17,13 +17,15 @@
 namespace {
 
 bool onX11() { return std::string_view(std::getenv("SDL_VIDEODRIVER")) == "x11"; }
+// The X server of this run offers no GLX (Xvfb -extension GLX), as some remote displays do.
+bool withoutGlx() { return std::getenv("BLOCKPAINT_TEST_NO_GLX") != nullptr; }
 
 // On an X server SDL makes the window without GL, so that it shows at once, and the GL ES 3.0
 // context is made on it after: SDL holds none, and the one current draws into the window's own
 // framebuffer, with the depth buffer asked for. (The renderer's tests run there too.)
 TEST(X11WindowTest, TheContextIsMadeOnTheWindowThatSdlMadeWithoutGl) {
   window_tests::TestDrivers drivers;
-  if (!onX11()) GTEST_SKIP() << "runs on an X server, with SDL_VIDEODRIVER=x11";
+  if (!onX11() || withoutGlx()) GTEST_SKIP() << "runs on an X server with GLX";
   for (bool depthBuffer : {true, false}) {
     SCOPED_TRACE(depthBuffer ? "with a depth buffer" : "without one");
     engine::Runtime runtime;
@@ -52,7 +54,7 @@ TEST(X11WindowTest, TheContextIsMadeOnTheWindowThatSdlMadeWithoutGl) {
 // what the screen held there.
 TEST(X11WindowTest, UntilItsFirstFrameTheWindowShowsTheScenesColour) {
   window_tests::TestDrivers drivers;
-  if (!onX11()) GTEST_SKIP() << "runs on an X server, with SDL_VIDEODRIVER=x11";
+  if (!onX11() || withoutGlx()) GTEST_SKIP() << "runs on an X server with GLX";
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
   engine::Runtime runtime;
@@ -69,6 +71,18 @@ TEST(X11WindowTest, UntilItsFirstFrameTheWindowShowsTheScenesColour) {
   XDestroyImage(image);
   XCloseDisplay(display);
   EXPECT_EQ(pixel & 0xFFFFFF, 0x336699u);
+}
+
+// An X server without GLX still gets the window: SDL makes its context through EGL.
+TEST(X11WindowTest, WithoutGlxTheContextComesThroughEgl) {
+  window_tests::TestDrivers drivers;
+  if (!onX11() || !withoutGlx()) GTEST_SKIP() << "runs on an X server without GLX";
+  engine::Runtime runtime;
+  engine::sdl::Platform platform(runtime, {.width = 320, .height = 200, .vsync = false});
+  EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr) << "the context is SDL's";
+  std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  EXPECT_TRUE(version.starts_with("OpenGL ES 3.")) << version;
+  EXPECT_EQ(platform.drawableSize().width, 320);
 }
 
 }  // namespace

@@ -109,9 +109,15 @@ GlxContext::GlxContext(SDL_Window* window, bool depthBuffer, bool coloured)
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display, handles_->window, &attributes) == 0)
     throw std::runtime_error("the X server does not describe the window");
+  // Asked of the server itself: GL's own answer may be one it kept for an earlier display.
+  int opcode = 0;
+  int firstEvent = 0;
+  int firstError = 0;
+  if (!XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError))
+    throw NoGlx("the X server has no GLX: through EGL");
   int screen = XScreenNumberOfScreen(attributes.screen);
   const char* extensions = glXQueryExtensionsString(display, screen);
-  if (extensions == nullptr) throw std::runtime_error("the X server has no GLX");
+  if (extensions == nullptr) throw std::runtime_error("GLX tells no extensions");
   handles_->extensions = extensions;
   if (!hasExtension(extensions, "GLX_ARB_create_context") ||
       !hasExtension(extensions, "GLX_EXT_create_context_es2_profile"))

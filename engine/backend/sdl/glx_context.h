@@ -4,11 +4,17 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/backend/sdl/gl_context.h"
 
 namespace engine::sdl {
+
+// Thrown where the X server offers no GLX at all: SDL's own context then goes through EGL.
+struct NoGlx : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // A GL ES 3.0 context made with GLX on an X11 window that SDL made without GL. A window SDL makes
 // for GL waits, before it maps, for the GL driver to load (tens of milliseconds of a software

@@ -78,6 +78,14 @@ Window::Window(const WindowSettings& settings) : title_(settings.title) {
       log::info(std::string("GL through SDL's own window: ") + error.what());
       SDL_DestroyWindow(window_);
       window_ = nullptr;
+      // SDL would look for GLX too, and find none; it takes EGL from its video's start.
+      if (dynamic_cast<const NoGlx*>(&error) != nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+          throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+        }
+      }
     }
   }
 #endif
