@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,12 @@ class VoicePlayer {
  public:
   virtual ~VoicePlayer() = default;
   virtual void apply(const VoiceChanges& changes) = 0;
+};
+
+// A player a backend opened, or none and why (for the log).
+struct OpenedPlayer {
+  std::unique_ptr<VoicePlayer> player;
+  std::string problem;
 };
 
 // Turns the voices sounding frame after frame into the changes a player needs.

@@ -17,6 +17,12 @@ using scenes::Face;
 
 constexpr Color32 kRed{255, 0, 0, 255};
 
+// A tool and the instruments' call that takes it, as its button does.
+struct ToolTaken {
+  const char* tool;
+  void (Program::Editor::Instruments::*take)();
+};
+
 class ToolsTest : public EditorTest {
  protected:
   ToolsTest() { PalitraPanel::ColorList()->EditColor(engine::toColor(kRed)); }
@@ -101,15 +107,10 @@ TEST_F(ToolsTest, AFingerThatASecondOneJoinsAtOnceIsTakenBackWithoutAHistoryStep
   // A stroke kept before, so that the history has a step the take-back must leave alone.
   stroke({onFace("head", Face::Front, 0.1f, 0.1f)});
   PalitraPanel::ColorList()->EditColor({0, 0, 1, 1});
-  using Take = void (Program::Editor::Instruments::*)();
-  struct Case {
-    const char* tool;
-    Take take;
-  };
-  for (const Case& c : {Case{"brush", &Program::Editor::Instruments::TakePaint},
-                        Case{"fill", &Program::Editor::Instruments::TakeFillColor},
-                        Case{"eraser", &Program::Editor::Instruments::TakeErase},
-                        Case{"eyedropper", &Program::Editor::Instruments::TakeColor}}) {
+  for (const ToolTaken& c : {ToolTaken{"brush", &Program::Editor::Instruments::TakePaint},
+                             ToolTaken{"fill", &Program::Editor::Instruments::TakeFillColor},
+                             ToolTaken{"eraser", &Program::Editor::Instruments::TakeErase},
+                             ToolTaken{"eyedropper", &Program::Editor::Instruments::TakeColor}}) {
     (PalitraPanel::Instrument()->*c.take)();
     engine::Texture start = textureNow("skin");
     auto recent = Program::UI::RecentColors::Kept().Colors();
@@ -219,14 +220,9 @@ TEST_F(ToolsTest, AToolHeldStillOrWritingTheColoursTexelsHaveAsksForNoNewFrame) 
   // Inside one texel, (3, 3) of the face's 8 x 8, clear of its edges.
   engine::Vec2 onHead = onFace("head", Face::Front, 0.45f, 0.45f);
   const engine::Texture& shown = *model("skin").GetTexture();
-  using Take = void (Program::Editor::Instruments::*)();
-  struct Case {
-    const char* tool;
-    Take take;
-  };
-  for (const Case& c : {Case{"brush", &Program::Editor::Instruments::TakePaint},
-                        Case{"fill", &Program::Editor::Instruments::TakeFillColor},
-                        Case{"eraser", &Program::Editor::Instruments::TakeErase}}) {
+  for (const ToolTaken& c : {ToolTaken{"brush", &Program::Editor::Instruments::TakePaint},
+                             ToolTaken{"fill", &Program::Editor::Instruments::TakeFillColor},
+                             ToolTaken{"eraser", &Program::Editor::Instruments::TakeErase}}) {
     (PalitraPanel::Instrument()->*c.take)();
     input().queueTouchDown(0, onHead);
     frames(1);

@@ -29,22 +29,20 @@ AudioOutput::AudioOutput() : opening_(std::async(kOpening, &AudioOutput::open)) 
 
 AudioOutput::~AudioOutput() { takeOpened(/*wait=*/true); }
 
-AudioOutput::Opened AudioOutput::open() {
+OpenedPlayer AudioOutput::open() {
 #ifdef __EMSCRIPTEN__
   // SDL's sound in a browser pulls its samples on the page's main thread; the browser's own nodes
   // play on its audio thread.
-  web::WebAudioPlayer::Opened opened = web::WebAudioPlayer::open();
-  return {std::move(opened.player), std::move(opened.problem)};
+  return web::WebAudioPlayer::open();
 #else
-  MixingDevice::Opened opened = MixingDevice::open();
-  return {std::move(opened.device), std::move(opened.problem)};
+  return MixingDevice::open();
 #endif
 }
 
 void AudioOutput::takeOpened(bool wait) {
   if (!opening_.valid()) return;
   if (!wait && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
-  Opened opened = opening_.get();
+  OpenedPlayer opened = opening_.get();
   player_ = std::move(opened.player);
   if (!player_) log::info(opened.problem);
 }

@@ -30,18 +30,14 @@ class AudioOutput {
   void release(const Scene& scene, double now);
 
  private:
-  struct Opened {
-    std::unique_ptr<VoicePlayer> player;
-    std::string problem;  // for the log, when there is no device
-  };
-  static Opened open();
+  static OpenedPlayer open();
   // Takes the device once the opening has ended; with `wait`, waits for it.
   void takeOpened(bool wait);
   // Whether a device is open, taking it if it has opened since.
   bool ready();
   void play(const VoiceChanges& changes);
 
-  std::future<Opened> opening_;
+  std::future<OpenedPlayer> opening_;
   std::unique_ptr<VoicePlayer> player_;
   VoiceHandover handover_;
 };

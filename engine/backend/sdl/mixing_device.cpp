@@ -4,7 +4,7 @@
 
 namespace engine::sdl {
 
-MixingDevice::Opened MixingDevice::open() {
+OpenedPlayer MixingDevice::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return {nullptr, std::string("sound: off, no audio driver (") + SDL_GetError() + ")"};
   }

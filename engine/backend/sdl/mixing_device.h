@@ -13,12 +13,8 @@ namespace engine::sdl {
 // loop rests. Voice changes are handed over under the device's lock.
 class MixingDevice : public VoicePlayer {
  public:
-  struct Opened {
-    std::unique_ptr<MixingDevice> device;
-    std::string problem;  // for the log, when there is no device
-  };
   // Starts SDL's audio and opens the default device; may take a tenth of a second.
-  static Opened open();
+  static OpenedPlayer open();
   ~MixingDevice() override;
   MixingDevice(const MixingDevice&) = delete;
   MixingDevice& operator=(const MixingDevice&) = delete;

@@ -68,7 +68,7 @@ EM_JS(void, setVoiceVolume, (double id, float volume), {
 
 }  // namespace
 
-WebAudioPlayer::Opened WebAudioPlayer::open() {
+OpenedPlayer WebAudioPlayer::open() {
   if (openContext() == 0) return {nullptr, "sound: off, the browser offers no audio"};
   return {std::unique_ptr<WebAudioPlayer>(new WebAudioPlayer), ""};
 }

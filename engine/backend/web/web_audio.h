@@ -13,13 +13,9 @@ namespace engine::web {
 // plays them on its audio thread, so a sound costs the page's main thread nothing while it lasts.
 class WebAudioPlayer : public VoicePlayer {
  public:
-  struct Opened {
-    std::unique_ptr<WebAudioPlayer> player;
-    std::string problem;  // for the log, when the browser has no audio
-  };
   // Makes the page's audio context; only after the user's first gesture, which a browser needs
   // before it plays anything.
-  static Opened open();
+  static OpenedPlayer open();
   ~WebAudioPlayer() override;
   WebAudioPlayer(const WebAudioPlayer&) = delete;
   WebAudioPlayer& operator=(const WebAudioPlayer&) = delete;
